@@ -1,0 +1,1 @@
+// Dornik.dll

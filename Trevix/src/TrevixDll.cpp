@@ -1,0 +1,1 @@
+// Trevix.dll

@@ -1,0 +1,39 @@
+# Test binaries: GoogleTest cross-built from Debian's sources, one CTest test per binary (each
+# Wine start costs time; per-case discovery would start Wine once per case).
+#
+#   palvex_add_test(NAME SOURCES a.cpp b.cpp LIBS share [DATA folder...] [WINDOWS])
+#
+# The test runs through scripts/wine-run with its working directory at testrun/NAME inside the
+# build folder (drive D: of the test prefix); DATA folders are copied there at build time.
+# WINDOWS marks tests that open windows (they need the Xvfb display scripts/test provides).
+
+enable_testing()
+if(NOT TARGET gtest)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
+
+add_custom_target(palvex_tests)
+
+function(palvex_add_test name)
+    cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS;DATA" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    add_dependencies(palvex_tests ${name})
+    set(_work ${CMAKE_BINARY_DIR}/testrun/${name})
+    file(MAKE_DIRECTORY ${_work})
+    foreach(_data ${T_DATA})
+        get_filename_component(_abs ${_data} ABSOLUTE)
+        get_filename_component(_leaf ${_abs} NAME)
+        add_custom_command(TARGET ${name} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E copy_directory ${_abs} ${_work}/${_leaf})
+    endforeach()
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${_work})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS unit)
+    if(T_WINDOWS)
+        # Window tests share one display: focus and activation must not race between them.
+        set_tests_properties(${name} PROPERTIES LABELS windows RESOURCE_LOCK palvex_display)
+    endif()
+endfunction()
