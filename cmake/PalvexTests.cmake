@@ -1,11 +1,14 @@
 # Test binaries: GoogleTest cross-built from Debian's sources, one CTest test per binary (each
 # Wine start costs time; per-case discovery would start Wine once per case).
 #
-#   palvex_add_test(NAME SOURCES a.cpp b.cpp LIBS share [DATA folder...] [WINDOWS])
+#   palvex_add_test(NAME SOURCES a.cpp b.cpp LIBS share [DATA folder...] [WINDOWS]
+#                   [PEER script.py [peer args...]])
 #
 # The test runs through scripts/wine-run with its working directory at testrun/NAME inside the
 # build folder (drive D: of the test prefix); DATA folders are copied there at build time.
 # WINDOWS marks tests that open windows (they need the Xvfb display scripts/test provides).
+# PEER runs the binary against a test peer (a Python script, see scripts/with-peer): the peer
+# listens on a free port that the test reads from the environment variable PALVEX_PEER_PORT.
 
 enable_testing()
 if(NOT TARGET gtest)
@@ -15,9 +18,10 @@ if(NOT TARGET gtest)
 endif()
 
 add_custom_target(palvex_tests)
+set(PALVEX_SCRIPTS_DIR ${CMAKE_SOURCE_DIR}/scripts)
 
 function(palvex_add_test name)
-    cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS;DATA" ${ARGN})
+    cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS;DATA;PEER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -30,7 +34,16 @@ function(palvex_add_test name)
         add_custom_command(TARGET ${name} POST_BUILD
             COMMAND ${CMAKE_COMMAND} -E copy_directory ${_abs} ${_work}/${_leaf})
     endforeach()
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${_work})
+    if(T_PEER)
+        list(POP_FRONT T_PEER _peer_script)
+        get_filename_component(_peer_script ${_peer_script} ABSOLUTE)
+        add_test(NAME ${name}
+            COMMAND ${PALVEX_SCRIPTS_DIR}/with-peer ${_peer_script} ${T_PEER}
+                    -- ${PALVEX_SCRIPTS_DIR}/wine-run $<TARGET_FILE:${name}> --gtest_color=no
+            WORKING_DIRECTORY ${_work})
+    else()
+        add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${_work})
+    endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS unit)
     if(T_WINDOWS)
         # Window tests share one display: focus and activation must not race between them.
