@@ -1,0 +1,172 @@
+#!/usr/bin/python3
+"""Self-test of the simulated monitoring service, run natively: starts service.py on a free
+port and talks to it the way the client does (handshake, encrypted answers, form bodies), then
+checks its refusals, its log and a few of its misbehaviours."""
+import base64
+import hashlib
+import http.client
+import json
+import os
+import secrets
+import socket
+import subprocess
+import sys
+import unittest
+
+from cryptography.hazmat.primitives import serialization
+from cryptography.hazmat.primitives.asymmetric import padding
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import wire  # noqa: E402
+
+
+class Peer:
+    def __init__(self):
+        self.proc = subprocess.Popen([sys.executable, "-u", os.path.join(HERE, "service.py"), "--port", "0"],
+                                     stdout=subprocess.PIPE, text=True)
+        line = self.proc.stdout.readline()
+        assert line.startswith("PORT "), line
+        self.port = int(line.split()[1])
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(10)
+
+    def raw(self, path, body=b"", headers=None):
+        c = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
+        c.request("POST", path, body=body, headers=headers or {})
+        r = c.getresponse()
+        data = r.read()
+        c.close()
+        return r.status, data
+
+    def control(self, what, arg=None):
+        status, data = self.raw("/__sim/" + what, json.dumps(arg or {}).encode())
+        assert status == 200, data
+        return data
+
+
+def form(pairs, trailing=False):
+    text = "&".join("%s=%s" % (k, wire.canonical_form_value(str(v))) for k, v in pairs)
+    return (text + ("&" if trailing else "")).encode("ascii")
+
+
+class Client:
+    """Speaks to the peer as the real client does."""
+
+    def __init__(self, peer):
+        self.peer = peer
+        self.key = secrets.token_hex(16)
+        pem = peer.control("public_key")
+        pub = serialization.load_pem_public_key(pem)
+        param = base64.b64encode(pub.encrypt(self.key.encode(), padding.PKCS1v15())).decode()
+        status, data = peer.raw("/gateway/param/save_key", ('{"paramKey":"%s"}' % param).encode(),
+                                {"Content-type": "application/json"})
+        doc = json.loads(data)
+        assert doc["code"] == 0, doc
+        self.head_token = doc["result"]
+        self.token = ""
+
+    def post(self, path, pairs, trailing=False, head_token=None):
+        status, data = self.peer.raw(path, form(pairs, trailing), {
+            "Content-type": "application/x-www-form-urlencoded",
+            "eToken": self.head_token if head_token is None else head_token})
+        return json.loads(wire.decrypt_answer(data, self.key))
+
+    def login(self, account="fk001", password="Risk@2024"):
+        self.post("/monitor/user/get_code", [("macAddr", "00-11-22-33-44-55")])
+        doc = self.post("/monitor/user/login", [("loginAccount", account),
+                                                ("pwd", hashlib.md5(password.encode()).hexdigest()),
+                                                ("macAddr", "00-11-22-33-44-55"), ("code", "4821")])
+        if doc["code"] == 0:
+            self.token = doc["result"]["token"]
+        return doc
+
+
+class ServiceTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.peer = Peer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.peer.stop()
+
+    def setUp(self):
+        self.peer.control("reset", {"data": True})
+
+    def test_session_flow(self):
+        c = Client(self.peer)
+        self.assertEqual(c.login()["result"]["level"], 1)
+        rights = c.post("/monitor/user/query_user_rights", [("token", c.token)])
+        self.assertIn("monitor:colose:hold", [r["value"] for r in rights["result"]["rightList"]])
+        holds = c.post("/monitor/trade/query_holds", [("token", c.token), ("subAccount", "10010001")])
+        self.assertEqual(holds["result"]["list"][0]["contractName"], "沪铜2407")
+        cond = c.post("/monitor/trade/queryConditionOrderList", [("token", c.token), ("subAccountId", "1")], True)
+        self.assertEqual(len(cond["result"]), 3)
+        order = c.post("/monitor/trade/create_order", [
+            ("token", c.token), ("subAccount", "10010001"), ("ocType", "1"), ("orderType", "1"),
+            ("repairType", "0"), ("macAddr", ""), ("productInfo", "2"), ("marketId", "2001"),
+            ("contractCode", "cu2407"), ("bsType", "B"), ("volume", "1"), ("price", "78000")])
+        oid = order["result"]["orderid"]
+        cancel = [("token", c.token), ("subAccount", "10010001"), ("orderId", oid)]
+        self.assertEqual(c.post("/monitor/trade/cancel_order", cancel)["code"], 0)
+        self.assertEqual(c.post("/monitor/trade/cancel_order", cancel)["code"], 3002)
+        self.assertEqual(c.post("/monitor/user/logout", [("token", c.token)])["code"], 0)
+        self.assertEqual(c.post("/monitor/user/refresh_token", [("token", c.token)])["code"], -10002)
+
+    def test_refusals(self):
+        c = Client(self.peer)
+        cases = [
+            ("login before a code was issued", "/monitor/user/login", [("loginAccount", "fk001"), ("pwd", "x" * 32),
+                                                        ("macAddr", ""), ("code", "4821")], False, None, 2020),
+            ("keys out of order", "/monitor/trade/query_market_data", [("marketIds", ""), ("token", "")], False, None, -10003),
+            ("missing trailing &", "/monitor/trade/queryConditionOrderList", [("token", ""), ("subAccountId", "1")], False, None, -10003),
+            ("unknown eToken", "/monitor/trade/query_market_data", [("marketIds", "")], False, "nope", -10001),
+            ("no login", "/monitor/trade/query_holds", [("token", ""), ("subAccount", "10010001")], False, None, -10002),
+        ]
+        for name, path, pairs, trailing, head, code in cases:
+            with self.subTest(name):
+                self.assertEqual(c.post(path, pairs, trailing, head)["code"], code)
+        c.login()
+        bad_pwd = c.post("/monitor/user/login", [("loginAccount", "fk001"), ("pwd", "x" * 32),
+                                                  ("macAddr", ""), ("code", "4821")])
+        self.assertEqual(bad_pwd["code"], 2001)
+
+    def test_plan_and_log(self):
+        c = Client(self.peer)
+        path = "/monitor/trade/query_market_data"
+        self.peer.control("plan", {"path": path, "steps": [{"do": "refuse"}, {"do": "status_500"},
+                                                          {"answer": {"code": "0", "message": "m"}}]})
+        with self.assertRaises((ConnectionError, http.client.HTTPException, socket.error)):
+            c.post(path, [("marketIds", "2001")])
+        status, data = self.peer.raw(path, form([("marketIds", "2001")]), {
+            "Content-type": "application/x-www-form-urlencoded", "eToken": c.head_token})
+        self.assertEqual(status, 500)
+        self.assertEqual(len(json.loads(wire.decrypt_answer(data, c.key))["result"]["list"]), 4)
+        self.assertEqual(c.post(path, [("marketIds", "")])["code"], "0")
+        self.assertEqual(len(c.post(path, [("marketIds", "")])["result"]["list"]), 14)
+        log = [e for e in json.loads(self.peer.control("log")) if e["path"] == path]
+        self.assertEqual([e["attempt"] for e in log], [1, 2, 3, 4])
+        self.assertEqual(log[0]["form"], [["marketIds", "2001"]])
+        self.assertEqual(log[0]["action"], "refuse")
+
+    def test_form_values_are_gbk(self):
+        pairs, trailing = wire.parse_form(b"a=%D5%CB%BA%C5&b=A%26B%3DC&")
+        self.assertEqual(pairs, [("a", "账号"), ("b", "A&B=C")])
+        self.assertTrue(trailing)
+        self.assertEqual(wire.canonical_form_value("a b中"), "a%20b%D6%D0")
+
+    def test_answer_padding(self):
+        key = "0123456789abcdef" * 2
+        for n in (1, 15, 16, 17, 32):
+            with self.subTest(n=n):
+                plain = b"x" * n
+                enc = wire.encrypt_answer(plain, key)
+                self.assertEqual(len(base64.b64decode(enc)) % 16, 0)
+                self.assertEqual(wire.decrypt_answer(enc, key), plain)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
