@@ -88,6 +88,10 @@ class Control:
             return reply, [self.reader.readline().decode().strip() for _ in range(count)]
         return reply
 
+    def close(self):
+        self.reader.close()
+        self.sock.close()
+
 
 class QuoteServerTest(unittest.TestCase):
     @classmethod
@@ -103,8 +107,10 @@ class QuoteServerTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
+        cls.control.close()
         cls.proc.terminate()
         cls.proc.wait(10)
+        cls.proc.stdout.close()
 
     def setUp(self):
         self.assertEqual("OK", self.control("RESET"))
@@ -248,9 +254,11 @@ class QuoteServerTest(unittest.TestCase):
         other = Client(self.port)
         other.authenticate()
         self.assertTrue(self.control("CLOSE reset").startswith("OK"))
-        with self.assertRaises(ConnectionResetError):
-            other.recv_chunk()
-        other.close()
+        try:
+            with self.assertRaises(ConnectionResetError):
+                other.recv_chunk()
+        finally:
+            other.close()
 
     def test_raw_send_reaches_the_client(self):
         self.client.authenticate()
