@@ -43,9 +43,17 @@ foreach(_dll ${_stdcxx_dll} ${_gcc_dll} ${PALVEX_WINPTHREAD_DLL})
 endforeach()
 
 # palvex_module(NAME) sets what every module of the project shares: the export macro
-# <NAME>_EXPORTS while it is built, its own public include folder, and the framework.
+# <NAME>_EXPORTS while it is built, its own public include folder, and the framework with its
+# per-module part framework_module (the module's own AfxGetStaticModuleState and the module
+# state's handling at load and unload; a module therefore defines no DllMain of its own).
 function(palvex_module target)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
     string(TOUPPER ${target} _upper)
     target_compile_definitions(${target} PRIVATE ${_upper}_EXPORTS)
+    target_link_libraries(${target} PRIVATE framework framework_module)
+endfunction()
+
+# palvex_program(NAME): an executable built on the framework (the program's module state).
+function(palvex_program target)
+    target_link_libraries(${target} PRIVATE framework framework_module)
 endfunction()
