@@ -1,0 +1,21 @@
+#include <Dornik/SocketNotify.h>
+
+CSocketNotify::CSocketNotify()
+{
+}
+
+CSocketNotify::~CSocketNotify()
+{
+}
+
+void CSocketNotify::OnConnect()
+{
+}
+
+void CSocketNotify::OnReceive()
+{
+}
+
+void CSocketNotify::OnClose()
+{
+}
