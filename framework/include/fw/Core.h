@@ -18,3 +18,8 @@
 #include <fw/CmdTarget.h>
 #include <fw/Thread.h>
 #include <fw/App.h>
+#include <fw/File.h>
+#include <fw/StdioFile.h>
+#include <fw/MemFile.h>
+#include <fw/SharedFile.h>
+#include <fw/FileFind.h>
