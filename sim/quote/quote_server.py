@@ -217,6 +217,7 @@ class State:
         self.markets = {m["id"]: m for m in data["markets"]}
         self.contracts = {(c["marketId"], c["hqCode"]): c for c in data["contracts"]}
         self.log_lines = []
+        self.started = time.time()
         self.connections = {}
         self.next_conn = 1
         self.total_conns = 0
@@ -233,7 +234,7 @@ class State:
 
     def log(self, text):
         with self.lock:
-            line = "%d %s" % (len(self.log_lines), text)
+            line = "%d %.3f %s" % (len(self.log_lines), time.time() - self.started, text)
             self.log_lines.append(line)
             self.changed.notify_all()
         print(line, file=sys.stderr, flush=True)
@@ -244,7 +245,7 @@ class State:
             taken = []
             for rule in list(self.rules):
                 if rule.matches(wire):
-                    taken.append(rule)
+                    taken.append((rule, str(rule)))
                     if rule.count > 0:
                         rule.count -= 1
                         if rule.count == 0:
@@ -277,8 +278,9 @@ class Connection:
             try:
                 if split > 0:
                     for offset in range(0, len(data), split):
+                        if offset:
+                            time.sleep(0.05)
                         self.sock.sendall(data[offset:offset + split])
-                        time.sleep(0.05)
                 else:
                     self.sock.sendall(data)
             except OSError:
@@ -314,8 +316,8 @@ class Connection:
             codepage = state.codepage
         mark, flags, cp, split, copies = START_MARK, None, codepage, 0, 1
         merge = False
-        for rule in rules:
-            state.log("FAULT conn=%d %s" % (self.id, rule))
+        for rule, text in rules:
+            state.log("FAULT conn=%d %s" % (self.id, text))
             if rule.do == "silent":
                 return
             if rule.do == "close":
