@@ -230,6 +230,7 @@ class State:
             self.codepage = self.args.codepage
             self.push_ms = self.args.push_ms
             self.silent = False
+            self.auth_result = None
             self.rules = [Rule(spec) for spec in self.args.fault]
 
     def log(self, text):
@@ -406,9 +407,14 @@ class Connection:
             args = state.args
             ok = len(body) == 156 and (args.user is None or user == args.user) and \
                 (args.password is None or password == args.password)
-            self.authenticated = ok
-            state.log("AUTH conn=%d user=%s result=%s" % (self.id, user, "ok" if ok else "refused"))
-            self.answer(wire, W_AUTH, request_id, struct.pack("<iii", 0 if ok else 1, 0, 0))
+            result = 0 if ok else 1
+            with state.lock:
+                if state.auth_result is not None:
+                    result = state.auth_result
+            self.authenticated = result == 0
+            state.log("AUTH conn=%d user=%s result=%s" % (
+                self.id, user, "ok" if result == 0 else "refused(%d)" % result))
+            self.answer(wire, W_AUTH, request_id, struct.pack("<iii", result, 0, 0))
             return
         if not self.authenticated and not state.args.no_auth_check:
             self.answer(wire, W_ERROR, request_id, error_body(30, "未认证", cp))
@@ -643,6 +649,8 @@ class Control:
                     state.push_ms = int(value)
                 elif name == "silent":
                     state.silent = value in ("1", "on", "yes")
+                elif name == "auth_result":
+                    state.auth_result = None if value == "auto" else int(value)
                 else:
                     return "ERR unknown setting %s" % name
             return "OK"

@@ -173,9 +173,14 @@ class QuoteServerTest(unittest.TestCase):
         self.assertEqual(300, error.wire)
         self.assertEqual(30, struct.unpack_from("<i", error.body)[0])
 
-    def test_wrong_password_is_refused(self):
+    def test_wrong_password_or_forced_result_is_refused(self):
         self.client.send(2, auth_body("ab", "xy"))
         self.assertEqual(1, struct.unpack_from("<i", self.client.packet().body)[0])
+        self.assertEqual("OK", self.control("SET auth_result 5"))
+        self.client.send(2, auth_body())
+        self.assertEqual(5, struct.unpack_from("<i", self.client.packet().body)[0])
+        self.client.send(50, struct.pack("<HB", 2001, 0xFF))
+        self.assertEqual(300, self.client.packet().wire)
 
     def test_faults_shape_the_answer(self):
         cases = [
