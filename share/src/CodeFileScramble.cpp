@@ -14,8 +14,7 @@ namespace {
 const unsigned char kMixByte = 0xA7;
 const char kTrailer[7] = {'#', 'P', 'v', 'x', 'E', 'n', 'c'};
 const DWORD kTrailerSize = sizeof(kTrailer);
-// Remembered-user files are small; anything past this is not one of ours.
-const LONGLONG kMaxScrambledSize = 64LL * 1024 * 1024;
+const DWORD kPieceSize = 64 * 1024;
 
 unsigned char Swap(unsigned char b)
 {
@@ -167,7 +166,7 @@ int RewriteThroughTemp(const std::wstring& target, FileHandle& source, bool writ
                 header[i] = kCheckPhrase[i] ^ kFileKey[i % sizeof(kFileKey)];
             ok = WriteAll(out.Get(), header, kHeaderSize);
         }
-        std::vector<unsigned char> piece(64 * 1024);
+        std::vector<unsigned char> piece(kPieceSize);
         unsigned long long offset = 0;
         while (ok)
         {
@@ -204,6 +203,23 @@ HANDLE OpenForReading(const std::wstring& path)
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Applies transform to bytes [0, end) of the file in place, piece by piece.
+bool TransformInPlace(HANDLE file, LONGLONG end, unsigned char (*transform)(unsigned char))
+{
+    std::vector<unsigned char> piece(kPieceSize);
+    for (LONGLONG offset = 0; offset < end; offset += kPieceSize)
+    {
+        const DWORD size = static_cast<DWORD>(end - offset < kPieceSize ? end - offset : kPieceSize);
+        if (!ReadAt(file, offset, piece.data(), size))
+            return false;
+        for (DWORD i = 0; i < size; ++i)
+            piece[i] = transform(piece[i]);
+        if (!WriteAt(file, offset, piece.data(), size))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 unsigned long CCodeFile::EnCodeFile(const CString& path, E_CodeFileType kind)
@@ -214,18 +230,15 @@ unsigned long CCodeFile::EnCodeFile(const CString& path, E_CodeFileType kind)
     if (!file.IsOpen())
         return 0;
     LONGLONG size = 0;
-    if (!FileSize(file.Get(), size) || size > kMaxScrambledSize)
+    if (!FileSize(file.Get(), size))
         return 0;
     if (HasTrailer(file.Get(), size))
         return 1;
 
-    std::vector<unsigned char> data(static_cast<size_t>(size) + kTrailerSize);
-    if (size > 0 && !ReadAt(file.Get(), 0, data.data(), static_cast<DWORD>(size)))
-        return 0;
-    std::memcpy(data.data() + size, kTrailer, kTrailerSize);
-    for (unsigned char& b : data)
-        b = Scramble(b);
-    if (!WriteAt(file.Get(), 0, data.data(), static_cast<DWORD>(data.size())))
+    unsigned char trailer[kTrailerSize];
+    for (DWORD i = 0; i < kTrailerSize; ++i)
+        trailer[i] = Scramble(static_cast<unsigned char>(kTrailer[i]));
+    if (!TransformInPlace(file.Get(), size, Scramble) || !WriteAt(file.Get(), size, trailer, kTrailerSize))
         return 0;
     return file.Close() ? 1 : 0;
 }
@@ -238,18 +251,14 @@ unsigned long CCodeFile::DeCodeFile(const CString& path, E_CodeFileType kind)
     if (!file.IsOpen())
         return 0;
     LONGLONG size = 0;
-    if (!FileSize(file.Get(), size) || size > kMaxScrambledSize + kTrailerSize)
-        return 0;
-    if (!HasTrailer(file.Get(), size))
+    if (!FileSize(file.Get(), size) || !HasTrailer(file.Get(), size))
         return 0;
 
-    std::vector<unsigned char> data(static_cast<size_t>(size));
-    if (!ReadAt(file.Get(), 0, data.data(), static_cast<DWORD>(size)))
-        return 0;
-    for (unsigned char& b : data)
-        b = Unscramble(b);
-    const DWORD plainSize = static_cast<DWORD>(size - kTrailerSize);
-    if (!WriteAt(file.Get(), 0, data.data(), plainSize) || !SetEndOfFile(file.Get()))
+    const LONGLONG plainSize = size - kTrailerSize;
+    LARGE_INTEGER end;
+    end.QuadPart = plainSize;
+    if (!TransformInPlace(file.Get(), plainSize, Unscramble) ||
+        !SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN) || !SetEndOfFile(file.Get()))
         return 0;
     return file.Close() ? 1 : 0;
 }

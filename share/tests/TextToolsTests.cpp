@@ -91,7 +91,10 @@ TEST(TextTools, SplitStringOfStdStringsKeepsEveryPiece)
         std::deque<std::wstring> wide = {L"stale"};
         const std::string narrow = c.text;
         split_string(wide, std::wstring(narrow.begin(), narrow.end()).c_str(), L',');
-        ASSERT_EQ(c.pieces.size(), wide.size()) << "text \"" << c.text << "\"";
+        std::deque<std::wstring> expected;
+        for (const std::string& piece : c.pieces)
+            expected.push_back(std::wstring(piece.begin(), piece.end()));
+        EXPECT_EQ(expected, wide) << "text \"" << c.text << "\"";
     }
     std::deque<std::string> out = {"stale"};
     split_string(out, nullptr, ',');
