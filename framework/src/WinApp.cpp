@@ -53,6 +53,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
     }
     // An application object is never deleted by its thread's end.
     m_bAutoDelete = FALSE;
+    // Names are known from the start (AfxWinInit or the DLL's load fill them again).
+    SetCurrentHandles(m_hInstance);
 }
 
 CWinApp::~CWinApp()

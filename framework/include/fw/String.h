@@ -344,6 +344,8 @@ public:
     {
         if (pszSub == NULL || iStart < 0 || iStart > GetLength())
             return -1;
+        if (*pszSub == 0)
+            return iStart;  // (Wine's wcsstr finds nothing in an empty text)
         PCXSTR p = Ops::FindString(m_pszData + iStart, pszSub);
         return p ? (int)(p - m_pszData) : -1;
     }

@@ -1,0 +1,123 @@
+// The program's application through AfxWinMain, and a DLL's application through loading and
+// unloading the DLL.
+#include "TestLibrary.h"
+#include "TestProgramApp.h"
+#include <gtest/gtest.h>
+
+static CTestProgramApp theApp;
+
+CTestProgramApp& TestProgramApp()
+{
+    return theApp;
+}
+
+BOOL CTestProgramApp::InitInstance()
+{
+    m_events += "init;";
+    if (m_bInitResult)
+        ::PostThreadMessageW(GetCurrentThreadId(), WM_APP + 1, 0, 0);
+    return m_bInitResult;
+}
+
+int CTestProgramApp::ExitInstance()
+{
+    m_events += "exit;";
+    return CWinApp::ExitInstance() + 100;
+}
+
+BOOL CTestProgramApp::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_APP + 1)
+        m_events += "message;";
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
+TEST(App, TheProgramsApplicationIsTheMainThreadsThread)
+{
+    EXPECT_EQ(&theApp, AfxGetApp());
+    EXPECT_EQ(&theApp, AfxGetThread());
+    EXPECT_EQ(nullptr, AfxGetMainWnd());
+    EXPECT_EQ(GetModuleHandleW(NULL), theApp.m_hInstance);
+}
+
+TEST(App, WinMainRunsInitInstanceTheLoopAndExitInstance)
+{
+    theApp.m_events.clear();
+    theApp.m_bInitResult = TRUE;
+    int nResult = AfxWinMain(GetModuleHandleW(NULL), NULL, const_cast<LPTSTR>(L"/x"), SW_HIDE);
+    // Without a main window the loop quits at once (code 0), after the queued message.
+    EXPECT_EQ("init;message;exit;", theApp.m_events);
+    EXPECT_EQ(100, nResult);
+    EXPECT_STREQ(L"测试程序", theApp.m_pszAppName);  // its AFX_IDS_APP_TITLE
+    EXPECT_STREQ(L"framework_module_tests", theApp.m_pszExeName);
+    EXPECT_STREQ(L"/x", theApp.m_lpCmdLine);
+    EXPECT_EQ(SW_HIDE, theApp.m_nCmdShow);
+    EXPECT_STREQ(L"测试程序", AfxGetAppName());
+
+    theApp.m_events.clear();
+    theApp.m_bInitResult = FALSE;
+    nResult = AfxWinMain(GetModuleHandleW(NULL), NULL, const_cast<LPTSTR>(L""), SW_HIDE);
+    EXPECT_EQ("init;exit;", theApp.m_events);
+    EXPECT_EQ(100, nResult);
+    theApp.m_bInitResult = TRUE;
+}
+
+TEST(App, ProfileSettingsGoToTheIniFile)
+{
+    CString strIni = AfxFullPath(L"fwtest-profile.ini");
+    DeleteFileW(strIni);
+    LPCTSTR pOld = theApp.m_pszProfileName;
+    theApp.m_pszProfileName = _wcsdup(strIni);
+    EXPECT_EQ(7u, theApp.GetProfileInt(L"窗口", L"宽度", 7));
+    EXPECT_TRUE(theApp.WriteProfileInt(L"窗口", L"宽度", 1440));
+    EXPECT_TRUE(theApp.WriteProfileString(L"窗口", L"标题", L"监控"));
+    EXPECT_EQ(1440u, theApp.GetProfileInt(L"窗口", L"宽度", 7));
+    EXPECT_STREQ(L"监控", theApp.GetProfileString(L"窗口", L"标题").GetString());
+    EXPECT_STREQ(L"默认", theApp.GetProfileString(L"窗口", L"没有", L"默认").GetString());
+    free(const_cast<LPTSTR>(theApp.m_pszProfileName));
+    theApp.m_pszProfileName = pOld;
+    DeleteFileW(strIni);
+}
+
+namespace
+{
+CString PluginEvents()
+{
+    wchar_t buffer[512] = L"";
+    GetEnvironmentVariableW(L"FWTEST_PLUGIN_EVENTS", buffer, 512);
+    return buffer;
+}
+} // namespace
+
+TEST(App, ALoadedLibrarysApplicationStartsAndEndsWithTheLibrary)
+{
+    SetEnvironmentVariableW(L"FWTEST_PLUGIN_EVENTS", L"");
+    HMODULE hPlugin = LoadLibraryW(L"fwtestplugin.dll");
+    ASSERT_NE(nullptr, hPlugin);
+    EXPECT_STREQ(L"ctor:1;init:1;", PluginEvents().GetString());
+    EXPECT_EQ(&theApp, AfxGetApp());
+    EXPECT_EQ(AfxGetAppModuleState(), AfxGetModuleState());
+    EXPECT_NE(nullptr, CRuntimeClass::FromName("CPluginThing"));
+    AFX_MODULE_STATE* pPluginState = AfxGetModuleStateOf(hPlugin);
+    ASSERT_NE(nullptr, pPluginState->m_pCurrentWinApp);
+    EXPECT_STREQ(L"fwtestplugin", pPluginState->m_lpszCurrentAppName);
+
+    FreeLibrary(hPlugin);
+    EXPECT_STREQ(L"ctor:1;init:1;exit:1;dtor;", PluginEvents().GetString());
+    EXPECT_EQ(nullptr, CRuntimeClass::FromName("CPluginThing"));
+    EXPECT_EQ(&theApp, AfxGetApp());
+}
+
+TEST(App, ALibraryWhoseApplicationRefusesToStartDoesNotLoad)
+{
+    SetEnvironmentVariableW(L"FWTEST_PLUGIN_EVENTS", L"");
+    SetEnvironmentVariableW(L"FWTEST_PLUGIN_REFUSE", L"1");
+    HMODULE hPlugin = LoadLibraryW(L"fwtestplugin.dll");
+    SetEnvironmentVariableW(L"FWTEST_PLUGIN_REFUSE", NULL);
+    EXPECT_EQ(nullptr, hPlugin);
+    if (hPlugin != NULL)
+        FreeLibrary(hPlugin);
+    EXPECT_EQ(0, PluginEvents().Find(L"ctor:1;init:1;"));
+    EXPECT_EQ(nullptr, CRuntimeClass::FromName("CPluginThing"));
+    EXPECT_EQ(&theApp, AfxGetApp());
+}

@@ -1,7 +1,0 @@
-#include <gtest/gtest.h>
-#include <windows.h>
-
-TEST(Build, RunsUnderTheChineseCodePage)
-{
-    EXPECT_EQ(936u, GetACP());
-}

@@ -1,0 +1,18 @@
+#pragma once
+// The application object of the module tests' program.
+#include <fw/Core.h>
+#include <string>
+
+class CTestProgramApp : public CWinApp
+{
+public:
+    CTestProgramApp() : m_bInitResult(TRUE) {}
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
+    BOOL m_bInitResult;
+    std::string m_events;
+};
+
+CTestProgramApp& TestProgramApp();
