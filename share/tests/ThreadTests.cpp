@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <share/ExportMT2DispatchThread.h>
 #include <share/ShareThread.h>
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 namespace
 {
@@ -92,4 +96,130 @@ TEST(SetThreadName, HasNoEffectWithoutADebugger)
     SetThreadName(GetCurrentThreadId(), "main");
     SetThreadName(static_cast<unsigned long>(-1), nullptr);
     SUCCEED();
+}
+
+namespace
+{
+// Records what it was handed; can hold a worker until released.
+class RecordingProcessor : public iExportMT2DispatchThreadProcessor
+{
+public:
+    RecordingProcessor() : m_done(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+    ~RecordingProcessor() { CloseHandle(m_done); }
+    void Process(bool inWorkerThread, long param) override
+    {
+        if (m_gate)
+            WaitForSingleObject(m_gate, INFINITE);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.push_back({inWorkerThread, param, GetCurrentThreadId()});
+        SetEvent(m_done);
+    }
+    struct Call
+    {
+        bool inWorker;
+        long param;
+        DWORD thread;
+    };
+    std::vector<Call> Calls()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls;
+    }
+    bool WaitFor(size_t count)
+    {
+        for (int i = 0; i < 500; ++i)
+        {
+            if (Calls().size() >= count)
+                return true;
+            WaitForSingleObject(m_done, 10);
+        }
+        return false;
+    }
+    HANDLE m_gate = nullptr;
+
+private:
+    HANDLE m_done;
+    std::mutex m_mutex;
+    std::vector<Call> m_calls;
+};
+}
+
+TEST(Dispatcher, PostsBeforeInitAreRefused)
+{
+    CExportMT2DispatchThread& dispatcher = CExportMT2DispatchThread::Instance();
+    RecordingProcessor processor;
+    EXPECT_FALSE(dispatcher.Post2DispatchThread(&processor, 1));
+}
+
+TEST(Dispatcher, WorkersProcessItemsOfRegisteredProcessors)
+{
+    CExportMT2DispatchThread& dispatcher = CExportMT2DispatchThread::Instance();
+    ASSERT_TRUE(dispatcher.InitInstance());
+    ASSERT_TRUE(dispatcher.InitInstance());  // a second call does nothing
+    RecordingProcessor registered, stranger;
+    dispatcher.AddProcessor(&registered);
+    dispatcher.AddProcessor(&registered);
+    dispatcher.AddProcessor(nullptr);
+    for (long i = 1; i <= 5; ++i)
+        EXPECT_TRUE(dispatcher.Post2DispatchThread(&registered, i));
+    EXPECT_TRUE(dispatcher.Post2DispatchThread(&stranger, 99));  // queued, then dropped
+    EXPECT_TRUE(dispatcher.Post2DispatchThread(nullptr, 98));
+    ASSERT_TRUE(registered.WaitFor(5));
+    Sleep(100);
+    std::vector<long> params;
+    for (auto& call : registered.Calls())
+    {
+        EXPECT_TRUE(call.inWorker);
+        EXPECT_NE(GetCurrentThreadId(), call.thread);
+        params.push_back(call.param);
+    }
+    std::sort(params.begin(), params.end());
+    EXPECT_EQ((std::vector<long>{1, 2, 3, 4, 5}), params);  // each once: registering twice adds nothing
+    EXPECT_TRUE(stranger.Calls().empty());
+    dispatcher.RemoveAllProcessor();
+    dispatcher.UnInit();
+}
+
+TEST(Dispatcher, ItemsLeftAtUnInitRunOnTheCallingThread)
+{
+    CExportMT2DispatchThread& dispatcher = CExportMT2DispatchThread::Instance();
+    ASSERT_TRUE(dispatcher.InitInstance());
+    RecordingProcessor blocker, waiting, removed;
+    HANDLE gate = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    blocker.m_gate = gate;
+    dispatcher.AddProcessor(&blocker);
+    dispatcher.AddProcessor(&waiting);
+    dispatcher.AddProcessor(&removed);
+    // Both workers wait inside the blocker; what is posted next stays queued.
+    ASSERT_TRUE(dispatcher.Post2DispatchThread(&blocker, 1));
+    ASSERT_TRUE(dispatcher.Post2DispatchThread(&blocker, 2));
+    Sleep(300);
+    ASSERT_TRUE(dispatcher.Post2DispatchThread(&waiting, 10));
+    ASSERT_TRUE(dispatcher.Post2DispatchThread(&removed, 20));
+    ASSERT_TRUE(dispatcher.Post2DispatchThread(&waiting, 11));
+    dispatcher.RemoveProcessor(&removed);
+
+    HANDLE releaser = CreateThread(nullptr, 0, [](LPVOID g) -> DWORD {
+        Sleep(200);
+        SetEvent(static_cast<HANDLE>(g));
+        return 0;
+    }, gate, 0, nullptr);
+    dispatcher.UnInit();
+    WaitForSingleObject(releaser, INFINITE);
+    CloseHandle(releaser);
+    CloseHandle(gate);
+
+    auto calls = waiting.Calls();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ(10, calls[0].param);
+    EXPECT_EQ(11, calls[1].param);
+    for (auto& call : calls)
+    {
+        EXPECT_FALSE(call.inWorker);
+        EXPECT_EQ(GetCurrentThreadId(), call.thread);
+    }
+    EXPECT_TRUE(removed.Calls().empty());
+    EXPECT_EQ(2u, blocker.Calls().size());
+    EXPECT_FALSE(dispatcher.Post2DispatchThread(&waiting, 12));
+    dispatcher.RemoveAllProcessor();
 }

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <share/LogFuncs.h>
+#include <share/LogFunctionTime.h>
+#include <share/TraceLog.h>
+#include <share/VornTraceFile.h>
+#include "TestFiles.h"
+#include <string>
+
+namespace
+{
+std::wstring TodaysLogName()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    wchar_t name[64];
+    swprintf(name, 64, L"DebugFile\\Login_%02d_%02d.txt", now.wMonth, now.wDay);
+    return name;
+}
+
+// The trace log decides once, at its creation, whether it writes: the folder is made before.
+class LogEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        RemoveTreeForTest(L"DebugFile");
+        DeleteFileW(L"trace.ini");
+        CreateDirectoryW(L"DebugFile", nullptr);
+    }
+};
+testing::Environment* const g_logs = testing::AddGlobalTestEnvironment(new LogEnvironment);
+}
+
+TEST(CTraceLog, AppendsTimestampedLinesCutTo1023Characters)
+{
+    CTraceLog* log = CTraceLog::Ptr();
+    ASSERT_EQ(log, CTraceLog::Ptr());
+    log->TraceLog(L"first %d %s", 42, L"中文");
+    std::wstring longText(2000, L'x');
+    log->TraceLog(L"%s", longText.c_str());
+
+    std::string content = ReadBytes(TodaysLogName().c_str());
+    // "YYYY-MM-DD hh:mm:ss: message\r\n" in the ANSI code page (GBK here).
+    ASSERT_GT(content.size(), 21u);
+    EXPECT_EQ(':', content[19]);
+    EXPECT_EQ(' ', content[20]);
+    const size_t firstEnd = content.find("\r\n");
+    ASSERT_NE(std::string::npos, firstEnd);
+    EXPECT_EQ("first 42 \xD6\xD0\xCE\xC4", content.substr(21, firstEnd - 21));
+    const std::string second = content.substr(firstEnd + 2);
+    EXPECT_EQ(21u + 1023u + 2u, second.size());
+    EXPECT_EQ(std::string(1023, 'x') + "\r\n", second.substr(21));
+}
+
+TEST(CTraceLog, DllLogPostsOnlyToAWindowOfThisProcess)
+{
+    HWND window = CreateWindowExW(0, L"STATIC", L"trace", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, window);
+    char ini[128];
+    snprintf(ini, sizeof(ini), "[TRACE2]\r\nHWND=%lld\r\n", static_cast<long long>(reinterpret_cast<INT_PTR>(window)));
+    WriteBytes(L"trace.ini", ini);
+
+    CTraceLog::DllLog(L"message %d", 7);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, window, WM_TRACE_LOG_TEXT, WM_TRACE_LOG_TEXT, PM_REMOVE));
+    CString* text = reinterpret_cast<CString*>(msg.lParam);
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(CString(L"message 7"), *text);
+    delete text;
+    DestroyWindow(window);
+
+    // The desktop belongs to another process: nothing is posted to it.
+    snprintf(ini, sizeof(ini), "[TRACE2]\r\nHWND=%lld\r\n", static_cast<long long>(reinterpret_cast<INT_PTR>(GetDesktopWindow())));
+    WriteBytes(L"trace.ini", ini);
+    CTraceLog::DllLog(L"not for you");
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_TRACE_LOG_TEXT, WM_TRACE_LOG_TEXT, PM_REMOVE));
+    DeleteFileW(L"trace.ini");
+    CTraceLog::DllLog(L"no window");
+}
+
+TEST(VornTraceFile, TimestampsPaddingAndElapsedTime)
+{
+    DeleteFileW(L"vorn.txt");
+    {
+        VornTraceFile file(L"vorn.txt", true);
+        SYSTEMTIME t = {2020, 1, 3, 2, 10, 20, 30, 400};
+        file.TraceWithTimestamp(L"0123456789", 0, &t);
+        file.TraceWithTimestamp(L"start", 1, &t);
+        t.wSecond = 31;
+        t.wMilliseconds = 900;
+        file.TraceWithTimestamp(L"later", 1, &t);
+        file.TraceWithTimestamp(std::wstring(60, L'y').c_str(), 0, &t);
+        file.Trace(L"%d%%\r\n", 5);
+        file.Trace0(L"中");
+    }
+    const std::string content = ReadBytes(L"vorn.txt");
+    const std::string pad40(40, ' ');
+    const std::string expected = "0123456789" + pad40 + "\t\t2020-01-02 10:20:30.400\r\n"
+                                 "start" + std::string(45, ' ') + "\t\t2020-01-02 10:20:30.400  \t\t\t+0ms\r\n"
+                                 "later" + std::string(45, ' ') + "\t\t2020-01-02 10:20:31.900  \t\t\t+1500ms\r\n"
+                                 + std::string(60, 'y') + "\t\t2020-01-02 10:20:31.900\r\n"
+                                 "5%\r\n"
+                                 "\xE4\xB8\xAD";
+    EXPECT_EQ(expected, content);
+}
+
+TEST(VornTraceFile, EmptiesItselfPast4000000Bytes)
+{
+    WriteBytes(L"big.txt", std::string(4000001, 'a'));
+    {
+        VornTraceFile file(L"big.txt", false);
+        file.Trace0(L"fresh");
+    }
+    EXPECT_EQ("fresh", ReadBytes(L"big.txt"));
+    WriteBytes(L"edge.txt", std::string(4000000, 'a'));
+    {
+        VornTraceFile file(L"edge.txt", false);
+        file.Trace0(L"b");
+    }
+    EXPECT_EQ(4000001u, ReadBytes(L"edge.txt").size());
+}
+
+TEST(VornTraceFile, StaticFilesAndClosing)
+{
+    DeleteFileW(L"named1.txt");
+    DeleteFileW(L"named2.txt");
+    VornTraceFile& defaultFile = VornTraceFile::GetVornTraceFile();
+    EXPECT_EQ(&defaultFile, &VornTraceFile::GetVornTraceFile());
+    defaultFile.Trace0(L"d");
+    defaultFile.FlushVornTraceFile();
+    EXPECT_EQ("d", ReadBytes(L"vorntrace.txt"));
+
+    VornTraceFile& named = VornTraceFile::GetVornTraceFile(L"named1.txt");
+    named.Trace0(L"1");
+    VornTraceFile& renamed = VornTraceFile::GetVornTraceFile(L"named2.txt");
+    EXPECT_EQ(&named, &renamed);
+    renamed.Trace0(L"2");
+    renamed.CloseVornTraceFile();
+    renamed.Trace0(L"lost");  // no name any more: nothing is written
+    EXPECT_EQ("1", ReadBytes(L"named1.txt"));
+    EXPECT_EQ("2", ReadBytes(L"named2.txt"));
+}
+
+TEST(LogFuncs, UnicodeTextFilesTitleOnlyOnce)
+{
+    DeleteFileW(L"grid.csv");
+    WriteLogTitle(L"grid.csv", L"名称\t%d\n");
+    WriteLog(L"grid.csv", L"行1\t5%\n");
+    WriteLogTitle(L"grid.csv", L"again\n");
+    const std::string content = ReadBytes(L"grid.csv");
+    const std::wstring expected = L"\xFEFF名称\t%d\r\n行1\t5%\r\n";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected.data()), expected.size() * 2), content);
+
+    WriteLog(L"no_such_folder\\x.csv", L"x");
+    WriteLogTitle(L"no_such_folder\\x.csv", L"x");
+    EXPECT_FALSE(PathExists(L"no_such_folder"));
+}
+
+TEST(LogFuncs, IntervalTimersIgnoreSlotsOutsideTheirTables)
+{
+    _StartTime(0);
+    _StartTime(998);
+    Sleep(20);
+    EXPECT_GT(_EndTime(998, L"here", L"file.cpp", 1), 10.0);
+    EXPECT_GE(_EndTime(0, L"", L"", 0), 0.0);
+    _StartTime(-1);
+    _StartTime(999);
+    EXPECT_EQ(0.0, _EndTime(999, L"", L"", 0));
+    EXPECT_EQ(0.0, _EndTime(-5, L"", L"", 0));
+    LogTime(L"x", 1);
+    FileLog(L"x", 1, L"f", 2);
+}
+
+TEST(LogFuncs, DebugInfoAndFunctionTimer)
+{
+    EXPECT_EQ(0, WriteDebugInfo(L"debug line"));
+    CLogFunctionTime timer(L"scope");
+    timer.Trace();
+    timer.Trace();  // reports once
+    CLogFunctionTime copy(timer);
+    copy = timer;
+    SUCCEED();
+}

@@ -1,0 +1,304 @@
+#include <winsock2.h>
+#include <gtest/gtest.h>
+#include <share/ImageFuncs.h>
+#include <share/LoadLibHelper.h>
+#include <share/Ping.h>
+#include <share/SysFuncs.h>
+#include "TestFiles.h"
+#include <string>
+#include <vector>
+
+namespace
+{
+const char StripBase64[] =
+    "iVBORw0KGgoAAAANSUhEUgAAAEAAAAAICAIAAADGAG6IAAAAI0lEQVR42mP4z8BAEmKgsQZSAcOoB0Y9MOqBUQ+MeoASDwAAxP39HzGfpUEAAAAASUVORK5CYII=";
+
+std::wstring ModulePath()
+{
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+}
+
+class GdiPlus : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Gdiplus::GdiplusStartupInput input;
+        ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&m_token, &input, nullptr));
+    }
+    void TearDown() override { Gdiplus::GdiplusShutdown(m_token); }
+
+    static Gdiplus::Color PixelAt(Gdiplus::Bitmap& bitmap, int x, int y)
+    {
+        Gdiplus::Color c;
+        bitmap.GetPixel(x, y, &c);
+        return c;
+    }
+    ULONG_PTR m_token = 0;
+};
+}
+
+TEST(Folders, CheckIfMkdirCreatesTheFoldersOfAPath)
+{
+    RemoveTreeForTest(L"a");
+    wchar_t path[] = L"a/b/c.txt";
+    EXPECT_EQ(1, _tcheck_if_mkdir(path));
+    EXPECT_TRUE(PathExists(L"a\\b"));
+    EXPECT_FALSE(PathExists(L"a\\b\\c.txt"));
+    EXPECT_EQ(1, _tcheck_if_mkdir(path));
+    std::wstring tooLong = L"x/" + std::wstring(1100, L'y');
+    EXPECT_EQ(0, _tcheck_if_mkdir(&tooLong[0]));
+    EXPECT_FALSE(PathExists(L"x"));
+    RemoveTreeForTest(L"a");
+}
+
+TEST(Folders, RemoveDirSkipsDotNamesAndRefusesRoots)
+{
+    RemoveTreeForTest(L"tree");
+    CreateDirectoryW(L"tree", nullptr);
+    CreateDirectoryW(L"tree\\sub", nullptr);
+    WriteBytes(L"tree\\sub\\f.txt", "x");
+    WriteBytes(L"tree\\g.txt", "y");
+    wchar_t tree[] = L"tree";
+    _tremove_dir(tree);
+    EXPECT_FALSE(PathExists(L"tree"));
+
+    CreateDirectoryW(L"kept", nullptr);
+    WriteBytes(L"kept\\.keep", "k");
+    wchar_t kept[] = L"kept";
+    _tremove_dir(kept);
+    EXPECT_TRUE(PathExists(L"kept\\.keep"));
+    RemoveTreeForTest(L"kept");
+
+    // An empty name or a root would walk a whole drive.
+    const std::wstring here = CurrentFolder();
+    const std::wstring drive = here.substr(0, 2);
+    const std::wstring driveRoot = drive + L"\\", driveSlash = drive + L"/";
+    const wchar_t* refused[] = {L"", L"\\", L"/", drive.c_str(), driveRoot.c_str(), driveSlash.c_str(),
+                                L"..\\..\\..\\..\\..\\..", L"\\\\server\\share", L"\\\\server\\share\\"};
+    for (const wchar_t* folder : refused)
+        EXPECT_FALSE(IsDeletableFolder(folder)) << std::string(folder, folder + wcslen(folder));
+    EXPECT_FALSE(IsDeletableFolder(nullptr));
+    EXPECT_TRUE(IsDeletableFolder(L"tree"));
+    EXPECT_TRUE(IsDeletableFolder(L"\\\\server\\share\\folder"));
+    wchar_t empty[] = L"";
+    _tremove_dir(empty);
+    CString emptyName;
+    DeleteDirectory(emptyName);
+    EXPECT_TRUE(PathExists(L"."));
+}
+
+TEST(Folders, DeleteDirectoryClearsReadOnlyFiles)
+{
+    RemoveTreeForTest(L"ro");
+    CreateDirectoryW(L"ro", nullptr);
+    CreateDirectoryW(L"ro\\.hidden", nullptr);
+    WriteBytes(L"ro\\.hidden\\f.txt", "x");
+    WriteBytes(L"ro\\r.txt", "y");
+    SetFileAttributesW(L"ro\\r.txt", FILE_ATTRIBUTE_READONLY);
+    CString folder(L"ro");
+    DeleteDirectory(folder);
+    EXPECT_FALSE(PathExists(L"ro"));
+}
+
+TEST(Files, LoadAndSave)
+{
+    EXPECT_TRUE(SaveToFile("f.bin", "ab\0cd", 5, false));
+    EXPECT_EQ(5u, ReadBytes(L"f.bin").size());
+    EXPECT_EQ("ab", LoadFromFile("f.bin"));
+    EXPECT_TRUE(SaveToFile("f.bin", "ef", 2, true));
+    EXPECT_EQ(std::string("ab\0cdef", 7), ReadBytes(L"f.bin"));
+    EXPECT_TRUE(SaveToFile("f.bin", "zz", 0, false));
+    EXPECT_EQ("", ReadBytes(L"f.bin"));
+    EXPECT_FALSE(SaveToFile("no_such_folder\\f.bin", "x", 1, false));
+    EXPECT_EQ("", LoadFromFile("missing.bin"));
+    EXPECT_EQ("", LoadFromFile(nullptr));
+}
+
+TEST(Files, VersionOfThisProgram)
+{
+    const std::wstring self = ModulePath();
+    EXPECT_EQ(L"1.2.3.4", GetExeVersion(self.c_str()));
+    EXPECT_EQ(L"1.2.3", GetSoftExternVersion(self.c_str()));
+    EXPECT_EQ(L"", GetExeVersion(L"missing.exe"));
+    EXPECT_EQ(L"", GetSoftExternVersion(nullptr));
+    WriteBytes(L"plain.txt", "no version here");
+    EXPECT_EQ(L"", GetExeVersion(L"plain.txt"));
+}
+
+TEST(SystemInfo, MacOsKeysAndRects)
+{
+    std::string mac = "unchanged";
+    if (GetMacByGetAdaptersAddr(mac))
+    {
+        ASSERT_EQ(17u, mac.size());
+        for (size_t i = 2; i < mac.size(); i += 3)
+            EXPECT_EQ('-', mac[i]);
+    }
+    else
+    {
+        EXPECT_EQ("unchanged", mac);
+    }
+    const std::string os = GetOsInfo();
+    EXPECT_EQ(0u, os.find("Windows"));
+
+    BYTE keys[256] = {};
+    SetKeyboardState(keys);
+    EXPECT_EQ(0u, IsShiftPressed());
+    EXPECT_EQ(0u, IsCtrlPressed());
+    EXPECT_EQ(0u, IsAltPressed());
+    keys[VK_SHIFT] = 0x80;
+    keys[VK_MENU] = 0x80;
+    SetKeyboardState(keys);
+    EXPECT_EQ(1u, IsShiftPressed());
+    EXPECT_EQ(0u, IsCtrlPressed());
+    EXPECT_EQ(1u, IsAltPressed());
+    keys[VK_SHIFT] = keys[VK_MENU] = 0;
+    SetKeyboardState(keys);
+
+    CRect r(10, 40, 5, 20);
+    RectValidate(r);
+    EXPECT_EQ(CRect(5, 20, 10, 40), r);
+    PlaysWaveSound(L"no_such_folder\\");
+}
+
+TEST(LoadLibHelper, LibraryAndProcedure)
+{
+    {
+        CLoadLibHelper helper(L"kernel32.dll", "GetTickCount");
+        EXPECT_NE(nullptr, helper.m_hModule);
+        EXPECT_NE(nullptr, helper.m_pProc);
+    }
+    CLoadLibHelper noProc(L"kernel32.dll", "NoSuchProcedure");
+    EXPECT_NE(nullptr, noProc.m_hModule);
+    EXPECT_EQ(nullptr, noProc.m_pProc);
+    CLoadLibHelper noLib(L"no_such_library.dll", "x");
+    EXPECT_EQ(nullptr, noLib.m_hModule);
+    EXPECT_EQ(nullptr, noLib.m_pProc);
+}
+
+TEST(Ping, ChecksumOfTheRfcExample)
+{
+    CPing ping;
+    unsigned char data[] = {0x00, 0x01, 0xf2, 0x03, 0xf4, 0xf5, 0xf6, 0xf7, 0x00, 0x00};
+    EXPECT_EQ(0x0d22, ping.in_cksum(reinterpret_cast<unsigned short*>(data), 8));
+    const unsigned short sum = ping.in_cksum(reinterpret_cast<unsigned short*>(data), 8);
+    memcpy(data + 8, &sum, 2);
+    EXPECT_EQ(0, ping.in_cksum(reinterpret_cast<unsigned short*>(data), 10));
+    unsigned char odd[] = {0x01, 0x02, 0x03};
+    EXPECT_EQ(static_cast<unsigned short>(~(0x0201 + 0x03)), ping.in_cksum(reinterpret_cast<unsigned short*>(odd), 3));
+}
+
+TEST(Ping, EchoFromTheLoopback)
+{
+    WSADATA wsa;
+    ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &wsa));
+    CPing ping;
+    char out[5] = {0, 0, 0, 0, 0};
+    const int result = ping.Ping(3, "127.0.0.1", nullptr, out);
+    if (result == -1)
+    {
+        WSACleanup();
+        GTEST_SKIP() << "raw ICMP sockets are not open to this process";
+    }
+    EXPECT_EQ(0, result);
+    int roundTrip = -1;
+    memcpy(&roundTrip, out, 4);
+    EXPECT_GE(roundTrip, 0);
+    EXPECT_LT(roundTrip, 5000);
+    EXPECT_NE(0, static_cast<unsigned char>(out[4]));
+    EXPECT_EQ(-1, ping.Ping(1, nullptr, nullptr, out));
+    WSACleanup();
+}
+
+TEST_F(GdiPlus, ImagesFromResourcesBytesAndBase64)
+{
+    Gdiplus::Image* image = nullptr;
+    ASSERT_EQ(1u, ImageFromIDResource(GetModuleHandleW(nullptr), 201, L"PNG", image));
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(64u, image->GetWidth());
+    EXPECT_EQ(8u, image->GetHeight());
+    delete image;
+
+    Gdiplus::Image* untouched = reinterpret_cast<Gdiplus::Image*>(0x1);
+    EXPECT_EQ(0u, ImageFromIDResource(GetModuleHandleW(nullptr), 999, L"PNG", untouched));
+    EXPECT_EQ(reinterpret_cast<Gdiplus::Image*>(0x1), untouched);
+    EXPECT_EQ(0u, ImageFromByte(nullptr, 10, untouched));
+    unsigned char one = 0;
+    EXPECT_EQ(0u, ImageFromByte(&one, 0, untouched));
+
+    std::vector<char> text(StripBase64, StripBase64 + sizeof(StripBase64));
+    Gdiplus::Image* decoded = TransBase64CodeToImage(text.data());
+    ASSERT_NE(nullptr, decoded);
+    EXPECT_EQ(64u, decoded->GetWidth());
+    delete decoded;
+    decoded = TransBase64CodeToImage(reinterpret_cast<unsigned char*>(text.data()), static_cast<int>(text.size() - 1));
+    ASSERT_NE(nullptr, decoded);
+    delete decoded;
+    char empty[] = "";
+    EXPECT_EQ(nullptr, TransBase64CodeToImage(empty));
+    EXPECT_EQ(nullptr, TransBase64CodeToImage(static_cast<char*>(nullptr)));
+    EXPECT_EQ(nullptr, TransBase64CodeToImage(reinterpret_cast<unsigned char*>(text.data()), 0));
+    char notAPicture[] = "aGVsbG8gd29ybGQ=";
+    EXPECT_EQ(nullptr, TransBase64CodeToImage(notAPicture));
+}
+
+TEST_F(GdiPlus, FileToBase64)
+{
+    char* text = TransImageToBase64Code(L"images\\strip.png");
+    ASSERT_NE(nullptr, text);
+    EXPECT_STREQ(StripBase64, text);
+    delete[] text;
+    WriteBytes(L"empty.bin", "");
+    text = TransImageToBase64Code(L"empty.bin");
+    ASSERT_NE(nullptr, text);
+    EXPECT_STREQ("", text);
+    delete[] text;
+    EXPECT_EQ(nullptr, TransImageToBase64Code(L"missing.png"));
+}
+
+TEST_F(GdiPlus, DrawImageFramesOfAStrip)
+{
+    Gdiplus::Image* strip = nullptr;
+    ASSERT_EQ(1u, ImageFromIDResource(GetModuleHandleW(nullptr), 201, L"PNG", strip));
+    struct { long count, index; unsigned long isStrip; BYTE r, g, b; } cases[] = {
+        {4, 3, 1, 255, 255, 255},  // the last frame: white
+        {4, 1, 1, 0, 255, 0},
+        {4, 4, 1, 0, 0, 0},        // no such frame: nothing drawn
+        {0, 0, 1, 0, 0, 0},
+        {4, -1, 1, 0, 0, 0},
+        {1, 0, 0, 255, 0, 0},      // unscaled top-left part: red
+    };
+    for (auto& c : cases)
+    {
+        Gdiplus::Bitmap target(16, 8, PixelFormat32bppARGB);
+        {
+            Gdiplus::Graphics g(&target);
+            g.Clear(Gdiplus::Color(255, 0, 0, 0));
+            DrawImage(g, strip, CRect(0, 0, 16, 8), c.count, c.index, c.isStrip);
+        }
+        const Gdiplus::Color pixel = PixelAt(target, 8, 4);
+        EXPECT_EQ(c.r, pixel.GetR()) << "count " << c.count << " index " << c.index;
+        EXPECT_EQ(c.g, pixel.GetG()) << "count " << c.count << " index " << c.index;
+        EXPECT_EQ(c.b, pixel.GetB()) << "count " << c.count << " index " << c.index;
+    }
+    {
+        Gdiplus::Bitmap target(16, 8, PixelFormat32bppARGB);
+        Gdiplus::Graphics g(&target);
+        DrawImage2(g, strip, CRect(0, 0, 16, 8), 32, 0, 1);  // unscaled piece from x 32: blue
+        EXPECT_EQ(255, PixelAt(target, 8, 4).GetB());
+        DrawImage2(g, nullptr, CRect(0, 0, 16, 8), 0, 0, 1);
+    }
+    Gdiplus::Bitmap* bitmap = BitmapFromImage(strip);
+    ASSERT_NE(nullptr, bitmap);
+    EXPECT_EQ(64u, bitmap->GetWidth());
+    delete bitmap;
+    EXPECT_EQ(nullptr, BitmapFromImage(nullptr));
+    delete strip;
+
+    CLSID clsid;
+    EXPECT_GE(GetEncoderClsid(L"image/png", &clsid), 0);
+    EXPECT_EQ(-1, GetEncoderClsid(L"image/none", &clsid));
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <share/UrlParser.h>
+#include "TestFiles.h"
+#include <string>
+
+namespace
+{
+std::wstring W(const CString& s)
+{
+    return std::wstring(static_cast<const wchar_t*>(s));
+}
+
+struct Parts
+{
+    const wchar_t* url;
+    E_Protocol protocol;
+    const wchar_t* host;
+    int port;
+    const wchar_t* path;
+    const wchar_t* query;
+    const wchar_t* parameters;
+    const wchar_t* fragment;
+    const wchar_t* composed;
+};
+}
+
+TEST(UrlParser, SplitsAndComposes)
+{
+    const Parts cases[] = {
+        {L"http://srv1:8080/a/b.html?x=1&y=2#top", EP_Http, L"srv1", 8080, L"/a/b.html", L"x=1&y=2", L"", L"top",
+         L"http://srv1:8080/a/b.html?x=1&y=2#top"},
+        {L"http://srv1:80/a", EP_Http, L"srv1", 80, L"/a", L"", L"", L"", L"http://srv1/a"},
+        {L"https://srv1:443/", EP_Https, L"srv1", 443, L"/", L"", L"", L"", L"https://srv1:443/"},
+        {L"srv1/a", EP_None, L"srv1", 80, L"/a", L"", L"", L"", L"http://srv1/a"},
+        {L"HTTP://srv1/", EP_None, L"HTTP", 0, L"//srv1/", L"", L"", L"", L"http://HTTP:0//srv1/"},
+        {L"file:///D:/data/a.txt", EP_File, L"D:", 80, L"/data/a.txt", L"", L"", L"", L"file:///D:/data/a.txt"},
+        {L"ftp://h:21/x", EP_Ftp, L"h", 21, L"/x", L"", L"", L"", L"ftp://h:21/x"},
+        {L"tencent://message", EP_Tencent, L"message", 80, L"", L"", L"", L"", L"tencent://message"},
+        {L"http://srv1/p;v=1", EP_Http, L"srv1", 80, L"/p", L"", L"v=1", L"", L"http://srv1/p;v=1"},
+        {L"http://srv1/p?x=1;v=1#f", EP_Http, L"srv1", 80, L"/p", L"x=1", L"v=1", L"f", L"http://srv1/p?x=1;v=1#f"},
+        {L"http://srv1/p#a?x=1#b", EP_Http, L"srv1", 80, L"/p#a", L"x=1", L"", L"b", L"http://srv1/p#a?x=1#b"},
+        {L"http://srv1?q=1", EP_Http, L"srv1", 80, L"", L"q=1", L"", L"", L"http://srv1?q=1"},
+        {L"http://srv1:x/", EP_Http, L"srv1", 0, L"/", L"", L"", L"", L"http://srv1:0/"},
+    };
+    for (const Parts& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << std::string(c.url, c.url + wcslen(c.url)));
+        UrlParser url(c.url);
+        EXPECT_EQ(c.protocol, url.GetProtocolType());
+        EXPECT_EQ(std::wstring(c.host), W(url.GetHostname()));
+        EXPECT_EQ(c.port, url.GetPort());
+        EXPECT_EQ(std::wstring(c.path), W(url.GetPath()));
+        EXPECT_EQ(std::wstring(c.query), W(url.GetQuery()));
+        EXPECT_EQ(std::wstring(c.parameters), W(url.GetParameters()));
+        EXPECT_EQ(std::wstring(c.fragment), W(url.GetFragment()));
+        EXPECT_EQ(std::wstring(c.composed), W(url.GetUrl()));
+    }
+}
+
+TEST(UrlParser, EmptyAndBlankHoldNothing)
+{
+    for (const wchar_t* text : {L"", L"about:blank", L"ABOUT:BLANK"})
+    {
+        UrlParser url(text);
+        EXPECT_EQ(L"about:blank", W(url.GetUrl()));
+    }
+    UrlParser url(L"http://srv1/a");
+    url.Parser(L"about:blank");
+    EXPECT_EQ(L"about:blank", W(url.GetUrl()));
+    EXPECT_EQ(L"srv1", W(url.GetHostname()));  // nothing else changes
+    UrlParser none(static_cast<const wchar_t*>(nullptr));
+    EXPECT_EQ(L"about:blank", W(none.GetUrl()));
+}
+
+TEST(UrlParser, LocalPathIsTheProgramsFolder)
+{
+    wchar_t module[MAX_PATH];
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    std::wstring folder = module;
+    for (wchar_t& c : folder)
+        if (c == L'\\')
+            c = L'/';
+    folder = folder.substr(0, folder.rfind(L'/'));
+
+    UrlParser url(L"http://localpath/help/index.html");
+    EXPECT_EQ(EP_File, url.GetProtocolType());
+    EXPECT_EQ(folder, W(url.GetHostname()));
+    EXPECT_EQ(L"file:///" + folder + L"/help/index.html", W(url.GetUrl()));
+}
+
+TEST(UrlParser, QueryPairs)
+{
+    UrlParser url(L"http://srv1/p?a=1&b=2=3&c&&e=");
+    EXPECT_EQ(L"1", W(url.GetQueryValue(L"a")));
+    EXPECT_EQ(L"2=3", W(url.GetQueryValue(L"b")));
+    EXPECT_EQ(L"", W(url.GetQueryValue(L"c")));
+    EXPECT_EQ(L"", W(url.GetQueryValue(L"A")));
+
+    UrlParser one(L"http://srv1/p?a=1");
+    one.SetQueryValue(L"d", L"4");
+    EXPECT_EQ(L"a=1&d=4", W(one.GetQuery()));
+    UrlParser empty(L"http://srv1/p");
+    empty.SetQueryValue(L"d", L"4");
+    EXPECT_EQ(L"d=4", W(empty.GetQuery()));
+    UrlParser two(L"http://srv1/p?a=1&b=2");
+    two.SetQueryValue(L"a", L"5");
+    EXPECT_EQ(L"a=5&b=2", W(two.GetQuery()));
+
+    UrlParser q(L"http://srv1/p?a=1");
+    q.SetQuery(L"z=9", true);
+    EXPECT_EQ(L"a=1&z=9", W(q.GetQuery()));
+    q.SetQuery(nullptr, false);
+    EXPECT_EQ(L"a=1&z=9", W(q.GetQuery()));
+    q.SetQuery(L"y=8", false);
+    EXPECT_EQ(L"y=8", W(q.GetQuery()));
+}
+
+TEST(UrlParser, SettersComposeAsGiven)
+{
+    UrlParser url(L"http://srv1/a");
+    url.SetPath(L"x");
+    EXPECT_EQ(L"http://srv1x", W(url.GetUrl()));
+    url.SetPath(L"/x");
+    url.SetPort(8080);
+    url.SetFragment(L"f");
+    url.SetParameters(L"p=1");
+    url.SetProtocolType(EP_Https);
+    EXPECT_EQ(L"https://srv1:8080/x;p=1#f", W(url.GetUrl()));
+
+    UrlParser fresh;
+    EXPECT_EQ(L"about:blank", W(fresh.GetUrl()));
+    fresh.SetHostname(L"");
+    EXPECT_EQ(L"http://", W(fresh.GetUrl()));
+    UrlParser copy(url);
+    EXPECT_EQ(W(url.GetUrl()), W(copy.GetUrl()));
+    fresh = url;
+    EXPECT_EQ(W(url.GetUrl()), W(fresh.GetUrl()));
+}
+
+// The alias table is read once it can be loaded; until then aliases resolve to nothing. Chains
+// of aliases are followed, a cycle ends without a URL.
+TEST(UrlParser, AliasesResolveThroughTheTable)
+{
+    RemoveTreeForTest(L"CONFIG");
+    UrlParser before(L"alias://news/x?y");
+    EXPECT_EQ(L"about:blank", W(before.GetUrl()));
+
+    CreateDirectoryW(L"CONFIG", nullptr);
+    WriteBytes(L"CONFIG\\urlconfig.xml",
+               "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"
+               "<Root><UrlAlias>"
+               "<a Name=\"news\" Url=\"http://srv1/n\"/>"
+               "<a Name=\"chain\" Url=\"alias://news\"/>"
+               "<a Name=\"loop1\" Url=\"alias://loop2\"/>"
+               "<a Name=\"loop2\" Url=\"alias://loop1\"/>"
+               "<a Name=\"noUrl\"/>"
+               "<a Name=\"\xE6\x96\xB0\" Url=\"http://srv2/\xE6\x96\xB0\"/>"
+               "</UrlAlias></Root>\n");
+    UrlParser news(L"alias://news/x?y");
+    EXPECT_EQ(L"http://srv1/n", W(news.GetUrl()));
+    EXPECT_EQ(L"", W(news.GetQuery()));
+    UrlParser chain(L"alias://chain");
+    EXPECT_EQ(L"http://srv1/n", W(chain.GetUrl()));
+    UrlParser loop(L"alias://loop1");
+    EXPECT_EQ(L"about:blank", W(loop.GetUrl()));
+    UrlParser missing(L"alias://NEWS");
+    EXPECT_EQ(L"about:blank", W(missing.GetUrl()));
+    UrlParser noUrl(L"alias://noUrl");
+    EXPECT_EQ(L"about:blank", W(noUrl.GetUrl()));
+    UrlParser chinese(L"alias://新");
+    EXPECT_EQ(L"http://srv2/新", W(chinese.GetUrl()));
+    RemoveTreeForTest(L"CONFIG");
+}
