@@ -106,7 +106,7 @@ bool CXTimer::startTimer(unsigned int delayMs, CXTimerListener* listener, long i
     }
     record->uSysId = sysId;
     m_uLastTimerId = sysId;
-    m_mapIdToSysId[id] = sysId;
+    m_mapIdToSysId.SetAt(static_cast<int>(id), static_cast<int>(sysId));
     return true;
 }
 
@@ -145,9 +145,9 @@ bool CXTimer::StopRecord(T_XTimerRecorder& record)
             break;
         SleepConditionVariableCS(&reg.idle, &reg.lock, INFINITE);
     }
-    auto mapped = m_mapIdToSysId.find(record.nId);
-    if (mapped != m_mapIdToSysId.end() && mapped->second == sysId)
-        m_mapIdToSysId.erase(mapped);
+    int mapped = 0;
+    if (m_mapIdToSysId.Lookup(static_cast<int>(record.nId), mapped) && static_cast<UINT>(mapped) == sysId)
+        m_mapIdToSysId.RemoveKey(static_cast<int>(record.nId));
     record = T_XTimerRecorder{nullptr, 0, false, 0, 0};
     return killed;
 }

@@ -213,6 +213,75 @@ TEST(Ping, EchoFromTheLoopback)
     WSACleanup();
 }
 
+namespace
+{
+std::string Reply(unsigned char type, unsigned short id, unsigned short sequence, DWORD sendTime, unsigned char ttl)
+{
+    std::string packet(20 + 45, '\0');
+    packet[0] = 0x45;  // IPv4, 20-byte header
+    packet[8] = static_cast<char>(ttl);
+    packet[20] = static_cast<char>(type);
+    memcpy(&packet[24], &id, 2);
+    memcpy(&packet[26], &sequence, 2);
+    memcpy(&packet[29], &sendTime, 4);
+    return packet;
+}
+}
+
+// A raw socket sees every ICMP packet of the host: the reply is found among others by its type,
+// identifier, sequence and sender, and short packets are passed over. Datagrams over the loopback
+// stand in for the raw socket here.
+TEST(Ping, OnlyTheMatchingReplyCounts)
+{
+    WSADATA wsa;
+    ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &wsa));
+    CPing ping;
+    char out[5];
+    if (ping.Ping(1, "127.0.0.1", nullptr, out) == -1)
+    {
+        WSACleanup();
+        GTEST_SKIP() << "raw ICMP sockets are not open to this process";
+    }
+    SOCKET receiver = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    SOCKET sender = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, bind(receiver, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+    int length = sizeof(address);
+    getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length);
+
+    // The request itself tells which identifier and sequence the reply must carry.
+    ASSERT_EQ(45, ping.SendEchoRequest(static_cast<unsigned int>(sender), &address));
+    unsigned char request[64];
+    ASSERT_EQ(45, recv(receiver, reinterpret_cast<char*>(request), sizeof(request), 0));
+    EXPECT_EQ(8, request[0]);
+    unsigned short id, sequence;
+    memcpy(&id, request + 4, 2);
+    memcpy(&sequence, request + 6, 2);
+    EXPECT_EQ(0, ping.in_cksum(reinterpret_cast<unsigned short*>(request), 45));  // a valid checksum sums to 0
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(32 + i, request[13 + i]);
+
+    const std::string packets[] = {
+        std::string(12, 'x'),
+        Reply(3, id, sequence, 111, 9),                                 // destination unreachable
+        Reply(0, static_cast<unsigned short>(id + 1), sequence, 222, 9),  // someone else's reply
+        Reply(0, id, static_cast<unsigned short>(sequence + 1), 333, 9),
+        Reply(0, id, sequence, 4242, 77),
+    };
+    for (const std::string& packet : packets)
+        sendto(sender, packet.data(), static_cast<int>(packet.size()), 0, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    sockaddr_in from = {};
+    unsigned char ttl = 0;
+    EXPECT_EQ(4242u, ping.RecvEchoReply(static_cast<unsigned int>(receiver), &from, &ttl));
+    EXPECT_EQ(77, ttl);
+    EXPECT_EQ(htonl(INADDR_LOOPBACK), from.sin_addr.s_addr);
+    closesocket(receiver);
+    closesocket(sender);
+    WSACleanup();
+}
+
 TEST_F(GdiPlus, ImagesFromResourcesBytesAndBase64)
 {
     Gdiplus::Image* image = nullptr;

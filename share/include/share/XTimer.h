@@ -4,8 +4,7 @@
 // none can begin afterwards; a stop called from inside that timer's own callback does not wait
 // for itself.
 #include <share/ShareApi.h>
-#include <windows.h>
-#include <map>
+#include <fw/Core.h>
 
 class SHARE_API CXTimerListener
 {
@@ -57,7 +56,7 @@ private:
     unsigned int m_uResolution;
     unsigned int m_uLastTimerId;
     T_XTimerRecorder m_records[MaxTimers];
-    std::map<long, unsigned int> m_mapIdToSysId;
+    CMap<int, int, int, int> m_mapIdToSysId;  // caller's id -> system timer id
 };
 
 class SHARE_API CXTimerAgent : public CXTimerListener
