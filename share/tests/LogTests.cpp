@@ -173,6 +173,8 @@ TEST(LogFuncs, IntervalTimersIgnoreSlotsOutsideTheirTables)
 
 TEST(LogFuncs, DebugInfoAndFunctionTimer)
 {
+    // The fixed desktop folder does not exist in the test prefix: nothing is written, result 0.
+    ASSERT_FALSE(PathExists(L"C:\\Users\\Administrator\\Desktop"));
     EXPECT_EQ(0, WriteDebugInfo(L"debug line"));
     CLogFunctionTime timer(L"scope");
     timer.Trace();
