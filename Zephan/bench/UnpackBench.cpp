@@ -1,0 +1,305 @@
+// Unpacking pushed price packets and merging them into a market model of 5,000 contracts.
+//
+//   zephan_unpack_bench [packets]
+//
+// Packets hold 1 to 500 partial records of 4 to 20 fields each, plain or zlib-compressed. The
+// program prints records per second for unpacking alone and for unpacking plus merging, and, as
+// the reference, the cost of only inflating (or copying) the same bodies.
+#include <Zephan/QuotePacket.h>
+#include <Zephan/MmiRealtimePrice.h>
+#include <Zephan/MerchManager.h>
+#include <Zephan/Breed.h>
+#include <Zephan/Market.h>
+#include <Zephan/Merch.h>
+#include <windows.h>
+#include <zlib.h>
+#include <random>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <vector>
+
+namespace
+{
+const int kMarkets = 10;
+const int kPerMarket = 500;
+const int kFirstMarketId = 3001;
+
+double Now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void Code(char* out, int market, int index)
+{
+    sprintf(out, "C%02d%04d", market, index);
+}
+
+struct Writer
+{
+    std::vector<unsigned char> bytes;
+    void U8(unsigned v) { bytes.push_back(static_cast<unsigned char>(v)); }
+    void U16(unsigned v) { U8(v & 0xFF); U8(v >> 8); }
+    void U32(unsigned v) { U16(v & 0xFFFF); U16(v >> 16); }
+    void F32(float f) { unsigned v; memcpy(&v, &f, 4); U32(v); }
+};
+
+// Fields a push carries: prices, volumes and the five depth levels.
+const int kBits[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 14, 16, 17, 36, 37, 38, 39, 40, 48, 49, 50, 51, 52,
+                     60, 61, 62, 72, 73, 74, 75, 76, 84, 85, 86, 87, 88, 96, 97, 98};
+
+std::vector<unsigned char> PushBody(std::mt19937& random, int records, unsigned stamp, int& fieldCount)
+{
+    Writer body;
+    for (int r = 0; r < records; ++r)
+    {
+        const int market = static_cast<int>(random() % kMarkets);
+        const int index = static_cast<int>(random() % kPerMarket);
+        const int fields = 4 + static_cast<int>(random() % 17);
+        fieldCount += fields;
+        bool chosen[128] = {};
+        unsigned masks[4] = {0, 0, 0, 0};
+        for (int f = 0; f < fields;)
+        {
+            const int bit = kBits[random() % (sizeof(kBits) / sizeof(kBits[0]))];
+            if (chosen[bit])
+                continue;
+            chosen[bit] = true;
+            masks[bit / 32] |= 1u << (bit % 32);
+            ++f;
+        }
+        Writer optional;
+        for (int bit = 0; bit < 128; ++bit)
+        {
+            if (!chosen[bit])
+                continue;
+            if ((bit >= 60 && bit <= 71) || (bit >= 96 && bit <= 107))
+                optional.U16(random() % 50);
+            else
+                optional.F32(70000.0f + static_cast<float>(random() % 1000));
+        }
+        char code[16];
+        Code(code, market, index);
+        body.U16(static_cast<unsigned>(46 + optional.bytes.size()));
+        body.U16(46);
+        body.U32(stamp + r);
+        body.U16(r % 1000);
+        body.U16(kFirstMarketId + market);
+        for (int i = 0; i < 16; ++i)
+            body.U8(i < static_cast<int>(strlen(code)) ? code[i] : 0);
+        body.U16(0);   // partial record
+        for (int w = 0; w < 4; ++w)
+            body.U32(masks[w]);
+        body.bytes.insert(body.bytes.end(), optional.bytes.begin(), optional.bytes.end());
+    }
+    return body.bytes;
+}
+
+struct Packet
+{
+    std::vector<unsigned char> bytes;
+    int records;
+    int fields;
+    size_t plainBody;
+};
+
+Packet Frame(const std::vector<unsigned char>& body, bool compressed, int records, int fields)
+{
+    std::vector<unsigned char> payload = body;
+    unsigned unpacked = 0;
+    if (compressed)
+    {
+        uLongf size = compressBound(static_cast<uLong>(body.size()));
+        payload.resize(size);
+        compress(payload.data(), &size, body.data(), static_cast<uLong>(body.size()));
+        payload.resize(size);
+        unpacked = static_cast<unsigned>(body.size() + 16);
+    }
+    Writer packet;
+    packet.U16(0x0040);
+    packet.U8(compressed ? 1 : 0);
+    packet.U8(1);
+    packet.U32(static_cast<unsigned>(payload.size() + 16));
+    packet.U32(unpacked);
+    packet.U16(251);
+    packet.U32(0);
+    packet.U32(0);
+    packet.U8(2);
+    packet.U8(1);
+    packet.U32(0);
+    packet.bytes.insert(packet.bytes.end(), payload.begin(), payload.end());
+    return Packet{packet.bytes, records, fields, body.size()};
+}
+
+// The application's merge of one price into its contract (newer or equal time only).
+void Merge(CMerchManager& manager, const CRealtimePrice& incoming)
+{
+    CMerch* merch = nullptr;
+    if (!manager.FindMerch(incoming.m_strMerchCode, incoming.m_nMarketId, merch))
+        return;
+    if (merch->m_pRealtimePrice == nullptr)
+        merch->m_pRealtimePrice = new CRealtimePrice;
+    CRealtimePrice& stored = *merch->m_pRealtimePrice;
+    if (incoming.m_TimeCurrent < stored.m_TimeCurrent)
+        return;
+    memcpy(stored.m_auFieldMask, incoming.m_auFieldMask, sizeof(stored.m_auFieldMask));
+    stored.m_nUpdateKind = incoming.m_nUpdateKind;
+    if (incoming.m_nUpdateKind == CRealtimePrice::KindFull)
+        stored = incoming;
+    else if (incoming.m_nUpdateKind == CRealtimePrice::KindPartial && stored.PartCopy(incoming))
+        stored.m_TimeCurrent = incoming.m_TimeCurrent;
+    stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
+}
+
+void BuildModel(CMerchManager& manager)
+{
+    CBreed* breed = new CBreed;
+    breed->m_nBreedId = 0;
+    breed->m_nSortKey = 888;
+    manager.AddBreed(breed);
+    for (int m = 0; m < kMarkets; ++m)
+    {
+        CMarket* market = new CMarket(*breed);
+        market->m_MarketInfo.m_nMarketId = kFirstMarketId + m;
+        market->m_MarketInfo.m_nSortKey = m;
+        market->m_MarketInfo.m_nVolumeUnit = 1;
+        breed->AddMarket(market);
+        for (int i = 0; i < kPerMarket; ++i)
+        {
+            char code[16] = {};
+            Code(code, m, i);
+            CMerchInfo info;
+            info.m_nMarketId = kFirstMarketId + m;
+            wchar_t wide[16];
+            for (int c = 0; c < 16; ++c)
+                wide[c] = static_cast<wchar_t>(code[c]);
+            info.m_strMerchCode = wide;
+            market->AddMerch(info);
+        }
+    }
+}
+
+struct Result
+{
+    double seconds;
+    long long records;
+};
+
+Result UnpackAll(const std::vector<Packet>& packets, CMerchManager* manager, int rounds)
+{
+    long long records = 0;
+    const double start = Now();
+    for (int round = 0; round < rounds; ++round)
+    {
+        for (const Packet& packet : packets)
+        {
+            CMmiQuotePluginBase* message = nullptr;
+            int requestId = 0;
+            bool skipped = false;
+            const int used = UnpackQuotePacket(packet.bytes.data(), static_cast<int>(packet.bytes.size()), message,
+                                               requestId, skipped);
+            if (used <= 0 || message == nullptr || message->m_nType != EMMT_PushPrice)
+            {
+                fprintf(stderr, "unpacking failed: %d\n", used);
+                exit(1);
+            }
+            const CMmiPushPrice* push = static_cast<const CMmiPushPrice*>(message);
+            records += push->m_aPrices.GetSize();
+            if (manager != nullptr)
+            {
+                for (INT_PTR i = 0; i < push->m_aPrices.GetSize(); ++i)
+                    Merge(*manager, *push->m_aPrices[i]);
+            }
+            delete message;
+        }
+    }
+    return Result{Now() - start, records};
+}
+
+// The reference: only the bytes' own cost, inflating (or copying) each body into a buffer.
+Result InflateAll(const std::vector<Packet>& packets, int rounds)
+{
+    long long records = 0;
+    std::vector<unsigned char> scratch;
+    unsigned sink = 0;
+    const double start = Now();
+    for (int round = 0; round < rounds; ++round)
+    {
+        for (const Packet& packet : packets)
+        {
+            scratch.resize(packet.plainBody);
+            const unsigned char* body = packet.bytes.data() + 28;
+            const size_t wire = packet.bytes.size() - 28;
+            if (packet.bytes[2] == 1)
+            {
+                uLongf size = static_cast<uLongf>(packet.plainBody);
+                uncompress(scratch.data(), &size, body, static_cast<uLong>(wire));
+            }
+            else
+            {
+                memcpy(scratch.data(), body, wire);
+            }
+            sink += scratch[scratch.size() / 2];
+            records += packet.records;
+        }
+    }
+    const double seconds = Now() - start;
+    if (sink == 0xFFFFFFFFu)
+        printf("%u\n", sink);
+    return Result{seconds, records};
+}
+
+void Print(const char* what, const Result& r, double bytesPerRound, int rounds)
+{
+    printf("  %-34s %10.0f records/s  %8.1f MB/s  %7.3f s\n", what, r.records / r.seconds,
+           bytesPerRound * rounds / r.seconds / 1e6, r.seconds);
+}
+}
+
+int main(int argc, char** argv)
+{
+    const int packetCount = argc > 1 ? atoi(argv[1]) : 400;
+    std::mt19937 random(12345);
+
+    std::vector<Packet> plain, compressed;
+    long long records = 0, fields = 0;
+    double plainBytes = 0, wireBytes = 0;
+    for (int p = 0; p < packetCount; ++p)
+    {
+        // Mostly small packets, as pushes are, with some large ones.
+        const int count = p % 10 == 0 ? 1 + static_cast<int>(random() % 500) : 1 + static_cast<int>(random() % 50);
+        int fieldCount = 0;
+        const std::vector<unsigned char> body = PushBody(random, count, 1717372800u + p, fieldCount);
+        plain.push_back(Frame(body, false, count, fieldCount));
+        compressed.push_back(Frame(body, true, count, fieldCount));
+        records += count;
+        fields += fieldCount;
+        plainBytes += plain.back().bytes.size();
+        wireBytes += compressed.back().bytes.size();
+    }
+    printf("%d packets, %lld records (%.1f fields a record), %.0f bytes plain, %.0f bytes compressed\n",
+           packetCount, records, static_cast<double>(fields) / records, plainBytes, wireBytes);
+    printf("model: %d markets x %d contracts\n", kMarkets, kPerMarket);
+
+    CMerchManager manager;
+    BuildModel(manager);
+    const int rounds = 10;
+    UnpackAll(plain, &manager, 1);   // warm up: every contract gets its price record
+
+    printf("plain packets:\n");
+    Print("unpack", UnpackAll(plain, nullptr, rounds), plainBytes, rounds);
+    Print("unpack + merge into the model", UnpackAll(plain, &manager, rounds), plainBytes, rounds);
+    Print("reference: copy the bodies", InflateAll(plain, rounds), plainBytes, rounds);
+    printf("zlib-compressed packets:\n");
+    Print("unpack", UnpackAll(compressed, nullptr, rounds), wireBytes, rounds);
+    Print("unpack + merge into the model", UnpackAll(compressed, &manager, rounds), wireBytes, rounds);
+    Print("reference: inflate the bodies", InflateAll(compressed, rounds), wireBytes, rounds);
+    return 0;
+}

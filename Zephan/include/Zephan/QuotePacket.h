@@ -1,0 +1,65 @@
+#pragma once
+// The quote wire protocol: packets of a 28-byte header (little-endian) and a type-specific
+// body. Requests are packed from message objects; answers are unpacked into new messages.
+#include <Zephan/ZephanApi.h>
+#include <Zephan/MmiQuotePluginBase.h>
+
+class CDataStream;
+
+// Header layout and limits.
+enum
+{
+    QUOTE_HEADER_SIZE = 28,
+    QUOTE_START_MARK = 0x0040,
+    QUOTE_MAX_LENGTH_FIELD = 0x3C00000,   // length field: packet length minus 12
+    QUOTE_MAX_BODY = 0x100000,            // bytes of body on the wire
+    QUOTE_MAX_INFLATE_RATIO = 100,        // unpacked body at most 100 times the packed body
+};
+
+// Header offsets.
+enum
+{
+    QPH_START_MARK = 0,
+    QPH_FLAGS = 2,
+    QPH_FORMAT = 3,
+    QPH_LENGTH = 4,
+    QPH_UNPACKED_LENGTH = 8,
+    QPH_WIRE_TYPE = 12,
+    QPH_REQUEST_ID = 14,
+    QPH_KIND = 22,
+    QPH_TEXT_CODE = 23,
+};
+
+// Answer kinds (header byte 22).
+enum { QUOTE_KIND_REQUEST = 0, QUOTE_KIND_ANSWER = 1, QUOTE_KIND_PUSH = 2 };
+
+// Wire types.
+enum
+{
+    QWT_HEART = 1,
+    QWT_AUTH = 2,
+    QWT_MARKET_INFO = 50,
+    QWT_MERCH_INFO = 51,
+    QWT_REALTIME_PRICE = 200,
+    QWT_REGISTER_PUSH = 202,
+    QWT_REALTIME_PRICE2 = 207,
+    QWT_PUSH_PRICE = 251,
+    QWT_ERROR = 300,
+};
+
+// Results of UnpackQuotePacket besides the packet size.
+enum { QUOTE_UNPACK_MORE = 0, QUOTE_UNPACK_MALFORMED = -1, QUOTE_UNPACK_UNKNOWN_TYPE = -2 };
+
+// Writes one request packet for the message into out (emptied first). Fails, leaving out empty,
+// for a null message, a message that is not a request, an id that does not fit its wire field,
+// or a stream failure. Texts that do not fit their field are cut at a character boundary.
+ZEPHAN_API bool PackQuoteRequest(int nRequestId, const CMmiQuotePluginBase* pMessage, unsigned char cFlags,
+                                 CDataStream& out);
+
+// Unpacks the packet at the front of data (nAvailable bytes; nothing past them is ever read).
+// Returns the bytes the packet takes (with or without a message; bSkipped tells a packet that
+// was dropped with a trace line), 0 when more bytes are needed, -1 for a malformed packet and -2
+// for a wire type its kind does not name. pMessage receives a new message owned by the caller,
+// or null.
+ZEPHAN_API int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePluginBase*& pMessage,
+                                 int& nRequestId, bool& bSkipped);

@@ -1,0 +1,493 @@
+// Unpacking of answer packets. Every length in a packet comes from the network, so every read is
+// bounded by the bytes actually present: the header is checked against the available bytes, the
+// body against the header, and each record against the body and its own length.
+#include <Zephan/QuotePacket.h>
+#include <Zephan/MmiHeart.h>
+#include <Zephan/MmiAuth.h>
+#include <Zephan/MmiMarketInfo.h>
+#include <Zephan/MmiMerchInfo.h>
+#include <Zephan/MmiRealtimePrice.h>
+#include <Zephan/MmiError.h>
+#include <share/TimeFuncs.h>
+#include "PresenceFields.h"
+#include "QuoteTrace.h"
+#include "WireReader.h"
+#include "WireText.h"
+#include <zlib.h>
+#include <algorithm>
+#include <memory>
+#include <new>
+
+namespace
+{
+enum
+{
+    MARKET_RECORD_PREFIX = 3,
+    MARKET_RECORD_FIXED = 207,
+    MARKET_MAX_SESSIONS = 20,
+    MERCH_RECORD_FIXED = 30,
+    PRICE_RECORD_FIXED = 46,
+    MERCH_LARGE_ANSWER = 4096,
+};
+
+// The body of one packet as the parsers see it, behind its header.
+struct T_PacketBody
+{
+    const unsigned char* m_pHeader;
+    const unsigned char* m_pBody;
+    size_t m_nBody;
+    unsigned int m_uWireType;
+    int m_nTextByte;
+};
+
+// Fixed-size answers: the body must hold nInts int32 values.
+bool ReadInts(const T_PacketBody& packet, int* pValues, int nInts)
+{
+    CWireReader reader(packet.m_pBody, packet.m_nBody);
+    for (int i = 0; i < nInts; ++i)
+    {
+        if (!reader.I32(pValues[i]))
+            return false;
+    }
+    return true;
+}
+
+CMmiQuotePluginBase* ParseHeart(const T_PacketBody& packet)
+{
+    int nValue = 0;
+    if (!ReadInts(packet, &nValue, 1))
+        return nullptr;
+    return new CMmiRespHeart;
+}
+
+CMmiQuotePluginBase* ParseAuth(const T_PacketBody& packet)
+{
+    int anValue[3] = {0, 0, 0};
+    if (!ReadInts(packet, anValue, 3))
+        return nullptr;
+    CMmiRespAuth* pAuth = new CMmiRespAuth;
+    pAuth->m_anAuthResult[0] = anValue[0];
+    return pAuth;
+}
+
+CMmiQuotePluginBase* ParseRegisterPush(const T_PacketBody& packet)
+{
+    int nValue = 0;
+    if (!ReadInts(packet, &nValue, 1))
+        return nullptr;
+    return new CMmiRespRegisterPushPrice;
+}
+
+CMmiQuotePluginBase* ParseError(const T_PacketBody& packet)
+{
+    const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
+    if (uCodePage == 0)
+        return nullptr;
+    CWireReader reader(packet.m_pBody, packet.m_nBody);
+    int nCode = 0, nIgnored = 0;
+    unsigned int uLength = 0;
+    const unsigned char* pText = nullptr;
+    if (!reader.I32(nCode) || !reader.I32(nIgnored) || !reader.U32(uLength) || uLength >= 260 ||
+        !reader.Bytes(pText, uLength))
+        return nullptr;
+    CMmiRespError* pError = new CMmiRespError;
+    switch (nCode)
+    {
+    case 1: case 2: case 3: case 4: case 20: case 21: case 22: case 30: case 31: case 200:
+        pError->m_nErrorCode = nCode;
+        break;
+    default:
+        pError->m_nErrorCode = 0;
+        break;
+    }
+    UnpackWireText(pText, static_cast<int>(uLength), uCodePage, pError->m_strError);
+    return pError;
+}
+
+// One market record, read within its own record length. False when it is cut short or holds
+// no valid session count; the caller then keeps the markets read so far.
+bool ReadMarketRecord(CWireReader& record, unsigned int uCodePage, CMarketInfo& info)
+{
+    const unsigned char* p = nullptr;
+    if (!record.Bytes(p, MARKET_RECORD_FIXED))
+        return false;
+    const unsigned int nSessions = p[206];
+    if (nSessions < 1 || nSessions > MARKET_MAX_SESSIONS)
+        return false;
+    const unsigned char* pSessions = nullptr;
+    if (!record.Bytes(pSessions, nSessions * 8))
+        return false;
+
+    const unsigned int uMarketId = ReadLe16(p);
+    info.m_nMarketId = static_cast<int>(uMarketId);
+    const unsigned int uClass = p[2];
+    info.m_nMarketType = uClass <= 12 ? static_cast<int>(uClass) : 1;
+    if (uMarketId == 40000)
+        info.m_nMarketType = 13;
+    else if (uMarketId == 58000)
+        info.m_nMarketType = 17;
+    info.m_nTimeZone = static_cast<signed char>(p[3]);
+    info.m_nDayBeginMinute = static_cast<int>(ReadLe32(p + 4)) / 60;
+    info.m_nOtherMinute = static_cast<int>(ReadLe32(p + 8)) / 60;
+
+    unsigned int auDates[12];
+    for (int i = 0; i < 12; ++i)
+        auDates[i] = ReadLe32(p + 12 + 4 * i);
+    std::sort(auDates, auDates + 12);
+    info.m_aTradeDate.SetSize(0, 20);
+    for (int i = 0; i < 12; ++i)
+    {
+        CGmtTime day(static_cast<__int64>(auDates[i]));
+        SaveDay(day);
+        info.m_aTradeDate.Add(static_cast<unsigned long>(day.GetTime()));
+    }
+
+    UnpackWireText(p + 60, 16, uCodePage, info.m_strMarketCode);
+    UnpackWireText(p + 76, 64, uCodePage, info.m_strMarketName);
+    UnpackWireText(p + 140, 64, uCodePage, info.m_strShowName);
+    const unsigned int uVolumeUnit = ReadLe16(p + 204);
+    info.m_nVolumeUnit = uVolumeUnit == 0 ? 1 : static_cast<int>(uVolumeUnit);
+
+    // Seconds to minutes; a value below its predecessor lies on the next day, and so does
+    // everything after it.
+    int anMinutes[2 * MARKET_MAX_SESSIONS];
+    int nOffset = 0;
+    for (unsigned int i = 0; i < 2 * nSessions; ++i)
+    {
+        anMinutes[i] = static_cast<int>(ReadLe32(pSessions + 4 * i)) / 60 + nOffset;
+        if (i > 0 && anMinutes[i] < anMinutes[i - 1])
+        {
+            nOffset += 1440;
+            anMinutes[i] += 1440;
+        }
+    }
+    info.m_aOpenCloseTime.SetSize(0, 5);
+    for (unsigned int i = 0; i < nSessions; ++i)
+    {
+        T_OpenCloseTime period;
+        period.m_nOpen = anMinutes[2 * i];
+        period.m_nClose = anMinutes[2 * i + 1] - 1;
+        info.m_aOpenCloseTime.Add(period);
+    }
+    return true;
+}
+
+CMmiQuotePluginBase* ParseMarketInfo(const T_PacketBody& packet)
+{
+    std::unique_ptr<CMmiRespMarketInfo> pAnswer(new CMmiRespMarketInfo);
+    pAnswer->m_aMarketInfos.SetSize(0, 32);
+    const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
+    CWireReader reader(packet.m_pBody, packet.m_nBody);
+    while (reader.Remaining() > 0)
+    {
+        unsigned int uLength = 0, uKind = 0;
+        if (!reader.U16(uLength) || !reader.U8(uKind))
+            break;
+        // The record length counts its 3-byte prefix; every record moves on by it, and a market
+        // record is read within it.
+        if (uKind != 0)
+        {
+            if (uLength < MARKET_RECORD_PREFIX || !reader.Skip(uLength - MARKET_RECORD_PREFIX))
+                return nullptr;
+            continue;
+        }
+        if (uCodePage == 0)
+            return nullptr;
+        if (uLength < MARKET_RECORD_PREFIX || !reader.Has(uLength - MARKET_RECORD_PREFIX))
+            break;
+        const size_t nRecord = uLength - MARKET_RECORD_PREFIX;
+        CWireReader record(reader.Current(), nRecord);
+        std::unique_ptr<CMarketInfo> pInfo(new CMarketInfo);
+        if (!ReadMarketRecord(record, uCodePage, *pInfo))
+            break;
+        pAnswer->m_aMarketInfos.Add(pInfo.release());
+        reader.Skip(nRecord);
+    }
+    return pAnswer.release();
+}
+
+// Reads the optional fields of a record of nRecord bytes (at pRecord) from nFixed on, in bit
+// order, each into the model record at pTarget. A field that would pass the record's end ends
+// the walk.
+template <class FieldSink>
+void ReadPresenceFields(const unsigned char* pRecord, size_t nRecord, size_t nFixed, const unsigned int* puMasks,
+                        int nWords, const T_PresenceField* pTable, int nBits, FieldSink sink)
+{
+    size_t nPos = nFixed;
+    for (int nWord = 0; nWord < nWords; ++nWord)
+    {
+        unsigned int uMask = puMasks[nWord];
+        while (uMask)
+        {
+            const int nBit = nWord * 32 + __builtin_ctz(uMask);
+            uMask &= uMask - 1;
+            if (nBit >= nBits)
+                return;
+            const T_PresenceField& field = pTable[nBit];
+            if (field.m_nWireSize == 0)
+                continue;
+            if (nPos > nRecord || field.m_nWireSize > nRecord - nPos)
+                return;
+            sink(field, nBit, pRecord + nPos);
+            nPos += field.m_nWireSize;
+        }
+    }
+}
+
+// Stores one wire field into a model record by its kind.
+void StoreField(unsigned char* pTarget, const T_PresenceField& field, const unsigned char* pWire, unsigned int uCodePage)
+{
+    unsigned char* pModel = pTarget + field.m_nOffset;
+    switch (field.m_eKind)
+    {
+    case EPK_Raw4:
+        memcpy(pModel, pWire, 4);
+        break;
+    case EPK_Raw8:
+        memcpy(pModel, pWire, 8);
+        break;
+    case EPK_U8:
+        *reinterpret_cast<int*>(pModel) = pWire[0];
+        break;
+    case EPK_U8Level:
+        *reinterpret_cast<int*>(pModel) = pWire[0] == 9 ? 4 : (pWire[0] & 3);
+        break;
+    case EPK_U16:
+        *reinterpret_cast<int*>(pModel) = static_cast<int>(ReadLe16(pWire));
+        break;
+    case EPK_U32Div10000:
+        *reinterpret_cast<float*>(pModel) = static_cast<float>(ReadLe32(pWire)) / 10000.0f;
+        break;
+    case EPK_Text:
+        if (uCodePage != 0)
+            UnpackWireText(pWire, field.m_nWireSize, uCodePage, *reinterpret_cast<CString*>(pModel));
+        break;
+    default:
+        break;
+    }
+}
+
+CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
+{
+    std::unique_ptr<CMmiRespMerchInfo> pAnswer(new CMmiRespMerchInfo);
+    if (packet.m_nBody + QUOTE_HEADER_SIZE > MERCH_LARGE_ANSWER)
+        pAnswer->m_aMerchInfos.SetSize(0, 1000);
+    const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
+    const T_PresenceField* pTable = GetMerchFieldTable();
+
+    const unsigned char* pBody = packet.m_pBody;
+    size_t nPos = 0;
+    while (nPos < packet.m_nBody)
+    {
+        const size_t nLeft = packet.m_nBody - nPos;
+        if (nLeft < MERCH_RECORD_FIXED)
+            return nullptr;
+        const unsigned char* pRecord = pBody + nPos;
+        const size_t nRecord = ReadLe16(pRecord);
+        if (nRecord == 0)
+            return nullptr;
+        if (nRecord > nLeft)
+            break;
+        if (nRecord < MERCH_RECORD_FIXED)
+            return nullptr;
+        if (uCodePage == 0)
+            return nullptr;
+
+        const size_t nFixed = ReadLe16(pRecord + 2);
+        pAnswer->m_nMarketId = static_cast<int>(ReadLe16(pRecord + 4));
+        std::unique_ptr<CMerchInfo> pInfo(new CMerchInfo);
+        pInfo->m_nMarketId = pAnswer->m_nMarketId;
+        UnpackWireText(pRecord + 6, 16, uCodePage, pInfo->m_strMerchCode);
+        const unsigned int uMask = ReadLe32(pRecord + 22) & 0x00FFFFFFu;
+        unsigned char* pTarget = reinterpret_cast<unsigned char*>(pInfo.get());
+        ReadPresenceFields(pRecord, nRecord, nFixed, &uMask, 1, pTable, MERCH_FIELD_BITS,
+                           [&](const T_PresenceField& field, int, const unsigned char* pWire) {
+                               StoreField(pTarget, field, pWire, uCodePage);
+                           });
+        pAnswer->m_aMerchInfos.Add(pInfo.release());
+        nPos += nRecord;
+    }
+    return pAnswer.release();
+}
+
+template <class TAnswer>
+CMmiQuotePluginBase* ParsePrices(const T_PacketBody& packet)
+{
+    std::unique_ptr<TAnswer> pAnswer(new TAnswer);
+    const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
+    const T_PresenceField* pTable = GetPriceFieldTable();
+    const bool bPush = packet.m_uWireType == QWT_PUSH_PRICE;
+
+    const unsigned char* pBody = packet.m_pBody;
+    size_t nPos = 0;
+    while (packet.m_nBody - nPos >= PRICE_RECORD_FIXED)
+    {
+        const size_t nLeft = packet.m_nBody - nPos;
+        const unsigned char* pRecord = pBody + nPos;
+        const size_t nRecord = ReadLe16(pRecord);
+        if (nRecord == 0)
+            return nullptr;
+        if (nRecord > nLeft)
+            break;
+        if (nRecord < PRICE_RECORD_FIXED)
+            return nullptr;
+
+        CRealtimePrice* pPrice = new CRealtimePrice;
+        pAnswer->m_aPrices.Add(pPrice);
+        if (uCodePage == 0)
+            return nullptr;
+
+        const size_t nFixed = ReadLe16(pRecord + 2);
+        pPrice->m_TimeCurrent.m_Time = CGmtTime(static_cast<__int64>(ReadLe32(pRecord + 4)));
+        pPrice->m_TimeCurrent.m_uMillisecond = ReadLe16(pRecord + 8);
+        pPrice->m_nMarketId = static_cast<int>(ReadLe16(pRecord + 10));
+        UnpackWireText(pRecord + 12, 16, uCodePage, pPrice->m_strMerchCode);
+        const unsigned int uUpdateFlag = ReadLe16(pRecord + 28);
+        pPrice->m_nUpdateKind = bPush && uUpdateFlag == 0 ? CRealtimePrice::KindPartial : CRealtimePrice::KindFull;
+        for (int i = 0; i < CRealtimePrice::MaskWords; ++i)
+            pPrice->m_auFieldMask[i] = ReadLe32(pRecord + 30 + 4 * i);
+        // Absent fields read 0, except these two values whose "none" is -1.
+        pPrice->m_fValue11 = -1.0f;
+        pPrice->m_fValue12 = -1.0f;
+
+        unsigned char* pTarget = reinterpret_cast<unsigned char*>(pPrice);
+        ReadPresenceFields(pRecord, nRecord, nFixed, pPrice->m_auFieldMask, CRealtimePrice::MaskWords, pTable,
+                           PRICE_FIELD_BITS, [&](const T_PresenceField& field, int, const unsigned char* pWire) {
+                               StoreField(pTarget, field, pWire, uCodePage);
+                           });
+        nPos += nRecord;
+    }
+    return pAnswer.release();
+}
+
+CMmiQuotePluginBase* ParseBody(const T_PacketBody& packet)
+{
+    switch (packet.m_uWireType)
+    {
+    case QWT_HEART:
+        return ParseHeart(packet);
+    case QWT_AUTH:
+        return ParseAuth(packet);
+    case QWT_MARKET_INFO:
+        return ParseMarketInfo(packet);
+    case QWT_MERCH_INFO:
+        return ParseMerchInfo(packet);
+    case QWT_REALTIME_PRICE:
+    case QWT_REALTIME_PRICE2:
+        return ParsePrices<CMmiRespRealtimePrice>(packet);
+    case QWT_PUSH_PRICE:
+        return ParsePrices<CMmiPushPrice>(packet);
+    case QWT_REGISTER_PUSH:
+        return ParseRegisterPush(packet);
+    case QWT_ERROR:
+        return ParseError(packet);
+    default:
+        return nullptr;
+    }
+}
+
+bool KnownWireType(unsigned int uKind, unsigned int uWireType)
+{
+    if (uKind == QUOTE_KIND_ANSWER)
+    {
+        switch (uWireType)
+        {
+        case QWT_HEART: case QWT_AUTH: case QWT_MARKET_INFO: case QWT_MERCH_INFO:
+        case QWT_REALTIME_PRICE: case QWT_REALTIME_PRICE2: case QWT_REGISTER_PUSH: case QWT_ERROR:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return uWireType == QWT_PUSH_PRICE;
+}
+}
+
+int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePluginBase*& pMessage, int& nRequestId,
+                      bool& bSkipped)
+{
+    bSkipped = false;
+    pMessage = nullptr;
+    if (pData == nullptr || nAvailable < 0)
+        return QUOTE_UNPACK_MALFORMED;
+    if (nAvailable < QUOTE_HEADER_SIZE)
+        return QUOTE_UNPACK_MORE;
+    if (ReadLe16(pData + QPH_START_MARK) != QUOTE_START_MARK)
+        return QUOTE_UNPACK_MALFORMED;
+
+    const unsigned int uLength = ReadLe32(pData + QPH_LENGTH);
+    if (uLength > QUOTE_MAX_LENGTH_FIELD)
+        return QUOTE_UNPACK_MALFORMED;
+    // A body the limit refuses is refused now, not after waiting for all of its bytes.
+    if (uLength < QUOTE_HEADER_SIZE - 12)
+        return QUOTE_UNPACK_MALFORMED;
+    const unsigned int uBody = uLength - (QUOTE_HEADER_SIZE - 12);
+    if (uBody > QUOTE_MAX_BODY)
+        return QUOTE_UNPACK_MALFORMED;
+    const int nPacket = static_cast<int>(uLength) + 12;
+    if (nAvailable < nPacket)
+        return QUOTE_UNPACK_MORE;
+
+    T_PacketBody packet;
+    packet.m_pHeader = pData;
+    packet.m_uWireType = ReadLe16(pData + QPH_WIRE_TYPE);
+    packet.m_nTextByte = pData[QPH_TEXT_CODE];
+
+    const unsigned int uFlags = pData[QPH_FLAGS];
+    std::unique_ptr<unsigned char[]> pInflated;
+    if (uFlags == 0)
+    {
+        packet.m_pBody = pData + QUOTE_HEADER_SIZE;
+        packet.m_nBody = uBody;
+    }
+    else if (uFlags == 1)
+    {
+        // Checked in 64 bits: the unpacked size must be positive and at most 100 times the body.
+        const __int64 nUnpacked = static_cast<__int64>(ReadLe32(pData + QPH_UNPACKED_LENGTH)) - (QUOTE_HEADER_SIZE - 12);
+        if (uBody == 0 || nUnpacked <= 0 || nUnpacked > static_cast<__int64>(QUOTE_MAX_INFLATE_RATIO) * uBody)
+            return QUOTE_UNPACK_MALFORMED;
+        pInflated.reset(new (std::nothrow) unsigned char[static_cast<size_t>(nUnpacked)]);
+        if (!pInflated)
+            return QUOTE_UNPACK_MALFORMED;
+        uLongf uInflated = static_cast<uLongf>(nUnpacked);
+        if (uncompress(pInflated.get(), &uInflated, pData + QUOTE_HEADER_SIZE, uBody) != Z_OK ||
+            uInflated != static_cast<uLongf>(nUnpacked))
+            return QUOTE_UNPACK_MALFORMED;
+        packet.m_pBody = pInflated.get();
+        packet.m_nBody = static_cast<size_t>(nUnpacked);
+    }
+    else
+    {
+        return QUOTE_UNPACK_MALFORMED;
+    }
+
+    nRequestId = static_cast<int>(ReadLe32(pData + QPH_REQUEST_ID));
+    const unsigned int uKind = pData[QPH_KIND];
+    if (uKind != QUOTE_KIND_ANSWER && uKind != QUOTE_KIND_PUSH)
+    {
+        TraceSkippedAnswer(static_cast<int>(packet.m_uWireType));
+        bSkipped = true;
+        return nPacket;
+    }
+    if (!KnownWireType(uKind, packet.m_uWireType))
+        return QUOTE_UNPACK_UNKNOWN_TYPE;
+
+    CMmiQuotePluginBase* pParsed = nullptr;
+    try
+    {
+        pParsed = ParseBody(packet);
+    }
+    catch (...)
+    {
+        // Out of memory while building records: the packet is skipped like any failed parser.
+        pParsed = nullptr;
+    }
+    if (pParsed == nullptr)
+    {
+        TraceSkippedAnswer(static_cast<int>(packet.m_uWireType));
+        bSkipped = true;
+        return nPacket;
+    }
+    pMessage = pParsed;
+    return nPacket;
+}
