@@ -324,3 +324,27 @@ TEST(StringBuild, ConstructionConcatenationAndAliasing)
     ASSERT_EQ(5000, grown.GetLength());
     EXPECT_EQ(L'a' + 4999 % 26, grown[4999]);
 }
+
+TEST(StringHelpers, ExtractSubStringTable)
+{
+    struct
+    {
+        const wchar_t* text;
+        int index;
+        BOOL found;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"a|bb||d", 0, TRUE, L"a"},
+        {L"a|bb||d", 1, TRUE, L"bb"},
+        {L"a|bb||d", 2, TRUE, L""},
+        {L"a|bb||d", 3, TRUE, L"d"},
+        {L"a|bb||d", 4, FALSE, L""},
+        {L"", 0, TRUE, L""},
+        {L"x", -1, FALSE, L""},
+    };
+    for (const auto& c : cases) {
+        CString piece(L"old");
+        EXPECT_EQ(c.found, AfxExtractSubString(piece, c.text, c.index, L'|')) << c.index;
+        EXPECT_STREQ(c.expected, piece.GetString()) << c.index;
+    }
+}
