@@ -546,9 +546,9 @@ TEST_F(PluginManager, ServerCloseIsReportedOnceAndTheNextSendReconnects)
     ASSERT_TRUE(session.notify.WaitConnected(2));
     Answer auth;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespAuth, auth, 1));
+    EXPECT_TRUE(control.WaitOpen(1));
     control.Conns(open, total);
     EXPECT_EQ(totalBefore + 1, total);
-    EXPECT_EQ(1, open);
     EXPECT_TRUE(session.manager->SendReq(&prices, -1));
 
     // With automatic reconnection on, a close is followed by a connect of its own.
@@ -582,10 +582,10 @@ TEST_F(PluginManager, ServerSelectionAndInit)
     control.Conns(open, totalBefore);
     EXPECT_EQ(1, session.manager->Start(TRUE));
     ASSERT_TRUE(session.Ready());
+    EXPECT_TRUE(control.WaitOpen(1));
     std::this_thread::sleep_for(300ms);
     control.Conns(open, total);
-    EXPECT_EQ(1, open);
-    EXPECT_EQ(totalBefore + 1, total);
+    EXPECT_EQ(totalBefore + 1, total);   // the second connection never connected
 
     // Both connections carry server id 1: id 1 and -1 pick the first, id 2 none.
     PriceRequest prices;

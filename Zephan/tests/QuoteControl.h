@@ -80,6 +80,20 @@ public:
         sscanf(answer.c_str(), "OK open=%d total=%d", &open, &total);
     }
 
+    // Waits (up to ms) until the server counts that many open quote connections; the server
+    // notices a client's close a moment after the client made it.
+    bool WaitOpen(int expected, int ms = 5000)
+    {
+        int open = -1, total = -1;
+        for (int waited = 0;; waited += 50)
+        {
+            Conns(open, total);
+            if (open == expected || waited >= ms)
+                return open == expected;
+            Sleep(50);
+        }
+    }
+
 private:
     std::string ReadLine()
     {
