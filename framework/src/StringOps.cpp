@@ -8,6 +8,8 @@ namespace fw
 {
 namespace detail
 {
+const StringNil g_stringNil = {0, 0, {0, 0}};
+
 int WideFromAnsiLength(const char* psz, int nLength)
 {
     if (psz == NULL || nLength <= 0)

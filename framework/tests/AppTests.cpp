@@ -102,8 +102,19 @@ TEST(App, ALoadedLibrarysApplicationStartsAndEndsWithTheLibrary)
     ASSERT_NE(nullptr, pPluginState->m_pCurrentWinApp);
     EXPECT_STREQ(L"fwtestplugin", pPluginState->m_lpszCurrentAppName);
 
+    typedef void(MakeStrings)(CString*, CString*);
+    MakeStrings* pfnStrings = reinterpret_cast<MakeStrings*>(GetProcAddress(hPlugin, "FwTestPluginStrings"));
+    ASSERT_NE(nullptr, pfnStrings);
+    CString empty, text;
+    pfnStrings(&empty, &text);
+
     FreeLibrary(hPlugin);
     EXPECT_STREQ(L"ctor:1;init:1;exit:1;dtor;", PluginEvents().GetString());
+    // Strings made by the unloaded DLL are still usable, and freed here.
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_STREQ(L"", empty.GetString());
+    text += L"!";
+    EXPECT_STREQ(L"made in the plug-in!", text.GetString());
     EXPECT_EQ(nullptr, CRuntimeClass::FromName("CPluginThing"));
     EXPECT_EQ(&theApp, AfxGetApp());
 }

@@ -46,3 +46,12 @@ public:
 };
 
 static CPluginApp thePluginApp;
+
+// Strings made in this DLL, to be kept by the program after the DLL is unloaded.
+extern "C" __declspec(dllexport) void FwTestPluginStrings(CString* pEmpty, CString* pText)
+{
+    CString empty;
+    *pEmpty = std::move(empty);
+    CString text(L"made in the plug-in");
+    *pText = std::move(text);
+}

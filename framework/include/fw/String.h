@@ -6,7 +6,7 @@
 // steal, and a string may be used from any thread as long as no two threads use the same
 // object at once. The block comes from fw::AllocMemory, so a string made in one module may be
 // grown or freed in another. An empty string points at a static empty block and allocates
-// nothing.
+// nothing; that block lives in the framework DLL.
 //
 // Conversions between the two character types use the ANSI code page (CP_ACP). Format and its
 // relatives go through msvcrt: %s is wide in a wide format and narrow in a narrow one, %S is
@@ -654,14 +654,14 @@ private:
         int nDataLength;
         int nAllocLength;  // 0 only for the shared empty block
     };
-    struct NilBlock
+    static PXSTR Nil() noexcept
     {
-        Header header;
-        XCHAR chars[2];
-    };
-    static inline NilBlock s_nil = {{0, 0}, {0, 0}};
-
-    static PXSTR Nil() noexcept { return s_nil.chars; }
+        PCXSTR p = reinterpret_cast<PCXSTR>(fw::detail::g_stringNil.chars);
+        // Hides which object p points at: otherwise the optimiser warns about writes to the
+        // shared empty block on paths that in fact always allocate first.
+        __asm__("" : "+r"(p));
+        return const_cast<PXSTR>(p);
+    }
     static Header* Hdr(PXSTR p) noexcept { return reinterpret_cast<Header*>(p) - 1; }
     static PCXSTR Safe(PCXSTR p) noexcept { return p ? p : Nil(); }
     bool IsNil() const noexcept { return Hdr(m_pszData)->nAllocLength == 0; }

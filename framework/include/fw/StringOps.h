@@ -46,6 +46,17 @@ FW_API int CompareNoCaseAnsi(const char* psz1, const char* psz2);
 
 FW_API BSTR AllocSysString(const wchar_t* pch, int nLength);
 
+// The one empty string of the process, shared by both character types: a header (length 0,
+// capacity 0) and a terminator. It lives in this DLL, so an empty string made in a DLL that
+// is later unloaded still points at valid memory. Never written.
+struct StringNil
+{
+    int nDataLength;
+    int nAllocLength;
+    wchar_t chars[2];
+};
+extern FW_API const StringNil g_stringNil;
+
 template <typename C> struct StrOps;
 
 template <> struct StrOps<wchar_t>
