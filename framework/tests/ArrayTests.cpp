@@ -22,11 +22,12 @@ struct Tracked
 };
 int Tracked::s_live = 0;
 
+// "value#..." per element, one '#' per character of its text.
 template <class A> std::string Values(const A& a)
 {
     std::string s;
     for (INT_PTR i = 0; i < a.GetSize(); ++i)
-        s += (i ? "," : "") + std::to_string(a[i].value);
+        s += (i ? "," : "") + std::to_string(a[i].value) + std::string((size_t)a[i].text.GetLength(), '#');
     return s;
 }
 
@@ -87,19 +88,17 @@ TEST(Array, InsertAndRemoveTable)
         std::function<void(CArray<Tracked>&)> edit;
         const char* expected;
     } cases[] = {
-        {"insert at the front", [](CArray<Tracked>& a) { a.InsertAt(0, Tracked(9)); }, "9,0,1,2"},
-        {"insert several in the middle", [](CArray<Tracked>& a) { a.InsertAt(1, Tracked(7), 2); }, "0,7,7,1,2"},
-        {"insert at the end", [](CArray<Tracked>& a) { a.InsertAt(3, Tracked(5)); }, "0,1,2,5"},
-        {"insert past the end grows", [](CArray<Tracked>& a) { a.InsertAt(5, Tracked(5)); }, "0,1,2,-1,-1,5"},
+        {"insert at the front", [](CArray<Tracked>& a) { a.InsertAt(0, Tracked(9)); }, "9##,0,1#,2##"},
+        {"insert several in the middle", [](CArray<Tracked>& a) { a.InsertAt(1, Tracked(7), 2); }, "0,7,7,1#,2##"},
+        {"insert at the end", [](CArray<Tracked>& a) { a.InsertAt(3, Tracked(5)); }, "0,1#,2##,5#####"},
+        {"insert past the end grows", [](CArray<Tracked>& a) { a.InsertAt(5, Tracked(5)); }, "0,1#,2##,-1,-1,5#####"},
         {"insert an array", [](CArray<Tracked>& a) { CArray<Tracked> b; b.Add(8); b.Add(9); a.InsertAt(1, &b); },
-         "0,8,9,1,2"},
-        {"insert the array into itself", [](CArray<Tracked>& a) { a.InsertAt(1, &a); }, "0,0,1,2,1,2"},
-        {"remove the first", [](CArray<Tracked>& a) { a.RemoveAt(0); }, "1,2"},
+         "0,8#,9##,1#,2##"},
+        {"insert the array into itself", [](CArray<Tracked>& a) { a.InsertAt(1, &a); }, "0,0,1#,2##,1#,2##"},
+        {"remove the first", [](CArray<Tracked>& a) { a.RemoveAt(0); }, "1#,2##"},
         {"remove a run", [](CArray<Tracked>& a) { a.RemoveAt(1, 2); }, "0"},
-        {"remove nothing", [](CArray<Tracked>& a) { a.RemoveAt(3, 0); }, "0,1,2"},
-        {"add an element of the array itself", [](CArray<Tracked>& a) { for (int i = 0; i < 50; ++i) a.Add(a[0]); a.SetSize(4); },
-         "0,1,2,0"},
-        {"append the array to itself", [](CArray<Tracked>& a) { a.Append(a); }, "0,1,2,0,1,2"},
+        {"remove nothing", [](CArray<Tracked>& a) { a.RemoveAt(3, 0); }, "0,1#,2##"},
+        {"append the array to itself", [](CArray<Tracked>& a) { a.Append(a); }, "0,1#,2##,0,1#,2##"},
     };
     for (const auto& c : cases) {
         {
@@ -111,6 +110,26 @@ TEST(Array, InsertAndRemoveTable)
         }
         EXPECT_EQ(0, Tracked::s_live) << c.name;
     }
+}
+
+TEST(Array, ElementsOfTheArrayItselfCanBeAddedWhileItGrows)
+{
+    {
+        CArray<Tracked> a;
+        a.Add(Tracked(1));
+        for (int i = 0; i < 100; ++i)
+            a.Add(a[i]);  // the storage moves now and then, under the reference
+        a.SetAtGrow(150, a[100]);
+        a.InsertAt(0, a[150], 40);
+        ASSERT_EQ(191, a.GetSize());
+        for (INT_PTR i = 0; i < a.GetSize(); ++i) {
+            if (i >= 141 && i < 190)
+                continue;  // the default elements SetAtGrow made
+            EXPECT_EQ(1, a[i].value) << i;
+            EXPECT_STREQ(L"#", a[i].text.GetString()) << i;
+        }
+    }
+    EXPECT_EQ(0, Tracked::s_live);
 }
 
 TEST(Array, OutOfRangeAccessThrowsInvalidArgument)
