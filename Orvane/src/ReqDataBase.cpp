@@ -1,0 +1,97 @@
+#include <Orvane/ReqDataBase.h>
+
+#include "ReqSupport.h"
+
+#include <share/TextCoding.h>
+
+#include <cstdio>
+
+CReqDataBase::CReqDataBase() : m_reqType(0) {}
+CReqDataBase::CReqDataBase(const CReqDataBase& other) = default;
+CReqDataBase::CReqDataBase(CReqDataBase&& other) = default;
+CReqDataBase& CReqDataBase::operator=(const CReqDataBase& other) = default;
+CReqDataBase& CReqDataBase::operator=(CReqDataBase&& other) = default;
+CReqDataBase::~CReqDataBase() = default;
+
+void UrlEncodeGbk(const char* bytes, int length, std::string& out)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    if (!bytes)
+        return;
+    for (int i = 0; i < length && bytes[i] != '\0'; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '.' || c == '_' || c == '~';
+        if (keep)
+        {
+            out += static_cast<char>(c);
+        }
+        else
+        {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+}
+
+void AppendFormPair(std::string& body, const char* key, const std::string& value, bool last)
+{
+    UrlEncodeGbk(key, key ? static_cast<int>(std::char_traits<char>::length(key)) : 0, body);
+    body += '=';
+    UrlEncodeGbk(value.c_str(), static_cast<int>(value.size()), body);
+    if (!last)
+        body += '&';
+}
+
+void AppendFormPair(std::string& body, const char* key, int value, bool last)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", value);
+    AppendFormPair(body, key, std::string(digits), last);
+}
+
+namespace orvane {
+
+std::string GbkOf(const CString& text)
+{
+    std::string gbk;
+    UnicodeToGbk32(text.GetString(), gbk);
+    return gbk;
+}
+
+CString JsonStringLiteral(const CString& text)
+{
+    CString out(L"\"");
+    const int n = text.GetLength();
+    for (int i = 0; i < n; ++i)
+    {
+        const wchar_t c = text[i];
+        switch (c)
+        {
+        case L'"': out += L"\\\""; break;
+        case L'\\': out += L"\\\\"; break;
+        case L'\b': out += L"\\b"; break;
+        case L'\f': out += L"\\f"; break;
+        case L'\n': out += L"\\n"; break;
+        case L'\r': out += L"\\r"; break;
+        case L'\t': out += L"\\t"; break;
+        default:
+            if (c < 0x20)
+            {
+                CString escaped;
+                escaped.Format(L"\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            }
+            else
+            {
+                out += c;
+            }
+        }
+    }
+    out += L'"';
+    return out;
+}
+
+} // namespace orvane
