@@ -2,6 +2,7 @@
 #include <fw/ModuleState.h>
 #include <fw/App.h>
 #include "FwInternal.h"
+#include <atomic>
 #include <new>
 #include <vector>
 
@@ -55,12 +56,19 @@ AFX_MODULE_STATE::AFX_MODULE_STATE(HINSTANCE hInstance, BOOL bDLL)
 
 AFX_MODULE_STATE::~AFX_MODULE_STATE() {}
 
+// Read on every AfxGetModuleState of a thread without a managed state: kept lock-free once made.
+static std::atomic<AFX_MODULE_STATE*> s_pAppState(NULL);
+
 AFX_MODULE_STATE* AFXAPI AfxGetAppModuleState()
 {
+    AFX_MODULE_STATE* pState = s_pAppState.load(std::memory_order_acquire);
+    if (pState != NULL)
+        return pState;
     ModuleList& modules = Modules();
     Lock lock;
     if (modules.pAppState == NULL)
         modules.pAppState = NewState(::GetModuleHandleW(NULL), FALSE);
+    s_pAppState.store(modules.pAppState, std::memory_order_release);
     return modules.pAppState;
 }
 

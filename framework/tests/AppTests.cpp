@@ -128,7 +128,8 @@ TEST(App, ALibraryWhoseApplicationRefusesToStartDoesNotLoad)
     EXPECT_EQ(nullptr, hPlugin);
     if (hPlugin != NULL)
         FreeLibrary(hPlugin);
-    EXPECT_EQ(0, PluginEvents().Find(L"ctor:1;init:1;"));
+    // As after a refused start of the program, ExitInstance follows; then the DLL is unloaded.
+    EXPECT_STREQ(L"ctor:1;init:1;exit:1;dtor;", PluginEvents().GetString());
     EXPECT_EQ(nullptr, CRuntimeClass::FromName("CPluginThing"));
     EXPECT_EQ(&theApp, AfxGetApp());
 }
