@@ -69,10 +69,18 @@ inline std::vector<uint8_t> AnswerPacket(unsigned wireType, const Bytes& body, c
     uint32_t unpacked = 0;
     if (options.compress)
     {
-        uLongf size = compressBound(static_cast<uLong>(body.Size()));
-        std::vector<uint8_t> packed(size);
-        compress(packed.data(), &size, body.Data(), static_cast<uLong>(body.Size()));
-        packed.resize(size);
+        // A small window keeps zlib's buffers small: the randomized test builds thousands of
+        // packets, and large buffers cost a page mapping each under Wine. Any window is valid.
+        z_stream stream = {};
+        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 10, 2, Z_DEFAULT_STRATEGY);
+        std::vector<uint8_t> packed(deflateBound(&stream, static_cast<uLong>(body.Size())));
+        stream.next_in = const_cast<Bytef*>(body.Data());
+        stream.avail_in = static_cast<uInt>(body.Size());
+        stream.next_out = packed.data();
+        stream.avail_out = static_cast<uInt>(packed.size());
+        deflate(&stream, Z_FINISH);
+        packed.resize(stream.total_out);
+        deflateEnd(&stream);
         for (uint8_t b : packed)
             payload.U8(b);
         unpacked = static_cast<uint32_t>(body.Size() + 16);

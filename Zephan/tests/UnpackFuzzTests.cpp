@@ -1,6 +1,6 @@
 // Randomized robustness of the unpacker: many mutated and truncated packets (fixed seed, bounded
-// count). Each input sits at the very end of a readable page followed by a no-access page, so a
-// read past the input's last byte faults and fails the run.
+// count). Each input ends exactly where a no-access page begins, so a read past the input's last
+// byte faults and fails the run.
 #include <gtest/gtest.h>
 #include <Zephan/QuotePacket.h>
 #include <Zephan/MmiMarketInfo.h>
@@ -13,30 +13,36 @@
 
 namespace
 {
-class GuardedInput
+// A region whose last readable byte is followed by a no-access page. Each input is placed so that
+// it ends exactly at the guard: reading one byte past it faults.
+class GuardedArena
 {
 public:
-    explicit GuardedInput(const std::vector<uint8_t>& bytes)
+    enum { kPage = 4096, kPages = 64 };
+
+    GuardedArena()
     {
-        const size_t page = 4096;
-        const size_t pages = (bytes.size() + page - 1) / page + 1;
-        m_base = static_cast<uint8_t*>(VirtualAlloc(nullptr, pages * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        m_base = static_cast<uint8_t*>(VirtualAlloc(nullptr, (kPages + 1) * kPage, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
         DWORD old = 0;
-        uint8_t* guard = m_base + (pages - 1) * page;
-        VirtualProtect(guard, page, PAGE_NOACCESS, &old);
-        m_data = guard - bytes.size();
-        if (!bytes.empty())
-            memcpy(m_data, bytes.data(), bytes.size());
-        m_size = bytes.size();
+        m_guard = m_base + kPages * kPage;
+        VirtualProtect(m_guard, kPage, PAGE_NOACCESS, &old);
     }
-    ~GuardedInput() { VirtualFree(m_base, 0, MEM_RELEASE); }
-    const uint8_t* Data() const { return m_data; }
-    int Size() const { return static_cast<int>(m_size); }
+    ~GuardedArena() { VirtualFree(m_base, 0, MEM_RELEASE); }
+
+    // Copies the bytes to the end of the readable region and returns where they start.
+    const uint8_t* Place(const std::vector<uint8_t>& bytes)
+    {
+        if (bytes.size() > kPages * kPage)
+            return nullptr;
+        uint8_t* data = m_guard - bytes.size();
+        if (!bytes.empty())
+            memcpy(data, bytes.data(), bytes.size());
+        return data;
+    }
 
 private:
     uint8_t* m_base = nullptr;
-    uint8_t* m_data = nullptr;
-    size_t m_size = 0;
+    uint8_t* m_guard = nullptr;
 };
 
 struct Seed
@@ -150,17 +156,19 @@ size_t Walk(const CMmiQuotePluginBase* message)
 
 TEST(UnpackFuzz, GuardPageFollowsTheInput)
 {
-    const std::vector<uint8_t> bytes(100, 0x40);
-    GuardedInput input(bytes);
-    EXPECT_FALSE(IsBadReadPtr(input.Data(), 100));
-    EXPECT_TRUE(IsBadReadPtr(input.Data() + 100, 1));
+    GuardedArena arena;
+    const uint8_t* data = arena.Place(std::vector<uint8_t>(100, 0x40));
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(IsBadReadPtr(data, 100));
+    EXPECT_TRUE(IsBadReadPtr(data + 100, 1));
 }
 
 TEST(UnpackFuzz, MutatedAndTruncatedPacketsNeverReadPastTheInput)
 {
     const std::vector<Seed> seeds = Seeds();
+    GuardedArena arena;
     std::mt19937 random(20240603u);
-    const int iterations = 20000;
+    const int iterations = 100000;
     int results[4] = {0, 0, 0, 0};   // malformed or unknown, more, skipped, message
     for (int n = 0; n < iterations; ++n)
     {
@@ -196,15 +204,17 @@ TEST(UnpackFuzz, MutatedAndTruncatedPacketsNeverReadPastTheInput)
         default: break;
         }
 
-        GuardedInput input(packet);
+        const uint8_t* data = arena.Place(packet);
+        ASSERT_TRUE(data) << "iteration " << n;
+        const int size = static_cast<int>(packet.size());
         CMmiQuotePluginBase* message = nullptr;
         int requestId = -1;
         bool skipped = false;
-        const int result = UnpackQuotePacket(input.Data(), input.Size(), message, requestId, skipped);
+        const int result = UnpackQuotePacket(data, size, message, requestId, skipped);
         if (result > 0)
         {
             ASSERT_GE(result, 28) << "iteration " << n;
-            ASSERT_LE(result, input.Size()) << "iteration " << n;
+            ASSERT_LE(result, size) << "iteration " << n;
             ASSERT_TRUE(skipped != (message != nullptr)) << "iteration " << n;
             if (message != nullptr)
             {
