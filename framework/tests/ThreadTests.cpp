@@ -157,8 +157,8 @@ TEST(Thread, ManyAutoDeletingWorkers)
     EXPECT_EQ(kCount, s_nDone);
 }
 
-TEST(Thread, OtherThreadsHaveNoFrameworkThread)
+TEST(Thread, AProgramWithoutAnApplicationHasNoThreadObjectOnItsMainThread)
 {
-    EXPECT_EQ(nullptr, AfxGetThread());  // no application in this program
+    EXPECT_EQ(nullptr, AfxGetThread());
     EXPECT_EQ(nullptr, AfxGetMainWnd());
 }
