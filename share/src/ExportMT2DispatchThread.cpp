@@ -42,11 +42,15 @@ bool CExportMT2DispatchThread::InitInstance()
     m_hQueueSemaphore = CreateSemaphoreW(nullptr, 0, MaxQueued, nullptr);
     for (int i = 0; i < WorkerCount; ++i)
     {
-        CWinThread* thread = AfxBeginThread(&CExportMT2DispatchThread::DispatchThread, this);
+        // Started suspended: a worker that ended before automatic deletion was switched off
+        // would delete the object this list keeps.
+        CWinThread* thread = AfxBeginThread(&CExportMT2DispatchThread::DispatchThread, this,
+                                            THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
         if (thread)
         {
             thread->m_bAutoDelete = FALSE;
             m_workers.push_back(thread);
+            thread->ResumeThread();
         }
     }
     return true;
