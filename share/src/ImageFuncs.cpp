@@ -1,71 +1,28 @@
 #include <share/ImageFuncs.h>
+#include "Base64Core.h"
 #include <string.h>
 #include <vector>
 
 namespace
 {
-const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int Sextet(unsigned char c)
+// The picture's bytes as Base64 text in a new array (the caller frees it as an array).
+char* EncodeImageBytes(const unsigned char* data, size_t length)
 {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return 0;
+    char* out = new char[(length + 2) / 3 * 4 + 1];
+    share_detail::ImageBase64Encode(out, reinterpret_cast<const char*>(data), static_cast<int>(length));
+    return out;
 }
 
-// Groups of four characters without white-space skipping; the last group yields its second and
-// third bytes only when no "=" stands in their place.
 std::vector<unsigned char> DecodeImageText(const unsigned char* text, int length)
 {
     std::vector<unsigned char> bytes;
     if (!text || length <= 0)
         return bytes;
-    for (int i = 0; i < length; i += 4)
-    {
-        const int left = length - i;
-        unsigned char c[4] = {'A', 'A', '=', '='};
-        for (int k = 0; k < 4 && k < left; ++k)
-            c[k] = text[i + k];
-        if (left < 4)
-        {
-            for (int k = left; k < 4; ++k)
-                c[k] = '=';
-        }
-        const unsigned v = (Sextet(c[0]) << 18) | (Sextet(c[1]) << 12) | (Sextet(c[2]) << 6) | Sextet(c[3]);
-        bytes.push_back(static_cast<unsigned char>(v >> 16));
-        if (c[1] != '=' && c[2] != '=')
-            bytes.push_back(static_cast<unsigned char>(v >> 8));
-        if (c[2] != '=' && c[3] != '=')
-            bytes.push_back(static_cast<unsigned char>(v));
-    }
+    bytes.resize(static_cast<size_t>(length) / 4 * 3 + 4);
+    const int written = share_detail::ImageBase64Decode(reinterpret_cast<char*>(bytes.data()),
+                                                        reinterpret_cast<const char*>(text), length);
+    bytes.resize(written > 0 ? static_cast<size_t>(written) : 0);
     return bytes;
-}
-
-char* EncodeImageBytes(const unsigned char* data, size_t length)
-{
-    const size_t size = (length + 2) / 3 * 4;
-    char* out = new char[size + 1];
-    size_t o = 0;
-    for (size_t i = 0; i < length; i += 3)
-    {
-        const unsigned b0 = data[i];
-        const unsigned b1 = i + 1 < length ? data[i + 1] : 0;
-        const unsigned b2 = i + 2 < length ? data[i + 2] : 0;
-        out[o++] = Alphabet[b0 >> 2];
-        out[o++] = Alphabet[((b0 & 3) << 4) | (b1 >> 4)];
-        out[o++] = i + 1 < length ? Alphabet[((b1 & 15) << 2) | (b2 >> 6)] : '=';
-        out[o++] = i + 2 < length ? Alphabet[b2 & 63] : '=';
-    }
-    out[o] = '\0';
-    return out;
 }
 
 // The stream owns the memory block and frees it with its last reference, which the image keeps
