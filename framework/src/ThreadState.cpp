@@ -3,6 +3,7 @@
 #include <fw/ThreadState.h>
 #include <fw/Exception.h>
 #include "FwInternal.h"
+#include "HandleMap.h"
 #include <new>
 #include <string.h>
 
@@ -21,14 +22,27 @@ struct TlsSlot
 TlsSlot s_slot;
 } // namespace
 
-_AFX_THREAD_STATE::_AFX_THREAD_STATE() : m_pModuleState(NULL), m_pCurrentWinThread(NULL), m_nMsgLast(0)
+_AFX_THREAD_STATE::_AFX_THREAD_STATE()
+    : m_pModuleState(NULL),
+      m_pCurrentWinThread(NULL),
+      m_nMsgLast(0),
+      m_pTempMaps(NULL),
+      m_nTempMapLock(0),
+      m_pWndInit(NULL),
+      m_hHookOldCbtFilter(NULL),
+      m_hLockoutNotifyWindow(NULL)
 {
     m_ptCursorLast.x = m_ptCursorLast.y = -1;
     memset(&m_msgCur, 0, sizeof(m_msgCur));
     memset(&m_lastSentMsg, 0, sizeof(m_lastSentMsg));
 }
 
-_AFX_THREAD_STATE::~_AFX_THREAD_STATE() {}
+_AFX_THREAD_STATE::~_AFX_THREAD_STATE()
+{
+    fw::internal::FreeTempMaps(m_pTempMaps);
+    if (m_hHookOldCbtFilter != NULL)
+        ::UnhookWindowsHookEx(m_hHookOldCbtFilter);
+}
 
 _AFX_THREAD_STATE* AFXAPI AfxGetThreadState()
 {

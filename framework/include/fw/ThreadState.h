@@ -10,6 +10,8 @@
 
 class AFX_MODULE_STATE;
 class CWinThread;
+class CWnd;
+struct _AFX_TEMP_MAPS;
 
 class FW_API _AFX_THREAD_STATE
 {
@@ -23,6 +25,13 @@ public:
     MSG m_lastSentMsg;                  // the last message given to a framework window
     POINT m_ptCursorLast;               // the last mouse move seen by the loop (idle test)
     UINT m_nMsgLast;
+
+    // Window half ----------------------------------------------------------------------------
+    _AFX_TEMP_MAPS* m_pTempMaps;        // this thread's temporary wrappers (HandleMap.cpp)
+    int m_nTempMapLock;                 // > 0: temporary wrappers are not deleted at idle
+    CWnd* m_pWndInit;                   // the window being created on this thread
+    HHOOK m_hHookOldCbtFilter;          // the creation hook while a window is being created
+    HWND m_hLockoutNotifyWindow;        // a window whose notifications are being ignored
 
 private:
     _AFX_THREAD_STATE(const _AFX_THREAD_STATE&);
