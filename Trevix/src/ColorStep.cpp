@@ -1,0 +1,169 @@
+#include <Trevix/ColorStep.h>
+#include <Trevix/ColorRayStep.h>
+#include <math.h>
+
+namespace
+{
+int Red(COLORREF clr) { return GetRValue(clr); }
+int Green(COLORREF clr) { return GetGValue(clr); }
+int Blue(COLORREF clr) { return GetBValue(clr); }
+
+int ScaleChannel(int nChannel, float fFactor)
+{
+    const int nValue = static_cast<int>(nChannel * fFactor);
+    return nValue > 255 ? 255 : nValue;
+}
+
+COLORREF Scale(COLORREF clr, float fFactor)
+{
+    const float f = fabsf(fFactor);
+    return RGB(ScaleChannel(Red(clr), f), ScaleChannel(Green(clr), f), ScaleChannel(Blue(clr), f));
+}
+
+// The low 8 bits, as the ramp's channel arithmetic wraps.
+int Wrap(int nValue)
+{
+    return nValue & 0xFF;
+}
+
+int Fold(int nValue)
+{
+    nValue = abs(nValue);
+    if ((nValue / 256) % 2 == 1)
+        nValue = 255 - nValue % 256;
+    return nValue % 256;
+}
+}
+
+CColorStep::CColorStep()
+{
+    InitColorRange(0xFFFFFFul, 0x000000ul, 256, true);
+}
+
+CColorStep::CColorStep(unsigned long clrFrom, unsigned long clrTo, int nSteps, bool bSmooth)
+{
+    InitColorRange(clrFrom, clrTo, nSteps, bSmooth);
+}
+
+CColorStep::CColorStep(unsigned long clrStart, float fRed, float fGreen, float fBlue, bool bSmooth)
+{
+    InitColorRange(clrStart, fRed, fGreen, fBlue, bSmooth);
+}
+
+void CColorStep::InitBounded(COLORREF clrFrom, COLORREF clrTo, int nSteps, bool bSmooth)
+{
+    m_clrStart = clrFrom;
+    m_clrEnd = clrTo;
+    m_nCurStep = 0;
+    m_bSmooth = bSmooth;
+    if (nSteps == 0)
+    {
+        // No steps to spread the difference over: the start colour at every step.
+        m_nSteps = Unbounded;
+        m_fRedStep = m_fGreenStep = m_fBlueStep = 0.0f;
+        return;
+    }
+    m_nSteps = nSteps;
+    m_fRedStep = static_cast<float>(Red(clrTo) - Red(clrFrom)) / nSteps;
+    m_fGreenStep = static_cast<float>(Green(clrTo) - Green(clrFrom)) / nSteps;
+    m_fBlueStep = static_cast<float>(Blue(clrTo) - Blue(clrFrom)) / nSteps;
+}
+
+void CColorStep::InitColorRange(unsigned long clrFrom, unsigned long clrTo, int nSteps, bool bSmooth)
+{
+    InitBounded(clrFrom, clrTo, nSteps, bSmooth);
+}
+
+void CColorStep::InitColorRange(unsigned long clrStart, float fRed, float fGreen, float fBlue, bool bSmooth)
+{
+    m_clrStart = clrStart;
+    m_clrEnd = 0;
+    m_nSteps = Unbounded;
+    m_fRedStep = fRed;
+    m_fGreenStep = fGreen;
+    m_fBlueStep = fBlue;
+    m_nCurStep = 0;
+    m_bSmooth = bSmooth;
+}
+
+void CColorStep::InitColorRange(unsigned long clrStart, float fFactor, int nSteps, bool bSmooth)
+{
+    InitBounded(clrStart, Scale(clrStart, fFactor), nSteps, bSmooth);
+}
+
+void CColorStep::InitColorRange(float fFactor, unsigned long clrEnd, int nSteps, bool bSmooth)
+{
+    InitBounded(Scale(clrEnd, fFactor), clrEnd, nSteps, bSmooth);
+}
+
+unsigned long CColorStep::GetColor(int nStep) const
+{
+    const float afStep[3] = {m_fRedStep, m_fGreenStep, m_fBlueStep};
+    const int anStart[3] = {Red(m_clrStart), Green(m_clrStart), Blue(m_clrStart)};
+    int anChannel[3];
+    if (m_nSteps < Unbounded)
+    {
+        const int nPeriod = m_nSteps + 1;
+        const int nRest = nStep % nPeriod;
+        const int nPass = nStep / nPeriod;
+        const bool bBack = m_bSmooth && (nPass % 2 != 0);
+        const int anEnd[3] = {Red(m_clrEnd), Green(m_clrEnd), Blue(m_clrEnd)};
+        for (int c = 0; c < 3; ++c)
+        {
+            const int d = static_cast<int>(nRest * afStep[c]);
+            anChannel[c] = Wrap(bBack ? anEnd[c] - d : anStart[c] + d);
+        }
+    }
+    else
+    {
+        for (int c = 0; c < 3; ++c)
+        {
+            const int v = anStart[c] + static_cast<int>(nStep * afStep[c]);
+            anChannel[c] = m_bSmooth ? Fold(v) : Wrap(v);
+        }
+    }
+    return RGB(anChannel[0], anChannel[1], anChannel[2]);
+}
+
+unsigned long CColorStep::NextColor()
+{
+    return GetColor(m_nCurStep++);
+}
+
+// ---- CColorRayStep ------------------------------------------------------------------------------
+
+CColorRayStep::CColorRayStep() : m_ptCenter(0, 0)
+{
+}
+
+CColorRayStep::CColorRayStep(unsigned long clrFrom, unsigned long clrTo, int nSteps, CPoint ptCenter, bool bSmooth)
+{
+    InitColorRayRange(clrFrom, clrTo, nSteps, ptCenter, bSmooth);
+}
+
+CColorRayStep::CColorRayStep(unsigned long clrStart, CPoint ptCenter, float fRed, float fGreen, float fBlue,
+                             bool bSmooth)
+{
+    InitColorRayRange(clrStart, ptCenter, fRed, fGreen, fBlue, bSmooth);
+}
+
+void CColorRayStep::InitColorRayRange(unsigned long clrFrom, unsigned long clrTo, int nSteps, CPoint ptCenter,
+                                      bool bSmooth)
+{
+    m_ColorStep.InitColorRange(clrFrom, clrTo, nSteps, bSmooth);
+    m_ptCenter = ptCenter;
+}
+
+void CColorRayStep::InitColorRayRange(unsigned long clrStart, CPoint ptCenter, float fRed, float fGreen, float fBlue,
+                                      bool bSmooth)
+{
+    m_ColorStep.InitColorRange(clrStart, fRed, fGreen, fBlue, bSmooth);
+    m_ptCenter = ptCenter;
+}
+
+unsigned long CColorRayStep::GetColor(int x, int y) const
+{
+    const float dx = static_cast<float>(x - m_ptCenter.x);
+    const float dy = static_cast<float>(y - m_ptCenter.y);
+    return m_ColorStep.GetColor(static_cast<int>(sqrtf(dx * dx + dy * dy)));
+}

@@ -1,0 +1,14 @@
+#include <Trevix/TrevixApp.h>
+
+// The library's one application object, built while the library loads.
+CTrevixApp theTrevixApp;
+
+CTrevixApp::CTrevixApp() : CWinApp(NULL)
+{
+}
+
+BOOL CTrevixApp::InitInstance()
+{
+    CWinApp::InitInstance();
+    return TRUE;
+}

@@ -1,0 +1,81 @@
+// The font factory: installed faces answer themselves, missing ones the fallback "宋体". Under
+// Wine the installed families are the prefix's own (the CJK font's localised name among them);
+// the faces of the program's substitutes are not listed, so they fall back.
+#include <gtest/gtest.h>
+#include <Trevix/FontFactory.h>
+#include <set>
+
+namespace
+{
+// An installed face: the first one the enumeration gave.
+std::wstring InstalledFace()
+{
+    gFontFactory.GetExistFontName(L"no such face");
+    return CFontFactory::m_vFontName.empty() ? std::wstring() : std::wstring(CFontFactory::m_vFontName.front());
+}
+}
+
+TEST(FontFactory, InstalledFaceIsTheCallersOwnText)
+{
+    std::wstring face = InstalledFace();
+    ASSERT_FALSE(face.empty());
+    EXPECT_EQ(1, CFontFactory::m_bIsEnumFont);
+    std::vector<wchar_t> buffer(face.begin(), face.end());
+    buffer.push_back(L'\0');
+    EXPECT_EQ(buffer.data(), gFontFactory.GetExistFontName(buffer.data()));
+}
+
+TEST(FontFactory, MissingFaceFallsBack)
+{
+    // An installed face written in lower case (Latin names have upper-case letters to lose).
+    InstalledFace();
+    std::wstring lower;
+    for (const CString& name : CFontFactory::m_vFontName)
+    {
+        std::wstring candidate(name);
+        for (wchar_t& c : candidate)
+            c = static_cast<wchar_t>(towlower(c));
+        if (candidate != std::wstring(name))
+        {
+            lower = candidate;
+            break;
+        }
+    }
+    ASSERT_FALSE(lower.empty()) << "an installed face with upper-case letters is needed";
+
+    const struct
+    {
+        const wchar_t* face;
+    } cases[] = {{L"No Such Face"}, {L""}, {lower.c_str()}, {nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(L"宋体", std::wstring(gFontFactory.GetExistFontName(c.face)));
+}
+
+TEST(FontFactory, FallbackTextStaysValid)
+{
+    const wchar_t* first;
+    {
+        CFontFactory local;
+        first = local.GetExistFontName(L"Missing One");
+        const wchar_t* second = local.GetExistFontName(L"Missing Two");
+        EXPECT_EQ(L"宋体", std::wstring(second));
+        EXPECT_EQ(L"宋体", std::wstring(first)) << "an earlier answer survives the next fallback";
+        CFontFactory copy(local);
+        EXPECT_EQ(L"宋体", std::wstring(copy.GetExistFontName(L"Missing Three")));
+    }
+    EXPECT_EQ(L"宋体", std::wstring(first)) << "and the factory's end";
+}
+
+TEST(FontFactory, FacesAreEnumeratedOncePerProcess)
+{
+    InstalledFace();
+    const std::vector<CString> before = CFontFactory::m_vFontName;
+    {
+        CFontFactory second;
+        second.GetExistFontName(L"anything");
+    }
+    EXPECT_EQ(before.size(), CFontFactory::m_vFontName.size());
+    std::set<std::wstring> unique;
+    for (const CString& name : CFontFactory::m_vFontName)
+        EXPECT_TRUE(unique.insert(std::wstring(name)).second) << "listed twice";
+}
