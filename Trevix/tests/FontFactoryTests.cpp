@@ -7,12 +7,30 @@
 
 namespace
 {
+// Whether the faces were already enumerated when the tests began: loading the library must not
+// enumerate them (it would run under the loader lock).
+int g_enumeratedAtStart = -1;
+class EnumerationProbe : public testing::Environment
+{
+public:
+    void SetUp() override { g_enumeratedAtStart = CFontFactory::m_bIsEnumFont; }
+};
+testing::Environment* const g_probe = testing::AddGlobalTestEnvironment(new EnumerationProbe);
+
 // An installed face: the first one the enumeration gave.
 std::wstring InstalledFace()
 {
     gFontFactory.GetExistFontName(L"no such face");
     return CFontFactory::m_vFontName.empty() ? std::wstring() : std::wstring(CFontFactory::m_vFontName.front());
 }
+}
+
+TEST(FontFactory, FacesAreEnumeratedOnTheFirstQuestion)
+{
+    EXPECT_EQ(0, g_enumeratedAtStart);
+    gFontFactory.GetExistFontName(L"Arial");
+    EXPECT_EQ(1, CFontFactory::m_bIsEnumFont);
+    EXPECT_FALSE(CFontFactory::m_vFontName.empty());
 }
 
 TEST(FontFactory, InstalledFaceIsTheCallersOwnText)

@@ -1,0 +1,427 @@
+// Drawing helpers on memory device contexts: the face scheme's font objects, the memory DC, the
+// tab strip's drawing layer and the gradient strips. Pixels are read back at sample points.
+#include <gtest/gtest.h>
+#include <Trevix/FaceScheme.h>
+#include <Trevix/FontFactory.h>
+#include <Trevix/Gradient.h>
+#include <Trevix/GuiDrawLayer.h>
+#include <Trevix/MemDC.h>
+#include <Trevix/SkinManager.h>
+#include <fwtest/Canvas.h>
+#include <vector>
+
+using fwtest::Canvas;
+
+namespace
+{
+std::string Hex(COLORREF clr)
+{
+    char text[16];
+    snprintf(text, sizeof(text), "0x%06lX", static_cast<unsigned long>(clr));
+    return text;
+}
+
+LOGFONTW FontOf(HGDIOBJ hFont)
+{
+    LOGFONTW font;
+    memset(&font, 0, sizeof(font));
+    ::GetObjectW(hFont, sizeof(font), &font);
+    return font;
+}
+
+// Sets system colours for one test and puts the previous ones back.
+class SysColors
+{
+public:
+    SysColors(std::initializer_list<std::pair<int, COLORREF>> colors)
+    {
+        for (const auto& c : colors)
+        {
+            m_elements.push_back(c.first);
+            m_previous.push_back(::GetSysColor(c.first));
+            m_values.push_back(c.second);
+        }
+        ::SetSysColors(static_cast<int>(m_elements.size()), m_elements.data(), m_values.data());
+    }
+    ~SysColors() { ::SetSysColors(static_cast<int>(m_elements.size()), m_elements.data(), m_previous.data()); }
+
+private:
+    std::vector<int> m_elements;
+    std::vector<COLORREF> m_previous;
+    std::vector<COLORREF> m_values;
+};
+}
+
+// ---- Font objects ---------------------------------------------------------------------------------------
+
+TEST(FaceSchemeFonts, FontObjectIsKeptWhileItsDescriptionHolds)
+{
+    CSkinManager::Purge();
+    CFaceScheme scheme;
+    scheme.Contruct(L"");
+    CFont* normal = scheme.GetSysFontObject(ESFNormal);
+    ASSERT_NE(nullptr, normal);
+    const HGDIOBJ hFirst = normal->GetSafeHandle();
+    ASSERT_NE(nullptr, hFirst);
+    EXPECT_EQ(normal, scheme.GetSysFontObject(ESFNormal));
+    EXPECT_EQ(hFirst, scheme.GetSysFontObject(ESFNormal)->GetSafeHandle()) << "not made again on every call";
+
+    const LOGFONTW made = FontOf(hFirst);
+    EXPECT_EQ(-14, made.lfHeight);
+    EXPECT_EQ(400, made.lfWeight);
+    EXPECT_EQ(std::wstring(scheme.GetSysFont(ESFNormal)->lfFaceName), std::wstring(made.lfFaceName));
+    EXPECT_EQ(DEFAULT_CHARSET, made.lfCharSet);
+
+    // Every other index shares one object made from the default font.
+    CFont* other = scheme.GetSysFontObject(static_cast<E_SysFont>(7));
+    EXPECT_EQ(other, scheme.GetSysFontObject(static_cast<E_SysFont>(4)));
+    EXPECT_NE(normal, other);
+    EXPECT_EQ(scheme.GetSysFont(static_cast<E_SysFont>(4))->lfHeight, FontOf(other->GetSafeHandle()).lfHeight);
+}
+
+TEST(FaceSchemeFonts, ReplacedFontStaysUsableForWindowsThatHoldIt)
+{
+    CSkinManager::Purge();
+    CFaceScheme scheme;
+    scheme.Contruct(L"");
+    CFont* small = scheme.GetSysFontObject(ESFSmall);
+    const HGDIOBJ hOld = small->GetSafeHandle();
+
+    scheme.m_aSysFont[ESFSmall].lfHeight = -30;
+    EXPECT_EQ(small, scheme.GetSysFontObject(ESFSmall)) << "the same object";
+    const HGDIOBJ hNew = small->GetSafeHandle();
+    EXPECT_NE(hOld, hNew);
+    EXPECT_EQ(-30, FontOf(hNew).lfHeight);
+    EXPECT_EQ(-13, FontOf(hOld).lfHeight) << "the handle handed out before is still a font";
+
+    scheme.m_aSysFont[ESFSmall].lfHeight = -13;
+    EXPECT_EQ(hOld, scheme.GetSysFontObject(ESFSmall)->GetSafeHandle()) << "an earlier font is taken again";
+}
+
+TEST(FaceSchemeFonts, CreateFontFromHeightWeightAndFace)
+{
+    const struct
+    {
+        const wchar_t* face;
+        BYTE charSet;
+    } cases[] = {{L"System", ANSI_CHARSET}, {L"system", DEFAULT_CHARSET}, {L"Tahoma", DEFAULT_CHARSET}};
+    for (const auto& c : cases)
+    {
+        LOGFONTW font;
+        memset(&font, 0, sizeof(font));
+        wcscpy(font.lfFaceName, c.face);
+        font.lfHeight = -17;
+        font.lfWeight = 700;
+        font.lfItalic = TRUE;
+        font.lfCharSet = 134;
+        CFont object;
+        EXPECT_EQ(1, CFaceScheme::CreateFontIndirectW(object, &font));
+        const LOGFONTW made = FontOf(object.GetSafeHandle());
+        EXPECT_EQ(c.charSet, made.lfCharSet);
+        EXPECT_EQ(-17, made.lfHeight);
+        EXPECT_EQ(700, made.lfWeight);
+        EXPECT_EQ(0, made.lfItalic) << "only height, weight and face are taken";
+    }
+    CFont object;
+    object.CreateStockObject(DEFAULT_GUI_FONT);
+    const HGDIOBJ hStock = object.GetSafeHandle();
+    EXPECT_EQ(0, CFaceScheme::CreateFontIndirectW(object, nullptr));
+    EXPECT_EQ(hStock, object.GetSafeHandle());
+    object.Detach();
+}
+
+TEST(FaceSchemeFonts, TradeFontUsesAnInstalledFace)
+{
+    LOGFONTW saved = CFaceScheme::m_astTradeFont[ESFTMid];
+    LOGFONTW& font = CFaceScheme::m_astTradeFont[ESFTMid];
+    memset(&font, 0, sizeof(font));
+    wcscpy(font.lfFaceName, L"No Such Face");
+    font.lfHeight = -22;
+    font.lfItalic = TRUE;
+    CFont object;
+    EXPECT_EQ(&object, CSkinManager::Ins()->GetTradeFont(ESFTMid, object));
+    const LOGFONTW made = FontOf(object.GetSafeHandle());
+    EXPECT_EQ(L"宋体", std::wstring(made.lfFaceName));
+    EXPECT_EQ(-22, made.lfHeight);
+    EXPECT_EQ(TRUE, made.lfItalic);
+    font = saved;
+}
+
+// ---- Memory DC ---------------------------------------------------------------------------------------------
+
+TEST(MemDC, PaintsOffScreenAndCopiesTheRectangleBack)
+{
+    Canvas canvas(40, 40);
+    canvas.DC().SetBkColor(RGB(255, 0, 0));
+    const CRect rect(10, 10, 30, 30);
+    {
+        CMemDC memDC(&canvas.DC(), rect);
+        memDC.FillSolidRect(12, 12, 8, 8, RGB(0, 0, 255));
+        memDC.FillSolidRect(0, 0, 5, 5, RGB(0, 255, 0));  // outside the rectangle: never copied
+        EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(15, 15))) << "nothing reaches the target before the end";
+    }
+    EXPECT_EQ(Hex(RGB(0, 0, 255)), Hex(canvas.Pixel(15, 15)));
+    EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(25, 25))) << "pre-filled with the target's background";
+    EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(10, 10)));
+    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(30, 30)));
+    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(2, 2)));
+    EXPECT_EQ(CRect(10, 10, 30, 30), canvas.BoundsOfOther(RGB(255, 255, 255)));
+}
+
+// ---- Drawing layer: colours -------------------------------------------------------------------------------
+
+TEST(GuiDrawLayer, TabColours)
+{
+    const struct
+    {
+        int index;
+        unsigned long colour;
+    } cases[] = {{1, 0xE6AE93}, {4, 0xBDBDF4}, {10, 0xBDBDF4}, {11, 0xE6AE93}, {20, 0xA5CAF7},
+                 {7, 0xA5CAF7}, {0, 0xA5CAF7}, {-3, 0xA5CAF7}, {19, 0xEDC7B4}};
+    for (const auto& c : cases)
+    {
+        unsigned long first = 0, second = 0;
+        GuiDrawLayer::GetNextColor(c.index, first, second);
+        EXPECT_EQ(Hex(0xFFFFFF), Hex(first)) << "index " << c.index;
+        EXPECT_EQ(Hex(c.colour), Hex(second)) << "index " << c.index;
+    }
+}
+
+TEST(GuiDrawLayer, SmoothColours)
+{
+    const struct
+    {
+        unsigned long from, to;
+        int step, count;
+        unsigned long expected;
+    } cases[] = {
+        {0x000000, 0x0000FF, 2, 3, 0x00007F}, {0x000000, 0x0000FF, 3, 3, 0x0000FF}, {0x000000, 0x0000FF, 1, 3, 0x000000},
+        {0x000000, 0x0000FF, 2, 2, 0x000000}, {0x000000, 0x0000FF, 4, 3, 0x000000}, {0x000000, 0x0000FF, 0, 5, 0x000000},
+        {0x0000FF, 0x000000, 3, 5, 0x000081}, {0x102030, 0x405060, 2, 4, 0x203040},
+    };
+    for (const auto& c : cases)
+    {
+        unsigned long result = 0x123456;
+        GuiDrawLayer::GetSmoothColor(c.from, c.to, c.step, c.count, result);
+        EXPECT_EQ(Hex(c.expected), Hex(result)) << "step " << c.step << " of " << c.count;
+    }
+}
+
+TEST(GuiDrawLayer, ColoursFromSystemColours)
+{
+    SysColors colors({{COLOR_BTNFACE, 0xF0F0F0}, {COLOR_HIGHLIGHT, 0x800000}, {COLOR_BTNSHADOW, 0xA0A0A0}});
+    EXPECT_EQ(Hex(0xF1F1F1), Hex(GuiDrawLayer::GetRGBColorXP()));
+    EXPECT_EQ(Hex(RGB(10, 10, 0x8A)), Hex(GuiDrawLayer::GetRGBCaptionXP()));
+    EXPECT_EQ(Hex(RGB(177, 177, 209)), Hex(GuiDrawLayer::GetRGBPressBXP()));
+    EXPECT_EQ(Hex(0x666666), Hex(GuiDrawLayer::GetRGBColorGrayText()));
+    EXPECT_EQ(Hex(0xF0F0F0), Hex(GuiDrawLayer::GetRGBColorFace(0x8002))) << "no theme: the face colour";
+    EXPECT_EQ(Hex(0xA0A0A0), Hex(GuiDrawLayer::GetRGBColorShadow(0x8001)));
+    EXPECT_EQ(Hex(0xF0F0F0), Hex(GuiDrawLayer::DarkenColor(15, 0xFFFFFF)));
+    EXPECT_EQ(Hex(0x000000), Hex(GuiDrawLayer::DarkenColor(255, 0x808080)));
+    EXPECT_EQ(0, GuiDrawLayer::IsGrayed());
+    {
+        SysColors grey({{COLOR_BTNFACE, 0xC0C0C0}});
+        EXPECT_EQ(1, GuiDrawLayer::IsGrayed());
+    }
+    {
+        SysColors blue({{COLOR_BTNFACE, 0xD81020}});
+        EXPECT_EQ(1, GuiDrawLayer::IsGrayed());
+    }
+}
+
+TEST(GuiDrawLayer, SystemVersionCode)
+{
+    OSVERSIONINFOW version = {sizeof(version)};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    ASSERT_TRUE(::GetVersionExW(&version));
+#pragma GCC diagnostic pop
+    if (version.dwMajorVersion < 6)
+        GTEST_SKIP() << "the codes name systems before major version 6";
+    EXPECT_EQ(-1, GuiDrawLayer::verSO());
+    EXPECT_EQ(0xFFFFFFFFu, GuiDrawLayer::m_SO) << "an unknown system is asked again next time";
+}
+
+// ---- Drawing layer: text and marks ---------------------------------------------------------------------------
+
+namespace
+{
+// A canvas with a large font selected and black text on a transparent background.
+struct TextCanvas
+{
+    Canvas canvas;
+    CFont font;
+    CFont* pOld;
+
+    TextCanvas(int cx, int cy) : canvas(cx, cy)
+    {
+        font.CreateFont(-16, 0, 0, 0, 700, 0, 0, 0, DEFAULT_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, L"Tahoma");
+        pOld = canvas.DC().SelectObject(&font);
+        canvas.DC().SetBkMode(TRANSPARENT);
+        canvas.DC().SetTextColor(RGB(0, 0, 0));
+    }
+    ~TextCanvas() { canvas.DC().SelectObject(pOld); }
+};
+}
+
+TEST(GuiDrawLayer, TextMeasures)
+{
+    TextCanvas t(200, 200);
+    CDC& dc = t.canvas.DC();
+    TEXTMETRICW metrics;
+    dc.GetTextMetrics(&metrics);
+    EXPECT_EQ(dc.GetTextExtent(CString(L"Tab one")).cx, GuiDrawLayer::GetTextWidth(&dc, L"Tab one", 1));
+    EXPECT_EQ(dc.GetTextExtent(CString(L"攀")).cx, GuiDrawLayer::GetTextWidth(&dc, L"Tab one", 0));
+    EXPECT_EQ(metrics.tmHeight, GuiDrawLayer::GetTextHeight(&dc, L"Tab one", 1));
+    EXPECT_EQ(7 * metrics.tmAscent, GuiDrawLayer::GetTextHeight(&dc, L"Tab one", 0));
+    EXPECT_EQ(0, GuiDrawLayer::GetTextWidth(nullptr, L"x", 1));
+    EXPECT_EQ(0, GuiDrawLayer::GetTextHeight(nullptr, L"x", 0));
+}
+
+TEST(GuiDrawLayer, VerticalTextPlacement)
+{
+    TextCanvas t(300, 300);
+    CDC& dc = t.canvas.DC();
+    const int w = GuiDrawLayer::GetTextWidth(&dc, L"ABC", 0);
+    const int h = GuiDrawLayer::GetTextHeight(&dc, L"ABC", 0);
+    // Right-aligned in a rectangle that starts at x = 100: the column ends at its right edge.
+    GuiDrawLayer::DrawTextW(&dc, L"ABC", CRect(100, 20, 200, 280), 0x02 | 0x08, 0);
+    const CRect ink = t.canvas.BoundsOfOther(RGB(255, 255, 255));
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_GE(ink.left, 200 - w);
+    EXPECT_LE(ink.right, 200);
+    EXPECT_GE(ink.top, 280 - h);
+    EXPECT_LE(ink.bottom, 280);
+    EXPECT_GT(ink.Height(), 2 * ink.Width()) << "one character under the other";
+}
+
+TEST(GuiDrawLayer, HorizontalTextAndNothingToDraw)
+{
+    TextCanvas t(300, 100);
+    CDC& dc = t.canvas.DC();
+    GuiDrawLayer::DrawTextW(&dc, L"", CRect(0, 0, 300, 100), 0, 1);
+    GuiDrawLayer::DrawTextW(&dc, L"ABC", CRect(10, 10, 10, 90), 0, 1);
+    GuiDrawLayer::DrawTextW(&dc, L"ABC", CRect(10, 10, 90, 10), 0, 0);
+    GuiDrawLayer::DrawTextW(nullptr, L"ABC", CRect(0, 0, 300, 100), 0, 1);
+    EXPECT_TRUE(t.canvas.BoundsOfOther(RGB(255, 255, 255)).IsRectEmpty());
+
+    // A reversed rectangle is normalised; centred both ways.
+    GuiDrawLayer::DrawTextW(&dc, L"ABC", CRect(300, 100, 0, 0), 0x10 | 0x20, 1);
+    const CRect ink = t.canvas.BoundsOfOther(RGB(255, 255, 255));
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_NEAR(150, ink.CenterPoint().x, 3);
+    EXPECT_NEAR(50, ink.CenterPoint().y, 4);
+    EXPECT_LT(ink.Height(), ink.Width());
+}
+
+TEST(GuiDrawLayer, CheckMarkInTheCaptionColour)
+{
+    Canvas canvas(20, 20);
+    GuiDrawLayer::DrawCheck(&canvas.DC(), CRect(2, 2, 16, 16));
+    const CRect ink = canvas.BoundsOfOther(RGB(255, 255, 255));
+    EXPECT_FALSE(ink.IsRectEmpty());
+    EXPECT_TRUE(CRect(0, 0, 17, 17).PtInRect(ink.TopLeft()));
+    EXPECT_GT(canvas.Count(CRect(0, 0, 20, 20), GuiDrawLayer::GetRGBCaptionXP()), 10);
+}
+
+TEST(GuiDrawLayer, ShadeLeavesItsGapsAlone)
+{
+    const COLORREF marker = RGB(0x12, 0x34, 0x56);
+    Canvas canvas(30, 20, marker);
+    GuiDrawLayer::DrawShade(CRect(0, 0, 30, 20), CPoint(0, 0), &canvas.DC());
+    // Right edge: rows 2 and 3 untouched, the others written; bottom edge: column 3 and the
+    // last four columns untouched.
+    for (int x : {28, 29})
+    {
+        EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(x, 2))) << x;
+        EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(x, 3))) << x;
+        EXPECT_NE(Hex(marker), Hex(canvas.Pixel(x, 10))) << x;
+    }
+    for (int y : {18, 19})
+    {
+        EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(3, y))) << y;
+        EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(26, y))) << y;
+        EXPECT_NE(Hex(marker), Hex(canvas.Pixel(10, y))) << y;
+    }
+    EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(15, 10)));
+}
+
+// ---- Gradient strips -------------------------------------------------------------------------------------------
+
+namespace
+{
+// Prepares a strip of the given size and copies it whole onto a canvas.
+template <typename Prepare>
+void PaintStrip(Canvas& canvas, CSize size, Prepare prepare)
+{
+    CGradient gradient(size);
+    prepare(gradient, &canvas.DC());
+    gradient.Draw(&canvas.DC(), 0, 0, 0, 0, size.cx, size.cy, SRCCOPY);
+}
+}
+
+TEST(Gradient, VerticalBandsCoverTheWholeStrip)
+{
+    const struct
+    {
+        int height;
+        int row;
+        int band;
+    } cases[] = {{600, 0, 0},   {600, 300, 128}, {600, 599, 255}, {200, 0, 0},
+                 {200, 199, 254}, {200, 100, 128}, {256, 17, 17},  {100, 50, 128}};
+    for (const auto& c : cases)
+    {
+        Canvas canvas(10, c.height, RGB(1, 2, 3));
+        PaintStrip(canvas, CSize(10, c.height),
+                   [](CGradient& g, CDC* pDC) { g.PrepareVertical(pDC, 0u, 0u, 0u, 256u, 0u, 512u); });
+        // Band i: i x (end - start) / 256 of the way, each channel modulo 256.
+        EXPECT_EQ(Hex(RGB(c.band, 0, (2 * c.band) & 0xFF)), Hex(canvas.Pixel(5, c.row)))
+            << "height " << c.height << " row " << c.row;
+    }
+}
+
+TEST(Gradient, HorizontalRunsFromTheSecondColour)
+{
+    Canvas canvas(300, 4, RGB(1, 2, 3));
+    PaintStrip(canvas, CSize(300, 4),
+               [](CGradient& g, CDC* pDC) { g.PrepareHorizontal(pDC, 0u, 0u, 0u, 255u, 255u, 255u); });
+    EXPECT_EQ(Hex(0xFFFFFF), Hex(canvas.Pixel(0, 2)));
+    EXPECT_EQ(Hex(RGB(0, 0, 0)), Hex(canvas.Pixel(299, 2)));
+    EXPECT_EQ(0, canvas.Count(CRect(0, 0, 300, 4), RGB(1, 2, 3)));
+}
+
+TEST(Gradient, Recipes)
+{
+    const COLORREF base = RGB(100, 150, 20);
+    Canvas canvas(20, 256);
+    PaintStrip(canvas, CSize(20, 256), [&](CGradient& g, CDC* pDC) { g.PrepareVertical(pDC, 0x8001ul, base, 0); });
+    EXPECT_EQ(Hex(RGB(250, 250, 249)), Hex(canvas.Pixel(3, 0)));
+    // The last band stops one step short of base - 30, which is clamped at 0 for blue.
+    const COLORREF last = canvas.Pixel(3, 255);
+    EXPECT_NEAR(70, GetRValue(last), 1);
+    EXPECT_NEAR(120, GetGValue(last), 1);
+    EXPECT_NEAR(0, GetBValue(last), 1);
+
+    PaintStrip(canvas, CSize(20, 256), [&](CGradient& g, CDC* pDC) { g.PrepareReverseVert(pDC, 0x8002ul, base); });
+    EXPECT_EQ(Hex(RGB(80, 130, 0)), Hex(canvas.Pixel(3, 0)));
+    EXPECT_NEAR(110, GetRValue(canvas.Pixel(3, 255)), 1);
+
+    PaintStrip(canvas, CSize(20, 256),
+               [](CGradient& g, CDC* pDC) { g.PrepareTabs(pDC, RGB(0, 0, 0), RGB(0, 0, 255)); });
+    EXPECT_EQ(Hex(RGB(0, 0, 0)), Hex(canvas.Pixel(3, 0)));
+    EXPECT_EQ(Hex(RGB(0, 0, 127)), Hex(canvas.Pixel(3, 128)));
+}
+
+TEST(Gradient, NothingToCopyBeforePreparingOrInACopy)
+{
+    Canvas canvas(20, 20, RGB(9, 9, 9));
+    CGradient gradient(CSize(20, 20));
+    gradient.Draw(&canvas.DC(), 0, 0, 0, 0, 20, 20, SRCCOPY);
+    gradient.PrepareTabs(&canvas.DC(), RGB(255, 0, 0), RGB(255, 0, 0));
+    CGradient copy(gradient);
+    copy.Draw(&canvas.DC(), 0, 0, 0, 0, 20, 20, SRCCOPY);
+    EXPECT_EQ(Hex(RGB(9, 9, 9)), Hex(canvas.Pixel(10, 10)));
+    EXPECT_EQ(CSize(20, 20), copy.GetDimensions());
+    gradient.Draw(&canvas.DC(), 0, 0, 0, 0, 20, 20, SRCCOPY);
+    EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(10, 10)));
+}
