@@ -324,6 +324,32 @@ TEST(GuiDrawLayer, CheckMarkInTheCaptionColour)
     EXPECT_GT(canvas.Count(CRect(0, 0, 20, 20), GuiDrawLayer::GetRGBCaptionXP()), 10);
 }
 
+TEST(GuiDrawLayer, Icons)
+{
+    GuiDrawLayer layer;  // reads the size of the library's arrow bitmap
+    EXPECT_EQ(nullptr, layer.GetIcon(0)) << "the layer's image list is never filled";
+    EXPECT_EQ(nullptr, GuiDrawLayer::LoadIconW(0xFFFFFFFF));
+    EXPECT_EQ(nullptr, GuiDrawLayer::LoadIconLib(59999));
+
+    HICON hIcon = ::LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // the application icon
+    ASSERT_NE(nullptr, hIcon);
+    ICONINFO info;
+    ASSERT_TRUE(::GetIconInfo(hIcon, &info));
+    ::DeleteObject(info.hbmMask);
+    if (info.hbmColor)
+        ::DeleteObject(info.hbmColor);
+    EXPECT_EQ(CSize(static_cast<int>(2 * info.xHotspot) & 0xFF, static_cast<int>(2 * info.yHotspot) & 0xFF),
+              GuiDrawLayer::GetSizeIcon(hIcon));
+    EXPECT_EQ(CSize(0, 0), GuiDrawLayer::GetSizeIcon(nullptr));
+
+    Canvas canvas(40, 40);
+    GuiDrawLayer::DrawIcon(&canvas.DC(), CPoint(4, 4), CSize(32, 32), hIcon, 1);
+    const CRect ink = canvas.BoundsOfOther(RGB(255, 255, 255));
+    EXPECT_FALSE(ink.IsRectEmpty());
+    EXPECT_TRUE(CRect(4, 4, 36, 36).PtInRect(ink.TopLeft()));
+    GuiDrawLayer::DrawIcon(nullptr, CPoint(4, 4), CSize(32, 32), hIcon, 0);
+}
+
 TEST(GuiDrawLayer, ShadeLeavesItsGapsAlone)
 {
     const COLORREF marker = RGB(0x12, 0x34, 0x56);
