@@ -1,6 +1,5 @@
 // The program's start and end around its application object.
-#include <fw/App.h>
-#include <fw/ModuleState.h>
+#include <fw/Window.h>
 
 BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow)
 {
@@ -40,7 +39,12 @@ int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmd
         return nReturnCode;
     }
     if (!pThread->InitInstance()) {
-        // The window half destroys a main window that InitInstance left behind, here.
+        // A main window left behind by the failed start goes first (without quitting anything).
+        if (pThread->m_pMainWnd != NULL) {
+            CWnd* pMainWnd = pThread->m_pMainWnd;
+            pThread->m_pMainWnd = NULL;
+            pMainWnd->DestroyWindow();
+        }
         nReturnCode = pThread->ExitInstance();
     } else {
         nReturnCode = pThread->Run();

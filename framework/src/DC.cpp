@@ -1,5 +1,5 @@
 // CDC: construction and ownership, the handle map, drawing tools, colours, modes and mapping.
-#include <fw/Gdi.h>
+#include <fw/Window.h>
 #include "HandleMap.h"
 #include <stdlib.h>
 
@@ -47,10 +47,6 @@ BOOL CDC::Attach(HDC hDC)
 {
     if (hDC == NULL)
         return FALSE;
-    if (CObject* pTemp = LookupTemporary(kindDC, hDC)) {
-        RemoveTemporary(kindDC, hDC);
-        DeleteTempDC(pTemp);
-    }
     m_hDC = hDC;
     SetPermanent(kindDC, hDC, this);
     SetAttribDC(m_hDC);
@@ -587,4 +583,15 @@ void CDC::LPtoDP(LPSIZE lpSize) const
     ::LPtoDP(m_hAttribDC, pts, 2);
     lpSize->cx = abs(pts[1].x - pts[0].x);
     lpSize->cy = abs(pts[1].y - pts[0].y);
+}
+
+// The window of a window's context ------------------------------------------------------------
+CWnd* CDC::GetWindow() const
+{
+    return CWnd::FromHandle(::WindowFromDC(m_hDC));
+}
+
+int CDC::ExcludeUpdateRgn(CWnd* pWnd)
+{
+    return ::ExcludeUpdateRgn(m_hDC, pWnd->GetSafeHwnd());
 }

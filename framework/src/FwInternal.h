@@ -3,6 +3,8 @@
 #include <fw/WinTypes.h>
 
 class CWinApp;
+class CException;
+class AFX_MODULE_STATE;
 class _AFX_THREAD_STATE;
 
 namespace fw
@@ -17,6 +19,23 @@ void FreeThreadState();
 // A DLL's application: names and InitInstance at load, ExitInstance at unload.
 BOOL InitDllApp(CWinApp* pApp, HINSTANCE hModule);
 void TermDllApp(CWinApp* pApp);
+
+// The instance of a loaded framework module (the program first) that registered a window
+// class of this name; NULL when none did.
+HINSTANCE FindClassInstance(LPCWSTR lpszClass);
+// Remembers a class registered for a module state, to unregister it when a DLL is unloaded.
+void RememberClass(AFX_MODULE_STATE* pState, LPCWSTR lpszClass, HINSTANCE hInstance);
+// Frees the module state's list, unregistering the classes when bUnregister.
+void ForgetClasses(AFX_MODULE_STATE* pState, BOOL bUnregister);
+
+// What a thread answers for an exception thrown by a handler (CWinThread's default).
+LRESULT DefaultWndProcException(CException* e, const MSG* pMsg);
+
+// Registers the common controls' classes of these ICC_ flags (once per process).
+void InitCommonControls(DWORD dwICC);
+
+// A window that is going revokes the OLE drop target registered for it.
+void RevokeDropTargetOf(HWND hWnd);
 
 // The module's file title (file name without folder and extension).
 void ModuleFileTitle(HINSTANCE hModule, LPWSTR lpszTitle, DWORD nMax);

@@ -72,11 +72,6 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
         return FALSE;
     if (m_hObject != NULL)
         DeleteObject();
-    // A temporary wrapper of this handle must not live on beside its new owner.
-    if (CObject* pTemp = LookupTemporary(kindGdi, hObject)) {
-        RemoveTemporary(kindGdi, hObject);
-        DeleteTempGdi(pTemp);
-    }
     m_hObject = hObject;
     SetPermanent(kindGdi, hObject, this);
     return TRUE;

@@ -51,10 +51,6 @@ BOOL CImageList::Attach(HIMAGELIST hImageList)
     if (hImageList == NULL)
         return FALSE;
     DeleteImageList();
-    if (CObject* pTemp = LookupTemporary(kindImageList, hImageList)) {
-        RemoveTemporary(kindImageList, hImageList);
-        DeleteTempImageList(pTemp);
-    }
     m_hImageList = hImageList;
     SetPermanent(kindImageList, hImageList, this);
     return TRUE;

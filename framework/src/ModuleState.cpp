@@ -50,11 +50,16 @@ AFX_MODULE_STATE::AFX_MODULE_STATE(HINSTANCE hInstance, BOOL bDLL)
       m_hCurrentResourceHandle(hInstance),
       m_lpszCurrentAppName(NULL),
       m_bDLL(bDLL),
-      m_bSystem(FALSE)
+      m_bSystem(FALSE),
+      m_pClassList(NULL)
 {
 }
 
-AFX_MODULE_STATE::~AFX_MODULE_STATE() {}
+// A DLL's window classes go with it (the program's stay until the process ends).
+AFX_MODULE_STATE::~AFX_MODULE_STATE()
+{
+    fw::internal::ForgetClasses(this, m_bDLL);
+}
 
 // Read on every AfxGetModuleState of a thread without a managed state: kept lock-free once made.
 static std::atomic<AFX_MODULE_STATE*> s_pAppState(NULL);
@@ -151,6 +156,31 @@ HINSTANCE AFXAPI AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType)
             return h;
     return NULL;
 }
+
+namespace fw
+{
+namespace internal
+{
+HINSTANCE FindClassInstance(LPCWSTR lpszClass)
+{
+    std::vector<HINSTANCE> candidates;
+    {
+        ModuleList& modules = Modules();
+        Lock lock;
+        if (modules.pAppState != NULL)
+            candidates.push_back(modules.pAppState->m_hCurrentInstanceHandle);
+        for (AFX_MODULE_STATE* pState : modules.dlls)
+            candidates.push_back(pState->m_hCurrentInstanceHandle);
+    }
+    WNDCLASSEXW wc;
+    wc.cbSize = sizeof(wc);
+    for (HINSTANCE h : candidates)
+        if (h != NULL && ::GetClassInfoExW(h, lpszClass, &wc))
+            return h;
+    return NULL;
+}
+} // namespace internal
+} // namespace fw
 
 // A DLL's load and unload, driven by framework_module (ModuleStatic.cpp) ------------------------
 AFX_MODULE_STATE* AFXAPI AfxDllInitBegin(HINSTANCE hModule)

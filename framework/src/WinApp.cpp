@@ -1,12 +1,14 @@
 // CWinApp: registration with the module state, names, and a DLL's application start and end.
-#include <fw/App.h>
-#include <fw/ModuleState.h>
-#include <fw/MessageBox.h>
+#include <fw/Window.h>
 #include "FwInternal.h"
 #include <stdlib.h>
 #include <wchar.h>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+END_MESSAGE_MAP()
 
 namespace
 {
@@ -134,6 +136,12 @@ int CWinApp::Run()
 BOOL CWinApp::OnIdle(LONG lCount)
 {
     return CWinThread::OnIdle(lCount);
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd != NULL)
+        m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT)

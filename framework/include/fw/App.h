@@ -9,7 +9,9 @@
 #include <fw/Thread.h>
 #include <fw/String.h>
 
+#ifndef AFX_IDS_APP_TITLE
 #define AFX_IDS_APP_TITLE 0xE000
+#endif
 
 class FW_API CWinApp : public CWinThread
 {
@@ -55,6 +57,12 @@ public:
     // Implementation -------------------------------------------------------------------------
     // Fills the instance, file and application names for the module hInstance.
     void SetCurrentHandles(HINSTANCE hInstance);
+
+protected:
+    // ID_APP_EXIT: closes the main window.
+    afx_msg void OnAppExit();
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     HKEY OpenSectionKey(LPCTSTR lpszSection, BOOL bCreate);

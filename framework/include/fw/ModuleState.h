@@ -16,6 +16,7 @@
 #include <fw/ThreadState.h>
 
 class CWinApp;
+struct _AFX_CLASS_LIST;
 
 class FW_API AFX_MODULE_STATE
 {
@@ -29,6 +30,7 @@ public:
     LPCTSTR m_lpszCurrentAppName;
     BOOL m_bDLL;
     BOOL m_bSystem;
+    _AFX_CLASS_LIST* m_pClassList;      // window classes registered for the module (WndClass.cpp)
 
 private:
     AFX_MODULE_STATE(const AFX_MODULE_STATE&);

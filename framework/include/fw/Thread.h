@@ -8,8 +8,10 @@
 // ResumeThread. A new thread starts with the module state that was current on the creating
 // thread.
 //
-// The message loop (Run, PumpMessage, OnIdle, PreTranslateMessage) is plain Win32 here; the
-// window half adds the pre-translation walk through the windows and the idle clean-up.
+// The message loop (Run, PumpMessage): every message is first offered to PreTranslateMessage,
+// which walks the target window and its parents (see CWnd::PreTranslateMessage); when the
+// queue runs empty, OnIdle updates the state of the main window's commands and then deletes
+// the thread's temporary wrappers (CWnd::FromHandle and the like).
 #include <fw/CmdTarget.h>
 #include <fw/Exception.h>
 
@@ -57,8 +59,12 @@ public:
     virtual void Delete();
 
     // Implementation -------------------------------------------------------------------------
+    // Offers a thread message (no window) to the thread's map (ON_THREAD_MESSAGE).
+    BOOL DispatchThreadMessageEx(MSG* pMsg);
     LPVOID m_pThreadParams;
     AFX_THREADPROC m_pfnThreadProc;
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     void CommonConstruct();

@@ -1,0 +1,50 @@
+// CEdit.
+#include <fw/Window.h>
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+
+CEdit::CEdit() {}
+
+CEdit::~CEdit()
+{
+    DestroyWindow();
+}
+
+BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create(L"EDIT", NULL, dwStyle, rect, pParentWnd, nID);
+}
+
+// EM_GETLINE takes the buffer's size in its first word and copies no terminator: one is added
+// when the buffer has room for it.
+int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
+{
+    if (lpszBuffer == NULL || nMaxLength <= 0)
+        return 0;
+    if (nMaxLength > 0xFFFF)
+        nMaxLength = 0xFFFF;
+    *(LPWORD)lpszBuffer = (WORD)nMaxLength;
+    int nCopied = (int)SendMessage(EM_GETLINE, (WPARAM)nIndex, (LPARAM)lpszBuffer);
+    if (nCopied < nMaxLength)
+        lpszBuffer[nCopied] = 0;
+    return nCopied;
+}
+
+int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer) const
+{
+    return GetLine(nIndex, lpszBuffer, (int)*(LPWORD)lpszBuffer);
+}
+
+void CEdit::SetSel(DWORD dwSelection, BOOL bNoScroll)
+{
+    SendMessage(EM_SETSEL, LOWORD(dwSelection), HIWORD(dwSelection));
+    if (!bNoScroll)
+        SendMessage(EM_SCROLLCARET);
+}
+
+void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll)
+{
+    SendMessage(EM_SETSEL, (WPARAM)nStartChar, (LPARAM)nEndChar);
+    if (!bNoScroll)
+        SendMessage(EM_SCROLLCARET);
+}
