@@ -5,6 +5,7 @@
 #include <Trevix/FontFactory.h>
 #include <Trevix/SkinManager.h>
 #include <share/TextCoding.h>
+#include <fw/Wnd.h>
 #include "FaceTestData.h"
 #include "TestFolder.h"
 #include <memory>
@@ -426,6 +427,32 @@ TEST_F(FaceSchemeTest, ChildFrameFaces)
     EXPECT_EQ(1u, scheme.GetChildFrameFaceObject(frameB, back));
     scheme.DelChildFrameFaceObject(nullptr);
     EXPECT_EQ(1, scheme.m_aChildFrameFace.GetSize());
+}
+
+namespace
+{
+// A view window class registered as a view type.
+class CTestWindowView : public CWnd
+{
+    DECLARE_DYNAMIC(CTestWindowView)
+};
+IMPLEMENT_DYNAMIC(CTestWindowView, CWnd)
+}
+
+TEST_F(FaceSchemeTest, FaceOfAWindowsClass)
+{
+    static const T_IoViewObject types[] = {
+        {9, 0, 0, L"", L"", L"", L"", L"", L"ViewWindow", 0, RUNTIME_CLASS(CTestWindowView), 0, -1}};
+    CFaceScheme::SetIoViewObjects(1, types);
+    CFaceScheme scheme;
+    scheme.Contruct(L"");
+    CTestWindowView view;
+    CWnd plain;
+    T_IoViewTypeFaceObject face;
+    EXPECT_EQ(1u, scheme.GetIoViewTypeFaceObject(&view, face));
+    EXPECT_EQ(RUNTIME_CLASS(CTestWindowView), face.m_pIoViewClass);
+    EXPECT_EQ(0u, scheme.GetIoViewTypeFaceObject(&plain, face));
+    EXPECT_EQ(0u, scheme.GetIoViewTypeFaceObject(static_cast<CWnd*>(nullptr), face));
 }
 
 TEST_F(FaceSchemeTest, FindRegisteredViewTypes)

@@ -11,4 +11,7 @@ public:
     CTrevixApp();
 
     virtual BOOL InitInstance();
+
+    // Only the base's entries.
+    DECLARE_MESSAGE_MAP()
 };
