@@ -164,6 +164,12 @@ void CSplitterWnd::LayoutRowCol(CRowColInfo* pInfo, int nMax, int nSize, int nGa
     }
 }
 
+BOOL CSplitterWnd::HasBorder(int row, int col) const
+{
+    CWnd* pPane = CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, IdFromRowCol(row, col)));
+    return pPane == NULL || !pPane->IsKindOf(RUNTIME_CLASS(CSplitterWnd));
+}
+
 CRect CSplitterWnd::CellRect(int row, int col) const
 {
     int x = 0, y = 0;
@@ -188,7 +194,9 @@ void CSplitterWnd::RecalcLayout()
             if (hPane == NULL)
                 continue;
             CRect rect = CellRect(row, col);
-            if (rect.Width() > 2 * m_cxBorder && rect.Height() > 2 * m_cyBorder)
+            if (!HasBorder(row, col))
+                ;  // a nested splitter's own panes have borders: it takes the whole cell
+            else if (rect.Width() > 2 * m_cxBorder && rect.Height() > 2 * m_cyBorder)
                 rect.DeflateRect(m_cxBorder, m_cyBorder);
             else
                 rect.SetRect(rect.left, rect.top, rect.left, rect.top);
@@ -313,7 +321,7 @@ void CSplitterWnd::OnPaint()
     for (int row = 0; row < m_nRows; ++row)
         for (int col = 0; col < m_nCols; ++col) {
             CRect rect = CellRect(row, col);
-            if (rect.Width() > 2 * m_cxBorder && rect.Height() > 2 * m_cyBorder)
+            if (HasBorder(row, col) && rect.Width() > 2 * m_cxBorder && rect.Height() > 2 * m_cyBorder)
                 OnDrawSplitter(&dc, splitBorder, rect);
         }
 }

@@ -12,6 +12,16 @@ int CALLBACK RecordBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UI
 }
 } // namespace
 
+BEGIN_MESSAGE_MAP(CWindowTestApp, CWinApp)
+    ON_COMMAND(41304, &CWindowTestApp::OnAppCommand)
+END_MESSAGE_MAP()
+
+void CWindowTestApp::OnAppCommand()
+{
+    if (m_onAppCommand)
+        m_onAppCommand();
+}
+
 CWindowTestApp::CWindowTestApp() : CWinApp(L"窗口测试")
 {
     // No test may show a real box under the test display.

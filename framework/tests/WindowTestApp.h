@@ -2,6 +2,7 @@
 // The application object of the window tests' programs: it records what the framework asks of
 // it (exceptions thrown by handlers, idle calls, message boxes) instead of showing anything.
 #include <fw/Window.h>
+#include <fwtest/Printers.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ public:
     std::vector<LONG> m_idleCounts;
     // Called at each idle count; a test ends Run from here (PostQuitMessage).
     std::function<void(LONG)> m_onIdle;
+    // Called for the command ID_TEST_APP_COMMAND (41304), which the application handles.
+    std::function<void()> m_onAppCommand;
+
+protected:
+    afx_msg void OnAppCommand();
+    DECLARE_MESSAGE_MAP()
 };
 
 CWindowTestApp& TestApp();

@@ -6,7 +6,8 @@
 // AFX_IDW_PANE_FIRST: a pane is made by CreateView, or is any child window given that id (a
 // nested splitter is created with CreateStatic(this splitter, ..., IdFromRowCol(row, col))).
 // Each row and column has an ideal size (the size its cell gets, bar excluded) and a minimum;
-// the last row and column take what is left. Panes sit inside a sunken border of m_cxBorder.
+// the last row and column take what is left. Panes sit inside a sunken border of m_cxBorder,
+// except nested splitters, which take their whole cell.
 // Dynamic (user-split) splitters are not carried.
 #include <fw/Wnd.h>
 #include <fw/CreateContext.h>
@@ -80,6 +81,8 @@ protected:
     void GetHitRect(int ht, CRect& rect) const;
     // The cell of a row and column (pane and border), in client coordinates.
     CRect CellRect(int row, int col) const;
+    // Panes sit inside a border, except nested splitters (their own panes have borders).
+    BOOL HasBorder(int row, int col) const;
     static void LayoutRowCol(CRowColInfo* pInfo, int nMax, int nSize, int nGap);
 
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);

@@ -2,6 +2,7 @@
 // A memory device context over a 32-bit bitmap of a given size, filled white, for drawing tests
 // that read pixels back. The context is a CDC, so the framework's drawing members run on it.
 #include <fw/Gdi.h>
+#include <fwtest/Printers.h>
 
 namespace fwtest
 {

@@ -4,6 +4,7 @@
 // kinds the test names are kept, and Matches compares the kept messages with an expected list
 // entry by entry, printing both lists side by side when they differ.
 #include <fw/Window.h>
+#include <fwtest/Printers.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>

@@ -1,0 +1,9 @@
+#pragma once
+// Ids of the frame tests' resources.
+#define IDR_TEST_FRAME 41300
+#define IDR_TEST_BARE 41310
+#define ID_TEST_VIEW_COMMAND 41301
+#define ID_TEST_FRAME_COMMAND 41302
+#define ID_TEST_NOBODY 41303
+#define ID_TEST_APP_COMMAND 41304
+#define ID_TEST_VIEW_DISABLED 41305
