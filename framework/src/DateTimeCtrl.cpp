@@ -26,9 +26,15 @@ DWORD CDateTimeCtrl::GetTime(LPSYSTEMTIME pTimeDest) const
     return dwResult;
 }
 
+// "No date" still passes a time: Wine's picker refuses GDT_NONE without one (Windows ignores it).
 BOOL CDateTimeCtrl::SetTime(const SYSTEMTIME* pTimeNew)
 {
-    return (BOOL)SendMessage(DTM_SETSYSTEMTIME, pTimeNew == NULL ? GDT_NONE : GDT_VALID, (LPARAM)pTimeNew);
+    if (pTimeNew == NULL) {
+        SYSTEMTIME none;
+        memset(&none, 0, sizeof(none));
+        return (BOOL)SendMessage(DTM_SETSYSTEMTIME, GDT_NONE, (LPARAM)&none);
+    }
+    return (BOOL)SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, (LPARAM)pTimeNew);
 }
 
 DWORD CDateTimeCtrl::GetRange(LPSYSTEMTIME pMinRange, LPSYSTEMTIME pMaxRange) const

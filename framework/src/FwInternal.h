@@ -37,6 +37,9 @@ void InitCommonControls(DWORD dwICC);
 // A window that is going revokes the OLE drop target registered for it.
 void RevokeDropTargetOf(HWND hWnd);
 
+// The popup menu that CMenu::TrackPopupMenu is tracking on this thread (NULL when none).
+HMENU TrackingMenu();
+
 // The module's file title (file name without folder and extension).
 void ModuleFileTitle(HINSTANCE hModule, LPWSTR lpszTitle, DWORD nMax);
 } // namespace internal

@@ -1,6 +1,7 @@
 // CMenu.
 #include <fw/Window.h>
 #include "HandleMap.h"
+#include "FwInternal.h"
 
 using namespace fw::internal;
 
@@ -253,13 +254,43 @@ BOOL CMenu::SetMenuContextHelpId(DWORD dwContextHelpId)
     return ::SetMenuContextHelpId(m_hMenu, dwContextHelpId);
 }
 
+namespace
+{
+// While a popup is tracked its owner finds it for owner-drawn items (WM_MEASUREITEM names no
+// menu).
+thread_local HMENU t_hTrackingMenu = NULL;
+
+class TrackingScope
+{
+public:
+    explicit TrackingScope(HMENU hMenu) : m_hPrevious(t_hTrackingMenu) { t_hTrackingMenu = hMenu; }
+    ~TrackingScope() { t_hTrackingMenu = m_hPrevious; }
+
+private:
+    HMENU m_hPrevious;
+};
+} // namespace
+
+namespace fw
+{
+namespace internal
+{
+HMENU TrackingMenu()
+{
+    return t_hTrackingMenu;
+}
+} // namespace internal
+} // namespace fw
+
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect)
 {
+    TrackingScope scope(m_hMenu);
     return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
 }
 
 BOOL CMenu::TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm)
 {
+    TrackingScope scope(m_hMenu);
     return ::TrackPopupMenuEx(m_hMenu, fuFlags, x, y, pWnd->GetSafeHwnd(), lptpm);
 }
 

@@ -20,7 +20,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The permanent menu object that owns an item with this id, searching a menu and its popups.
+// The permanent menu object of the (sub)menu that has an item with this id: the menu being
+// tracked as a popup, else the window's menu bar and its popups.
 CMenu* FindMenuOfItem(HMENU hMenu, UINT nID)
 {
     if (hMenu == NULL)
@@ -57,7 +58,9 @@ void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct)
 void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
     if (lpMeasureItemStruct->CtlType == ODT_MENU) {
-        CMenu* pMenu = FindMenuOfItem(::GetMenu(m_hWnd), lpMeasureItemStruct->itemID);
+        CMenu* pMenu = FindMenuOfItem(fw::internal::TrackingMenu(), lpMeasureItemStruct->itemID);
+        if (pMenu == NULL)
+            pMenu = FindMenuOfItem(::GetMenu(m_hWnd), lpMeasureItemStruct->itemID);
         if (pMenu != NULL) {
             pMenu->MeasureItem(lpMeasureItemStruct);
             return;
