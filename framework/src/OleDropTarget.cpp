@@ -148,6 +148,11 @@ COleDropTarget::~COleDropTarget()
     m_pImpl->Release();
 }
 
+LPDROPTARGET COleDropTarget::GetDropTarget()
+{
+    return static_cast<IDropTarget*>(m_pImpl);
+}
+
 BOOL COleDropTarget::Register(CWnd* pWnd)
 {
     if (pWnd == NULL || pWnd->m_hWnd == NULL || m_hWnd != NULL)

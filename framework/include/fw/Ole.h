@@ -103,6 +103,9 @@ public:
     // DROPEFFECT_SCROLL when the target scrolls (OnDragOver is then skipped); none here.
     virtual DROPEFFECT OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point);
 
+    // The target as OLE sees it (not add-referenced).
+    LPDROPTARGET GetDropTarget();
+
     HWND m_hWnd;  // the registered window
 
     struct Impl;
