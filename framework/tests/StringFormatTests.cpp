@@ -3,6 +3,7 @@
 #include <fw/Core.h>
 #include <gtest/gtest.h>
 #include <functional>
+#include <locale.h>
 
 namespace
 {
@@ -39,6 +40,17 @@ const FormatCase kWideCases[] = {
      L"a=42,b"},
     {"formatting a string into itself", [] { CString s(L"ab"); s.Format(L"%s-%s", s, s); return s; }, L"ab-ab"},
     {"appending a string's own text", [] { CString s(L"xy"); s.AppendFormat(L"%s", s); return s; }, L"xyxy"},
+    {"%hs takes narrow text too", [] { CString s; s.Format(L"%hs", "\xD6\xD0"); return s; }, L"中"},
+    {"%ls stays wide", [] { CString s; s.Format(L"%ls", L"宽"); return s; }, L"宽"},
+    {"%-6S pads the widened text", [] { CString s; s.Format(L"%-6S|", "\xD6\xD0\xCE\xC4"); return s; },
+     L"中文    |"},
+    {"%.1S cuts the widened text", [] { CString s; s.Format(L"%.1S", "\xD6\xD0\xCE\xC4"); return s; }, L"中"},
+    {"star arguments stay in step beside %S",
+     [] { CString s; s.Format(L"%*d|%S|%.*f|%d", 4, 7, "ab", 1, 2.26, 9); return s; }, L"   7|ab|2.3|9"},
+    {"%I64d beside %S", [] { CString s; s.Format(L"%I64d %S %x", 1LL << 40, "x", 255); return s; },
+     L"1099511627776 x ff"},
+    {"%C takes a narrow character", [] { CString s; s.Format(L"%C%c%S", 'A', L'中', "!"); return s; }, L"A中!"},
+    {"a null %S", [] { CString s; s.Format(L"[%S]", (const char*)NULL); return s; }, L"[(null)]"},
 };
 
 class WideFormat : public ::testing::TestWithParam<FormatCase>
@@ -62,6 +74,14 @@ TEST(NarrowFormat, SIsNarrowAndCapitalSIsWideInTheAnsiCodePage)
     EXPECT_STREQ("\xBF\xED\xD7\xD6\xB7\xFB", s.GetString());
     s.Format("%I64d", 1234567890123LL);
     EXPECT_STREQ("1234567890123", s.GetString());
+    s.Format("%ls|%hs|%-5S|%C", L"中", "ab", L"文", L'字');
+    EXPECT_STREQ("\xD6\xD0|ab|\xCE\xC4   |\xD7\xD6", s.GetString());
+}
+
+// The conversions above are the framework's own: the C runtime's locale stays as it starts.
+TEST(FormatLocale, TheRuntimeLocaleIsLeftAlone)
+{
+    EXPECT_STREQ("C", setlocale(LC_CTYPE, NULL));
 }
 
 TEST(LongFormat, ResultsOfAnyLengthAreComplete)
@@ -100,6 +120,7 @@ TEST(FormatV, UsesTheCallersArgumentList)
         }
     };
     EXPECT_STREQ(L"7 seven 7.50", Local::Make(L"%d %s %.2f", 7, L"seven", 7.5).GetString());
+    EXPECT_STREQ(L"中=3", Local::Make(L"%S=%d", "\xD6\xD0", 3).GetString());
 }
 
 TEST(FormatMessage, InsertsNumberedArguments)
