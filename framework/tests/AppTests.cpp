@@ -2,9 +2,11 @@
 // unloading the DLL.
 #include "TestLibrary.h"
 #include "TestProgramApp.h"
+#include <fw/Window.h>
 #include <gtest/gtest.h>
 
 static CTestProgramApp theApp;
+static CWnd s_leftMainWindow;
 
 CTestProgramApp& TestProgramApp()
 {
@@ -14,6 +16,11 @@ CTestProgramApp& TestProgramApp()
 BOOL CTestProgramApp::InitInstance()
 {
     m_events += "init;";
+    if (m_bLeaveMainWindow) {
+        s_leftMainWindow.CreateEx(0, AfxRegisterWndClass(0), L"main", WS_POPUP, 0, 0, 10, 10, NULL, NULL);
+        m_pMainWnd = &s_leftMainWindow;
+        return FALSE;
+    }
     if (m_bInitResult)
         ::PostThreadMessageW(GetCurrentThreadId(), WM_APP + 1, 0, 0);
     return m_bInitResult;
@@ -60,6 +67,19 @@ TEST(App, WinMainRunsInitInstanceTheLoopAndExitInstance)
     EXPECT_EQ("init;exit;", theApp.m_events);
     EXPECT_EQ(100, nResult);
     theApp.m_bInitResult = TRUE;
+}
+
+TEST(App, AMainWindowLeftByAFailedStartIsDestroyedWithoutEndingTheLoop)
+{
+    theApp.m_events.clear();
+    theApp.m_bLeaveMainWindow = TRUE;
+    AfxWinMain(GetModuleHandleW(NULL), NULL, const_cast<LPTSTR>(L""), SW_HIDE);
+    theApp.m_bLeaveMainWindow = FALSE;
+    EXPECT_EQ("init;exit;", theApp.m_events);
+    EXPECT_EQ(nullptr, s_leftMainWindow.m_hWnd);
+    EXPECT_EQ(nullptr, theApp.m_pMainWnd);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageW(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "later message boxes would close at once";
 }
 
 TEST(App, ProfileSettingsGoToTheIniFile)

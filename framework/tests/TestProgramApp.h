@@ -12,6 +12,7 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     BOOL m_bInitResult;
+    BOOL m_bLeaveMainWindow = FALSE;  // InitInstance makes a main window (and fails)
     std::string m_events;
 };
 

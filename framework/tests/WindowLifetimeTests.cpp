@@ -254,3 +254,71 @@ TEST(WindowLifetime, InvalidatingWithoutAWindowIsHarmless)
     CWnd* pNull = NULL;
     EXPECT_EQ(nullptr, pNull->GetSafeHwnd());
 }
+
+TEST(WindowRelatives, OwnersFramesAndTopLevelWindows)
+{
+    CFrameWnd* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
+    CWnd panel, child, popup;
+    ASSERT_TRUE(panel.Create(NULL, NULL, WS_CHILD, CRect(0, 0, 50, 50), pFrame, 5));
+    ASSERT_TRUE(child.Create(NULL, NULL, WS_CHILD, CRect(0, 0, 10, 10), &panel, 6));
+    ASSERT_TRUE(popup.CreateEx(0, AfxRegisterWndClass(0), NULL, WS_POPUP, 0, 0, 10, 10, child.m_hWnd, NULL));
+
+    EXPECT_EQ(&panel, child.GetOwner()) << "the parent unless another owner is set";
+    child.SetOwner(pFrame);
+    EXPECT_EQ(pFrame, child.GetOwner());
+    EXPECT_EQ(pFrame, child.GetParentFrame());
+    EXPECT_EQ(pFrame, child.GetTopLevelParent());
+    EXPECT_EQ(pFrame, popup.GetTopLevelParent()) << "through the popup's owner";
+    EXPECT_EQ(&panel, pFrame->GetDlgItem(5)) << "the object of a framework child";
+    EXPECT_EQ(6, child.GetDlgCtrlID());
+    EXPECT_EQ(6, child.SetDlgCtrlID(9));
+    EXPECT_EQ(&child, panel.GetDlgItem(9));
+
+    EXPECT_TRUE(child.ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED));
+    EXPECT_TRUE(child.GetStyle() & WS_BORDER);
+    EXPECT_FALSE(child.ModifyStyle(0, WS_BORDER)) << "nothing changed";
+    EXPECT_TRUE(child.ModifyStyleEx(0, WS_EX_CLIENTEDGE));
+    EXPECT_TRUE(child.GetExStyle() & WS_EX_CLIENTEDGE);
+
+    CFont font;
+    font.CreatePointFont(90, L"Tahoma");
+    CStatic label;
+    ASSERT_TRUE(label.Create(L"", WS_CHILD, CRect(0, 0, 10, 10), &panel, 7));
+    label.SetFont(&font, FALSE);
+    EXPECT_EQ(&font, label.GetFont()) << "the font's own object, not a wrapper";
+    EXPECT_EQ(nullptr, child.GetFont()) << "a plain window keeps no font";
+    popup.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
+TEST(WindowClasses, RegisteringTwiceIsFineAndNamesAreStable)
+{
+    LPCTSTR lpszFirst = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorW(NULL, IDC_ARROW));
+    LPCTSTR lpszAgain = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorW(NULL, IDC_ARROW));
+    EXPECT_EQ(lpszFirst, lpszAgain) << "one name per set of attributes";
+    EXPECT_STRNE(lpszFirst, AfxRegisterWndClass(0));
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.lpszClassName = L"MFCGridCtrl";
+    EXPECT_TRUE(AfxRegisterClass(&wc));
+    EXPECT_TRUE(AfxRegisterClass(&wc)) << "already there";
+    CWnd grid;
+    EXPECT_TRUE(grid.CreateEx(0, L"MFCGridCtrl", NULL, WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+}
+
+TEST(WaitCursor, TheHourglassWhileTheObjectLives)
+{
+    HCURSOR hArrow = LoadCursorW(NULL, IDC_ARROW);
+    SetCursor(hArrow);
+    {
+        CWaitCursor wait;
+        EXPECT_EQ(LoadCursorW(NULL, IDC_WAIT), GetCursor());
+        {
+            CWaitCursor nested;
+        }
+        EXPECT_EQ(LoadCursorW(NULL, IDC_WAIT), GetCursor()) << "until the outer one ends";
+    }
+    EXPECT_EQ(hArrow, GetCursor());
+}
