@@ -198,8 +198,9 @@ BOOL CWnd::DispatchToMap(UINT nKey, UINT message, WPARAM wParam, LPARAM lParam, 
     for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap != NULL;
          pMap = pMap->pfnGetBaseMap != NULL ? pMap->pfnGetBaseMap() : NULL) {
         for (const AFX_MSGMAP_ENTRY* pEntry = pMap->lpEntries; pEntry->nSig != AfxSig_end; ++pEntry) {
-            if (bRegistered ? pEntry->nSig != AfxSig_registered
-                            : (pEntry->nSig != AfxSig_msg || pEntry->nMessage != nKey))
+            const bool bMatch = (pEntry->nSig == AfxSig_msg && pEntry->nMessage == nKey) ||
+                                (bRegistered && pEntry->nSig == AfxSig_registered);
+            if (!bMatch)
                 continue;
             AFX_MSGCALL call;
             call.nMessage = message;

@@ -110,6 +110,16 @@ TEST(GdiDraw, PixelsOfSimpleShapes)
              dc.FillRgn(&rgn, &brush);
          },
          {{4, 4, kRed}, {7, 7, kRed}, {8, 8, kWhite}}},
+        {"DrawState copies a bitmap at the point",
+         [](CDC& dc) {
+             DWORD red[16];
+             for (DWORD& px : red)
+                 px = 0x00FF0000;  // BGRA: red
+             CBitmap bitmap;
+             bitmap.CreateBitmap(4, 4, 1, 32, red);
+             dc.DrawState(CPoint(3, 3), CSize(4, 4), &bitmap, DSS_NORMAL);
+         },
+         {{3, 3, kRed}, {6, 6, kRed}, {7, 7, kWhite}, {2, 3, kWhite}}},
         {"A horizontal gradient runs from the first colour to the second",
          [](CDC& dc) {
              TRIVERTEX v[2] = {{0, 0, 0xFF00, 0, 0, 0}, {16, 16, 0, 0, 0xFF00, 0}};

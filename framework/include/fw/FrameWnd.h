@@ -11,7 +11,9 @@
 // enables and disables the items of its popup menus through their update handlers; an item
 // without any handler is disabled (m_bAutoMenuEnable). Keys go through the accelerators in
 // PreTranslateMessage. The frame is made with new and deletes itself when its window is gone;
-// the application's main frame ends the message loop when it is destroyed.
+// the application's main frame ends the message loop when it is destroyed. With FWS_ADDTOTITLE
+// the title is kept at m_strTitle (the name the window was created with; change it with
+// SetTitle, the window follows at idle).
 #include <fw/Wnd.h>
 #include <fw/CreateContext.h>
 
