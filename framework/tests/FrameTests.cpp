@@ -142,7 +142,15 @@ TEST_F(FrameTest, LoadFrameTakesTitleMenuAndAcceleratorsFromTheResources)
     EXPECT_EQ(1u, m_pFrame->GetMenu()->GetMenuItemCount());
     EXPECT_NE(nullptr, m_pFrame->m_hAccelTable);
     EXPECT_FALSE(m_pFrame->GetExStyle() & WS_EX_CLIENTEDGE);
+
     EXPECT_TRUE(m_pFrame->GetStyle() & FWS_ADDTOTITLE);
+
+    CFrameWnd* pPlain = new CFrameWnd;
+    ASSERT_TRUE(pPlain->LoadFrame(IDR_TEST_FRAME, WS_OVERLAPPEDWINDOW));
+    EXPECT_STREQ(L"监控端", pPlain->m_strTitle.GetString()) << "the string up to its first line break";
+    EXPECT_NE(nullptr, (HICON)GetClassLongPtrW(pPlain->m_hWnd, GCLP_HICON)) << "the frame's icon";
+    EXPECT_TRUE(pPlain->GetExStyle() & WS_EX_CLIENTEDGE);
+    pPlain->DestroyWindow();
 
     CFrameWnd* pBare = new CFrameWnd;
     EXPECT_TRUE(pBare->LoadFrame(IDR_TEST_BARE, WS_OVERLAPPEDWINDOW)) << "no menu, string or accelerators";

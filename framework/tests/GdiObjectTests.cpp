@@ -216,6 +216,13 @@ TEST(GdiObjects, BitmapResourcesComeFromTheCurrentModuleFirst)
     }
     CBitmap missing;
     EXPECT_FALSE(missing.LoadBitmap(41199));
+
+    // Resources of other types (the library's PNG pictures) are found the same way.
+    HINSTANCE hPng = AfxFindResourceHandle(MAKEINTRESOURCEW(IDB_TEST_PNG), L"PNG");
+    ASSERT_EQ(GetModuleHandleW(L"fwtestlib.dll"), hPng);
+    HRSRC hRes = FindResourceW(hPng, MAKEINTRESOURCEW(IDB_TEST_PNG), L"PNG");
+    ASSERT_NE(nullptr, hRes);
+    EXPECT_EQ(0, memcmp(LockResource(LoadResource(hPng, hRes)), "\x89PNG", 4));
 }
 
 TEST(GdiObjects, ImageListsFromAStripWithAMaskColour)
