@@ -146,7 +146,6 @@ BOOL CLoggingParent::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
         else if (nMsg == WM_NOTIFY)
             m_notices.push_back(Notice{WM_NOTIFY, nID, (int)((AFX_NOTIFY*)pExtra)->pNMHDR->code});
     }
-    BOOL bHandled = CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    return bHandled || (m_bClaimNotices && (UINT)nCode != CN_UPDATE_COMMAND_UI && pHandlerInfo == NULL);
+    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 } // namespace fwtest

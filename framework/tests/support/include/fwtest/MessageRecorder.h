@@ -82,7 +82,5 @@ public:
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
     std::vector<Notice> m_notices;
-    // Commands the parent's own map answers are also counted here (see OnCmdMsg).
-    BOOL m_bClaimNotices = FALSE;
 };
 } // namespace fwtest
