@@ -539,10 +539,12 @@ TEST_F(PluginManager, ServerCloseIsReportedOnceAndTheNextSendReconnects)
     control.Conns(open, total);
     EXPECT_EQ(totalBefore, total);   // no reconnection of its own
 
-    // The next send fails and starts a connect; a second one while it is pending starts none.
+    // The next send fails and starts a connect; a second one starts none. Whether the second
+    // finds the connect still pending (and fails) or already done (and sends) depends on how fast
+    // the loopback connect completes, so only the count of connections tells.
     PriceRequest prices;
     EXPECT_FALSE(session.manager->SendReq(&prices, -1));
-    EXPECT_FALSE(session.manager->SendReq(&prices, -1));
+    session.manager->SendReq(&prices, -1);
     ASSERT_TRUE(session.notify.WaitConnected(2));
     Answer auth;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespAuth, auth, 1));
