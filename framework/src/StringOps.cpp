@@ -135,7 +135,7 @@ template <typename C> bool ParseSpec(const C*& p, Spec<C>& spec)
     return true;
 }
 
-// Whether the specification takes text (or a character) of the other type.
+// Whether the conversion takes text (or a character) of the other type.
 template <typename C> bool IsCrossType(const Spec<C>& spec)
 {
     C lower = spec.type == 'S' ? 's' : spec.type == 'C' ? 'c' : spec.type;
