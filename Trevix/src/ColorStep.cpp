@@ -56,9 +56,10 @@ void CColorStep::InitBounded(COLORREF clrFrom, COLORREF clrTo, int nSteps, bool 
     m_clrEnd = clrTo;
     m_nCurStep = 0;
     m_bSmooth = bSmooth;
-    if (nSteps == 0)
+    // No steps to spread the difference over (0), or a count whose period of N + 1 steps would
+    // be empty (-1): the start colour at every step.
+    if (nSteps == 0 || nSteps == -1)
     {
-        // No steps to spread the difference over: the start colour at every step.
         m_nSteps = Unbounded;
         m_fRedStep = m_fGreenStep = m_fBlueStep = 0.0f;
         return;
@@ -103,9 +104,11 @@ unsigned long CColorStep::GetColor(int nStep) const
     int anChannel[3];
     if (m_nSteps < Unbounded)
     {
-        const int nPeriod = m_nSteps + 1;
-        const int nRest = nStep % nPeriod;
-        const int nPass = nStep / nPeriod;
+        // In 64 bits: a period of -1 (a count of -2) would overflow 32-bit division of the
+        // smallest step.
+        const long long nPeriod = static_cast<long long>(m_nSteps) + 1;
+        const int nRest = static_cast<int>(nStep % nPeriod);
+        const long long nPass = nStep / nPeriod;
         const bool bBack = m_bSmooth && (nPass % 2 != 0);
         const int anEnd[3] = {Red(m_clrEnd), Green(m_clrEnd), Blue(m_clrEnd)};
         for (int c = 0; c < 3; ++c)

@@ -19,6 +19,61 @@ BYTE* PixelAt(CDIBSectionLite& image, int nBytes, int xFromLeft, int yFromTop)
            static_cast<size_t>(xFromLeft) * nBytes;
 }
 
+// The walk of both compositing functions: each pixel of the source (column c, row r from the
+// top) that lands inside the target at (x + c, y + r) is handed to blend with its source and
+// target bytes. Both images must be valid; the target must be at least as large as the source,
+// and both of a depth the compositing handles (24/24, 32/32, 24/32, 32/24).
+template <typename Blend>
+BOOL CompoundPixels(CDIBSectionLite& source, int x, int y, CDIBSectionLite& target, Blend blend)
+{
+    if (target.GetWidth() < source.GetWidth() || target.GetHeight() < source.GetHeight())
+        return FALSE;
+    const int nSourceBytes = CompositeBytes(source.GetBitCount());
+    const int nTargetBytes = CompositeBytes(target.GetBitCount());
+    if (nSourceBytes == 0 || nTargetBytes == 0)
+        return FALSE;
+    for (int r = 0; r < source.GetHeight() && y + r < target.GetHeight(); ++r)
+    {
+        if (y + r < 0)
+            continue;
+        for (int c = 0; c < source.GetWidth() && x + c < target.GetWidth(); ++c)
+        {
+            if (x + c < 0)
+                continue;
+            blend(c, r, PixelAt(source, nSourceBytes, c, r), PixelAt(target, nTargetBytes, x + c, y + r));
+        }
+    }
+    return TRUE;
+}
+
+// A GDI+ surface on the device context for one drawing; 0 without a device context or image or
+// when the surface cannot be made, else the drawing's status.
+template <typename Draw>
+Gdiplus::Status DrawOnGraphics(CDC* pDC, Gdiplus::Image* pImage, Draw draw)
+{
+    if (pDC == NULL || pImage == NULL)
+        return static_cast<Gdiplus::Status>(0);
+    Gdiplus::Graphics graphics(pDC->GetSafeHdc());
+    if (graphics.GetLastStatus() != Gdiplus::Ok)
+        return static_cast<Gdiplus::Status>(0);
+    return draw(graphics);
+}
+
+// The bitmap selected into a memory DC compatible with the target for one blit, then put back.
+template <typename Blit>
+void BlitFromBitmap(CDC* pDC, CBitmap* pBitmap, Blit blit)
+{
+    if (pDC == NULL || pBitmap == NULL || pBitmap->GetSafeHandle() == NULL)
+        return;
+    HDC hMemDC = ::CreateCompatibleDC(pDC->GetSafeHdc());
+    if (hMemDC == NULL)
+        return;
+    HGDIOBJ hOld = ::SelectObject(hMemDC, pBitmap->GetSafeHandle());
+    blit(pDC->GetSafeHdc(), hMemDC);
+    ::SelectObject(hMemDC, hOld);
+    ::DeleteDC(hMemDC);
+}
+
 BYTE Grey(BYTE red, BYTE green, BYTE blue)
 {
     return static_cast<BYTE>((red * 30 + green * 59 + blue * 11) / 100);
@@ -56,67 +111,34 @@ BOOL CDIBSectionLite::CompoundDIB(int x, int y, CDIBSectionLite* pTarget, int nA
 {
     if (!IsValid() || pTarget == NULL || !pTarget->IsValid())
         return FALSE;
-    if (pTarget->GetWidth() < GetWidth() || pTarget->GetHeight() < GetHeight())
-        return FALSE;
-    const int nSourceBytes = CompositeBytes(GetBitCount());
-    const int nTargetBytes = CompositeBytes(pTarget->GetBitCount());
-    if (nSourceBytes == 0 || nTargetBytes == 0)
-        return FALSE;
-    for (int r = 0; r < GetHeight() && y + r < pTarget->GetHeight(); ++r)
-    {
-        if (y + r < 0)
-            continue;
-        for (int c = 0; c < GetWidth() && x + c < pTarget->GetWidth(); ++c)
-        {
-            if (x + c < 0)
-                continue;
-            const BYTE* s = PixelAt(*this, nSourceBytes, c, r);
-            BYTE* t = PixelAt(*pTarget, nTargetBytes, x + c, y + r);
-            for (int k = 0; k < 3; ++k)
-                t[k] = static_cast<BYTE>((t[k] * (255 - nAlpha) + nAlpha * s[k]) / 255);
-        }
-    }
-    return TRUE;
+    return CompoundPixels(*this, x, y, *pTarget, [nAlpha](int, int, const BYTE* s, BYTE* t) {
+        for (int k = 0; k < 3; ++k)
+            t[k] = static_cast<BYTE>((t[k] * (255 - nAlpha) + nAlpha * s[k]) / 255);
+    });
 }
 
 BOOL CDIBSectionLite::CompoundDIB(int x, int y, CDIBSectionLite* pTarget, CDIBSectionLite* pMask)
 {
     if (!IsValid() || pTarget == NULL || !pTarget->IsValid() || pMask == NULL || !pMask->IsValid())
         return FALSE;
-    if (pTarget->GetWidth() < GetWidth() || pTarget->GetHeight() < GetHeight())
-        return FALSE;
     if (pMask->GetWidth() < GetWidth() || pMask->GetHeight() < GetHeight())
-        return FALSE;
-    const int nSourceBytes = CompositeBytes(GetBitCount());
-    const int nTargetBytes = CompositeBytes(pTarget->GetBitCount());
-    if (nSourceBytes == 0 || nTargetBytes == 0)
         return FALSE;
     const int nMaskBits = pMask->GetBitCount();
     const int nMaskBytes = nMaskBits == 8 ? 1 : nMaskBits == 24 ? 3 : nMaskBits == 32 ? 4 : 0;
     // With 24-bit source and target a full weight keeps the target; with the other pairs it takes
     // the source.
-    const bool bWeightKeepsTarget = nSourceBytes == 3 && nTargetBytes == 3;
-    for (int r = 0; r < GetHeight() && y + r < pTarget->GetHeight(); ++r)
-    {
-        if (y + r < 0)
-            continue;
-        for (int c = 0; c < GetWidth() && x + c < pTarget->GetWidth(); ++c)
+    const bool bWeightKeepsTarget = GetBitCount() == 24 && pTarget->GetBitCount() == 24;
+    CDIBSectionLite& mask = *pMask;
+    return CompoundPixels(*this, x, y, *pTarget, [&](int c, int r, const BYTE* s, BYTE* t) {
+        const int o = nMaskBytes == 0 ? 0 : *PixelAt(mask, nMaskBytes, c, r);
+        for (int k = 0; k < 3; ++k)
         {
-            if (x + c < 0)
-                continue;
-            const int o = nMaskBytes == 0 ? 0 : *PixelAt(*pMask, nMaskBytes, c, r);
-            const BYTE* s = PixelAt(*this, nSourceBytes, c, r);
-            BYTE* t = PixelAt(*pTarget, nTargetBytes, x + c, y + r);
-            for (int k = 0; k < 3; ++k)
-            {
-                if (bWeightKeepsTarget)
-                    t[k] = static_cast<BYTE>((t[k] * o + s[k] * (255 - o)) / 255);
-                else
-                    t[k] = static_cast<BYTE>((t[k] * (255 - o) + s[k] * o) / 255);
-            }
+            if (bWeightKeepsTarget)
+                t[k] = static_cast<BYTE>((t[k] * o + s[k] * (255 - o)) / 255);
+            else
+                t[k] = static_cast<BYTE>((t[k] * (255 - o) + s[k] * o) / 255);
         }
-    }
-    return TRUE;
+    });
 }
 
 BOOL CDIBSectionLite::MakeGray(int)
@@ -238,35 +260,26 @@ BOOL CDIBSectionLite::Rotate(CDIBSectionLite* pImage, float fDegrees)
 
 Gdiplus::Status CDIBSectionLite::DrawImageGp(CDC* pDC, Gdiplus::Image* pImage, CRect rcDest)
 {
-    if (pDC == NULL || pImage == NULL)
-        return static_cast<Gdiplus::Status>(0);
-    Gdiplus::Graphics graphics(pDC->GetSafeHdc());
-    if (graphics.GetLastStatus() != Gdiplus::Ok)
-        return static_cast<Gdiplus::Status>(0);
-    return graphics.DrawImage(pImage, Gdiplus::Rect(rcDest.left, rcDest.top, rcDest.Width(), rcDest.Height()));
+    return DrawOnGraphics(pDC, pImage, [&](Gdiplus::Graphics& graphics) {
+        return graphics.DrawImage(pImage, Gdiplus::Rect(rcDest.left, rcDest.top, rcDest.Width(), rcDest.Height()));
+    });
 }
 
 Gdiplus::Status CDIBSectionLite::DrawImageGp(CDC* pDC, Gdiplus::Image* pImage, int x, int y, int nSrcX, int nSrcY,
                                              int nSrcWidth, int nSrcHeight)
 {
-    if (pDC == NULL || pImage == NULL)
-        return static_cast<Gdiplus::Status>(0);
-    Gdiplus::Graphics graphics(pDC->GetSafeHdc());
-    if (graphics.GetLastStatus() != Gdiplus::Ok)
-        return static_cast<Gdiplus::Status>(0);
-    return graphics.DrawImage(pImage, x, y, nSrcX, nSrcY, nSrcWidth, nSrcHeight, Gdiplus::UnitPixel);
+    return DrawOnGraphics(pDC, pImage, [&](Gdiplus::Graphics& graphics) {
+        return graphics.DrawImage(pImage, x, y, nSrcX, nSrcY, nSrcWidth, nSrcHeight, Gdiplus::UnitPixel);
+    });
 }
 
 Gdiplus::Status CDIBSectionLite::DrawImageGp(CDC* pDC, Gdiplus::Image* pImage, CRect rcDest, int nSrcX, int nSrcY,
                                              int nSrcWidth, int nSrcHeight)
 {
-    if (pDC == NULL || pImage == NULL)
-        return static_cast<Gdiplus::Status>(0);
-    Gdiplus::Graphics graphics(pDC->GetSafeHdc());
-    if (graphics.GetLastStatus() != Gdiplus::Ok)
-        return static_cast<Gdiplus::Status>(0);
-    return graphics.DrawImage(pImage, Gdiplus::Rect(rcDest.left, rcDest.top, rcDest.Width(), rcDest.Height()), nSrcX,
-                              nSrcY, nSrcWidth, nSrcHeight, Gdiplus::UnitPixel, NULL);
+    return DrawOnGraphics(pDC, pImage, [&](Gdiplus::Graphics& graphics) {
+        return graphics.DrawImage(pImage, Gdiplus::Rect(rcDest.left, rcDest.top, rcDest.Width(), rcDest.Height()),
+                                  nSrcX, nSrcY, nSrcWidth, nSrcHeight, Gdiplus::UnitPixel, NULL);
+    });
 }
 
 Gdiplus::Status CDIBSectionLite::DrawImageGp(Gdiplus::Graphics* pGraphics, Gdiplus::Image* pImage,
@@ -338,27 +351,15 @@ void CDIBSectionLite::TransparentBlt(CDC* pDC, int x, int y, int nWidth, int nHe
 void CDIBSectionLite::DrawBlt(CDC* pDC, int x, int y, int nWidth, int nHeight, int nSrcX, int nSrcY, DWORD dwRop,
                               CBitmap* pBitmap)
 {
-    if (pDC == NULL || pBitmap == NULL || pBitmap->GetSafeHandle() == NULL)
-        return;
-    HDC hMemDC = ::CreateCompatibleDC(pDC->GetSafeHdc());
-    if (hMemDC == NULL)
-        return;
-    HGDIOBJ hOld = ::SelectObject(hMemDC, pBitmap->GetSafeHandle());
-    ::BitBlt(pDC->GetSafeHdc(), x, y, nWidth, nHeight, hMemDC, nSrcX, nSrcY, dwRop);
-    ::SelectObject(hMemDC, hOld);
-    ::DeleteDC(hMemDC);
+    BlitFromBitmap(pDC, pBitmap, [&](HDC hdc, HDC hMemDC) {
+        ::BitBlt(hdc, x, y, nWidth, nHeight, hMemDC, nSrcX, nSrcY, dwRop);
+    });
 }
 
 void CDIBSectionLite::DrawStretchDIB(CDC* pDC, int x, int y, int nWidth, int nHeight, int nSrcX, int nSrcY,
                                      int nSrcWidth, int nSrcHeight, DWORD dwRop, CBitmap* pBitmap)
 {
-    if (pDC == NULL || pBitmap == NULL || pBitmap->GetSafeHandle() == NULL)
-        return;
-    HDC hMemDC = ::CreateCompatibleDC(pDC->GetSafeHdc());
-    if (hMemDC == NULL)
-        return;
-    HGDIOBJ hOld = ::SelectObject(hMemDC, pBitmap->GetSafeHandle());
-    ::StretchBlt(pDC->GetSafeHdc(), x, y, nWidth, nHeight, hMemDC, nSrcX, nSrcY, nSrcWidth, nSrcHeight, dwRop);
-    ::SelectObject(hMemDC, hOld);
-    ::DeleteDC(hMemDC);
+    BlitFromBitmap(pDC, pBitmap, [&](HDC hdc, HDC hMemDC) {
+        ::StretchBlt(hdc, x, y, nWidth, nHeight, hMemDC, nSrcX, nSrcY, nSrcWidth, nSrcHeight, dwRop);
+    });
 }

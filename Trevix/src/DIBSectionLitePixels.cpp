@@ -198,42 +198,22 @@ BOOL CDIBSectionLite::ReleaseMemoryDC(BOOL)
 
 BOOL CDIBSectionLite::Draw(CDC* pDC, CPoint ptDest, BOOL bForceBackground)
 {
-    if (m_hBitmap == NULL || pDC == NULL)
-        return FALSE;
-    const int nWidth = GetWidth();
-    const int nHeight = GetHeight();
-    HDRAWDIB hDrawDib = GetDrawDibContext();
-    if (hDrawDib != NULL)
-    {
-        ::DrawDibSetPalette(hDrawDib, static_cast<HPALETTE>(m_Palette.GetSafeHandle()));
-        ::DrawDibRealize(hDrawDib, pDC->GetSafeHdc(), bForceBackground);
-        return ::DrawDibDraw(hDrawDib, pDC->GetSafeHdc(), ptDest.x, ptDest.y, nWidth, nHeight,
-                             &m_DIBinfo.bmiHeader, m_ppvBits, 0, 0, nWidth, nHeight, 0);
-    }
-    const CDC* pMemDC = GetMemoryDC(pDC, FALSE);
-    if (pMemDC == NULL)
-        return FALSE;
-    CPalette* pOldPalette = NULL;
-    if (m_Palette.GetSafeHandle() != NULL && UsesPalette(pDC))
-    {
-        pOldPalette = pDC->SelectPalette(&m_Palette, bForceBackground);
-        pDC->RealizePalette();
-    }
-    const BOOL bResult = ::BitBlt(pDC->GetSafeHdc(), ptDest.x, ptDest.y, nWidth, nHeight, pMemDC->GetSafeHdc(), 0, 0,
-                                  SRCCOPY);
-    if (pOldPalette != NULL)
-        pDC->SelectPalette(pOldPalette, bForceBackground);
-    ReleaseMemoryDC(TRUE);
-    return bResult;
+    return DrawWhole(pDC, ptDest, GetSize(), bForceBackground, false);
 }
 
 BOOL CDIBSectionLite::Stretch(CDC* pDC, CPoint ptDest, CSize size, BOOL bForceBackground)
+{
+    return DrawWhole(pDC, ptDest, size, bForceBackground, true);
+}
+
+BOOL CDIBSectionLite::DrawWhole(CDC* pDC, CPoint ptDest, CSize size, BOOL bForceBackground, bool bStretch)
 {
     if (m_hBitmap == NULL || pDC == NULL)
         return FALSE;
     const int nWidth = GetWidth();
     const int nHeight = GetHeight();
-    pDC->SetStretchBltMode(COLORONCOLOR);
+    if (bStretch)
+        pDC->SetStretchBltMode(COLORONCOLOR);
     HDRAWDIB hDrawDib = GetDrawDibContext();
     if (hDrawDib != NULL)
     {
@@ -251,9 +231,15 @@ BOOL CDIBSectionLite::Stretch(CDC* pDC, CPoint ptDest, CSize size, BOOL bForceBa
         pOldPalette = pDC->SelectPalette(&m_Palette, bForceBackground);
         pDC->RealizePalette();
     }
-    pDC->SetStretchBltMode(COLORONCOLOR);
-    const BOOL bResult = ::StretchBlt(pDC->GetSafeHdc(), ptDest.x, ptDest.y, size.cx, size.cy, pMemDC->GetSafeHdc(),
-                                      0, 0, nWidth, nHeight, SRCCOPY);
+    BOOL bResult;
+    if (bStretch)
+    {
+        pDC->SetStretchBltMode(COLORONCOLOR);
+        bResult = ::StretchBlt(pDC->GetSafeHdc(), ptDest.x, ptDest.y, size.cx, size.cy, pMemDC->GetSafeHdc(), 0, 0,
+                               nWidth, nHeight, SRCCOPY);
+    }
+    else
+        bResult = ::BitBlt(pDC->GetSafeHdc(), ptDest.x, ptDest.y, nWidth, nHeight, pMemDC->GetSafeHdc(), 0, 0, SRCCOPY);
     if (pOldPalette != NULL)
         pDC->SelectPalette(pOldPalette, bForceBackground);
     ReleaseMemoryDC(TRUE);

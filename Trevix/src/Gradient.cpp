@@ -78,6 +78,28 @@ void ThemePair(ThemeKind kind, Channels& light, Channels& dark)
     }
 }
 
+// A recipe of two colour ends: without the theme the plain pair; with a known theme its light and
+// dark colour, the light one first or second; with any other theme nothing is painted.
+template <typename Paint>
+void Recipe(CDC* pDC, unsigned long nStyle, const Channels& plainFirst, const Channels& plainSecond, bool bLightFirst,
+            Paint paint)
+{
+    const ThemeKind kind = Theme(pDC, nStyle);
+    if (kind == ThemeOther)
+        return;
+    if (kind == ThemeNone)
+    {
+        paint(plainFirst, plainSecond);
+        return;
+    }
+    Channels light, dark;
+    ThemePair(kind, light, dark);
+    if (bLightFirst)
+        paint(light, dark);
+    else
+        paint(dark, light);
+}
+
 int BandEdge(int nBand, int nLength)
 {
     return static_cast<int>((static_cast<long long>(nBand) * nLength + BandCount - 1) / BandCount);
@@ -189,36 +211,18 @@ void CGradient::PrepareHorizontal(CDC* pDC, unsigned int r1, unsigned int g1, un
 
 void CGradient::PrepareVertical(CDC* pDC, unsigned long nStyle, unsigned long clr, int)
 {
-    const ThemeKind kind = Theme(pDC, nStyle);
-    if (kind == ThemeOther)
-        return;
-    if (kind == ThemeNone)
-    {
-        const Channels top = {250, 250, 249};
-        const Channels bottom = Minus30(Base(clr));
-        PrepareVertical(pDC, top.r, top.g, top.b, bottom.r, bottom.g, bottom.b);
-        return;
-    }
-    Channels light, dark;
-    ThemePair(kind, light, dark);
-    PrepareVertical(pDC, light.r, light.g, light.b, dark.r, dark.g, dark.b);
+    const Channels top = {250, 250, 249};
+    Recipe(pDC, nStyle, top, Minus30(Base(clr)), true, [&](const Channels& a, const Channels& b) {
+        PrepareVertical(pDC, a.r, a.g, a.b, b.r, b.g, b.b);
+    });
 }
 
 void CGradient::PrepareReverseVert(CDC* pDC, unsigned long nStyle, unsigned long clr)
 {
-    const ThemeKind kind = Theme(pDC, nStyle);
-    if (kind == ThemeOther)
-        return;
-    if (kind == ThemeNone)
-    {
-        const Channels bottom = Plus10(clr);
-        const Channels top = Minus30(bottom);
-        PrepareVertical(pDC, top.r, top.g, top.b, bottom.r, bottom.g, bottom.b);
-        return;
-    }
-    Channels light, dark;
-    ThemePair(kind, light, dark);
-    PrepareVertical(pDC, dark.r, dark.g, dark.b, light.r, light.g, light.b);
+    const Channels bottom = Plus10(clr);
+    Recipe(pDC, nStyle, Minus30(bottom), bottom, false, [&](const Channels& a, const Channels& b) {
+        PrepareVertical(pDC, a.r, a.g, a.b, b.r, b.g, b.b);
+    });
 }
 
 void CGradient::PrepareReverseVertTab(CDC* pDC, unsigned long nStyle, unsigned long clr)
@@ -245,36 +249,18 @@ void CGradient::PrepareReverseVertTab(CDC* pDC, unsigned long nStyle, unsigned l
 
 void CGradient::PrepareHorizontal(CDC* pDC, unsigned long nStyle, unsigned long clr)
 {
-    const ThemeKind kind = Theme(pDC, nStyle);
-    if (kind == ThemeOther)
-        return;
-    if (kind == ThemeNone)
-    {
-        const Channels second = Plus10(clr);
-        const Channels first = Minus30(second);
-        PrepareHorizontal(pDC, first.r, first.g, first.b, second.r, second.g, second.b);
-        return;
-    }
-    Channels light, dark;
-    ThemePair(kind, light, dark);
-    PrepareHorizontal(pDC, dark.r, dark.g, dark.b, light.r, light.g, light.b);
+    const Channels second = Plus10(clr);
+    Recipe(pDC, nStyle, Minus30(second), second, false, [&](const Channels& a, const Channels& b) {
+        PrepareHorizontal(pDC, a.r, a.g, a.b, b.r, b.g, b.b);
+    });
 }
 
 void CGradient::PrepareReverseHor(CDC* pDC, unsigned long nStyle, unsigned long clr)
 {
-    const ThemeKind kind = Theme(pDC, nStyle);
-    if (kind == ThemeOther)
-        return;
-    if (kind == ThemeNone)
-    {
-        const Channels first = Plus10(clr);
-        const Channels second = Minus30(first);
-        PrepareHorizontal(pDC, first.r, first.g, first.b, second.r, second.g, second.b);
-        return;
-    }
-    Channels light, dark;
-    ThemePair(kind, light, dark);
-    PrepareHorizontal(pDC, light.r, light.g, light.b, dark.r, dark.g, dark.b);
+    const Channels first = Plus10(clr);
+    Recipe(pDC, nStyle, first, Minus30(first), true, [&](const Channels& a, const Channels& b) {
+        PrepareHorizontal(pDC, a.r, a.g, a.b, b.r, b.g, b.b);
+    });
 }
 
 void CGradient::PrepareCaption(CDC* pDC, unsigned long nStyle)

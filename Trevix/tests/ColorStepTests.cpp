@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <Trevix/ColorRayStep.h>
 #include <Trevix/ColorStep.h>
+#include <climits>
 
 namespace
 {
@@ -88,6 +89,23 @@ TEST(ColorStep, NoStepsIsAConstantColour)
         EXPECT_EQ(Hex(0x102030), Hex(factor.GetColor(step))) << "step " << step;
         EXPECT_EQ(Hex(0x402010), Hex(endFactor.GetColor(step))) << "step " << step;
     }
+}
+
+TEST(ColorStep, NegativeStepCountsDoNotTrap)
+{
+    // A count of -1 leaves no step in a period of N + 1: the start colour, as for 0.
+    CColorStep minusOne(0x112233, 0xFFFFFF, -1, true);
+    CColorStep minusOneFactor;
+    minusOneFactor.InitColorRange(0x102030, 2.0f, -1, false);
+    for (int step : {0, 1, -1, 1000, INT_MIN})
+    {
+        EXPECT_EQ(Hex(0x112233), Hex(minusOne.GetColor(step))) << "step " << step;
+        EXPECT_EQ(Hex(0x102030), Hex(minusOneFactor.GetColor(step))) << "step " << step;
+    }
+    // A count of -2 has a period of -1: every step begins a pass, also the smallest one.
+    CColorStep minusTwo(0x112233, 0xFFFFFF, -2, false);
+    EXPECT_EQ(Hex(0x112233), Hex(minusTwo.GetColor(INT_MIN)));
+    EXPECT_EQ(Hex(0x112233), Hex(minusTwo.GetColor(5)));
 }
 
 TEST(ColorRayStep, ColourByDistance)

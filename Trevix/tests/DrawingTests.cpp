@@ -8,6 +8,8 @@
 #include <Trevix/MemDC.h>
 #include <Trevix/SkinManager.h>
 #include <fwtest/Canvas.h>
+#include <memory>
+#include <stdlib.h>
 #include <vector>
 
 using fwtest::Canvas;
@@ -436,6 +438,152 @@ TEST(Gradient, Recipes)
                [](CGradient& g, CDC* pDC) { g.PrepareTabs(pDC, RGB(0, 0, 0), RGB(0, 0, 255)); });
     EXPECT_EQ(Hex(RGB(0, 0, 0)), Hex(canvas.Pixel(3, 0)));
     EXPECT_EQ(Hex(RGB(0, 0, 127)), Hex(canvas.Pixel(3, 128)));
+}
+
+namespace
+{
+// Turns the theme flag on for one test.
+struct ThemeOn
+{
+    ThemeOn() { GuiDrawLayer::m_Theme = 1; }
+    ~ThemeOn() { GuiDrawLayer::m_Theme = 0; }
+};
+
+// Highlight colours whose XP caption colour (each channel + 10) is one of the three theme colours.
+const COLORREF HighlightBlue = 0xC56A31;    // caption 0xCF743B
+const COLORREF HighlightOlive = 0x70A093;   // caption 0x7AAA9D
+const COLORREF HighlightSilver = 0xBFB4B2;  // caption 0xC9BEBC
+const COLORREF HighlightOther = 0x800000;   // caption 0x8A0A0A, no theme colour
+
+bool Near(COLORREF expected, COLORREF actual)
+{
+    return abs(GetRValue(expected) - GetRValue(actual)) <= 1 && abs(GetGValue(expected) - GetGValue(actual)) <= 1 &&
+           abs(GetBValue(expected) - GetBValue(actual)) <= 1;
+}
+}
+
+TEST(Gradient, RecipeEndsWithAndWithoutTheme)
+{
+    typedef void (*Prepare)(CGradient&, CDC*);
+    // The base colour (100, 150, 20): + 10 gives (110, 160, 30), - 30 gives (70, 120, 0).
+    const COLORREF none = RGB(1, 2, 3);
+    const struct
+    {
+        const char* what;
+        bool theme;
+        COLORREF highlight;
+        bool vertical;
+        Prepare prepare;
+        COLORREF first;  // top or left
+        COLORREF last;   // bottom or right (the last band, within one step)
+    } cases[] = {
+        {"vertical", false, HighlightOther, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareVertical(pDC, 0x8002ul, RGB(100, 150, 20), 0); },
+         RGB(250, 250, 249), RGB(70, 120, 0)},
+        {"reverse vertical", false, HighlightOther, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseVert(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(80, 130, 0), RGB(110, 160, 30)},
+        {"reverse vertical tab", false, HighlightOther, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseVertTab(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(80, 130, 0), RGB(110, 160, 30)},
+        {"horizontal", false, HighlightOther, false,
+         [](CGradient& g, CDC* pDC) { g.PrepareHorizontal(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(110, 160, 30), RGB(80, 130, 0)},
+        {"reverse horizontal", false, HighlightOther, false,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseHor(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(80, 130, 0), RGB(110, 160, 30)},
+        {"caption of the XP style", false, HighlightOther, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareCaption(pDC, 0x8002ul); }, RGB(177, 177, 209), RGB(147, 147, 179)},
+        {"caption of the office style", false, HighlightOther, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareCaption(pDC, 0x8001ul); }, RGB(160, 160, 160), RGB(130, 130, 130)},
+        {"vertical caption", false, HighlightOther, false,
+         [](CGradient& g, CDC* pDC) { g.PrepareCaptionVert(pDC, 0x8001ul); }, RGB(130, 130, 130),
+         RGB(160, 160, 160)},
+        {"colour tab", false, HighlightOther, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseColorTab(pDC, 7ul, RGB(10, 20, 30), RGB(200, 100, 0)); },
+         RGB(10, 20, 30), RGB(200, 100, 0)},
+
+        {"blue vertical", true, HighlightBlue, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareVertical(pDC, 0x8002ul, RGB(100, 150, 20), 0); },
+         RGB(222, 234, 253), RGB(141, 178, 223)},
+        {"blue reverse vertical", true, HighlightBlue, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseVert(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(141, 178, 223), RGB(222, 234, 253)},
+        {"blue reverse vertical tab", true, HighlightBlue, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseVertTab(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(216, 228, 243), RGB(255, 255, 255)},
+        {"blue horizontal", true, HighlightBlue, false,
+         [](CGradient& g, CDC* pDC) { g.PrepareHorizontal(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(222, 234, 253), RGB(141, 178, 223)},
+        {"blue reverse horizontal", true, HighlightBlue, false,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseHor(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(141, 178, 223), RGB(222, 234, 253)},
+        {"blue caption", true, HighlightBlue, true, [](CGradient& g, CDC* pDC) { g.PrepareCaption(pDC, 0x8002ul); },
+         RGB(248, 248, 205), RGB(249, 200, 102)},
+        {"blue vertical caption", true, HighlightBlue, false,
+         [](CGradient& g, CDC* pDC) { g.PrepareCaptionVert(pDC, 0x8002ul); }, RGB(248, 248, 205),
+         RGB(249, 200, 102)},
+        {"olive vertical", true, HighlightOlive, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareVertical(pDC, 0x8002ul, RGB(100, 150, 20), 0); },
+         RGB(243, 251, 221), RGB(179, 194, 138)},
+        {"olive reverse vertical tab", true, HighlightOlive, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseVertTab(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(233, 237, 220), RGB(255, 255, 255)},
+        {"silver reverse horizontal", true, HighlightSilver, false,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseHor(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(165, 160, 184), RGB(248, 248, 250)},
+        {"silver reverse vertical tab", true, HighlightSilver, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseVertTab(pDC, 0x8002ul, RGB(100, 150, 20)); },
+         RGB(234, 233, 239), RGB(255, 255, 255)},
+        {"theme with the office style is plain", true, HighlightBlue, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareVertical(pDC, 0x8001ul, RGB(100, 150, 20), 0); },
+         RGB(250, 250, 249), RGB(70, 120, 0)},
+        {"theme of no known colour paints nothing", true, HighlightOther, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareReverseVert(pDC, 0x8002ul, RGB(100, 150, 20)); }, none, none},
+        {"caption of any theme colour", true, HighlightOther, true,
+         [](CGradient& g, CDC* pDC) { g.PrepareCaption(pDC, 0x8002ul); }, RGB(248, 248, 205), RGB(249, 200, 102)},
+    };
+    for (const auto& c : cases)
+    {
+        SysColors colors({{COLOR_HIGHLIGHT, c.highlight}, {COLOR_BTNSHADOW, 0xA0A0A0}});
+        std::unique_ptr<ThemeOn> theme(c.theme ? new ThemeOn : nullptr);
+        Canvas canvas(256, 256, none);
+        PaintStrip(canvas, CSize(256, 256), c.prepare);
+        const COLORREF first = c.vertical ? canvas.Pixel(3, 0) : canvas.Pixel(0, 3);
+        const COLORREF last = c.vertical ? canvas.Pixel(3, 255) : canvas.Pixel(255, 3);
+        EXPECT_EQ(Hex(c.first), Hex(first)) << c.what;
+        EXPECT_TRUE(Near(c.last, last)) << c.what << ": expected about " << Hex(c.last) << ", got " << Hex(last);
+    }
+}
+
+TEST(GuiDrawLayer, ThemeColoursFromTheCaptionColour)
+{
+    const COLORREF face = 0xF0F0F0;
+    const COLORREF shadow = 0xA0A0A0;
+    const struct
+    {
+        const char* what;
+        bool theme;
+        COLORREF highlight;
+        unsigned long style;
+        COLORREF expectedFace;
+        COLORREF expectedShadow;
+    } cases[] = {
+        {"blue", true, HighlightBlue, 0x8002, 0xF3C9AD, 0xCF743B},
+        {"olive", true, HighlightOlive, 0x8002, 0xB9DEDC, 0x7AAA9D},
+        {"silver", true, HighlightSilver, 0x8002, 0xF1E3E7, 0x8D787C},
+        {"other theme colour", true, HighlightOther, 0x8002, face, 0x8A0A0A},
+        {"office style", true, HighlightBlue, 0x8001, face, shadow},
+        {"no theme", false, HighlightBlue, 0x8002, face, shadow},
+        {"no theme, silver caption", false, HighlightSilver, 0x8002, face, 0x8D787C},
+    };
+    for (const auto& c : cases)
+    {
+        SysColors colors({{COLOR_BTNFACE, face}, {COLOR_BTNSHADOW, shadow}, {COLOR_HIGHLIGHT, c.highlight}});
+        std::unique_ptr<ThemeOn> theme(c.theme ? new ThemeOn : nullptr);
+        EXPECT_EQ(Hex(c.expectedFace), Hex(GuiDrawLayer::GetRGBColorFace(c.style))) << c.what;
+        EXPECT_EQ(Hex(c.expectedShadow), Hex(GuiDrawLayer::GetRGBColorShadow(c.style))) << c.what;
+    }
 }
 
 TEST(Gradient, NothingToCopyBeforePreparingOrInACopy)

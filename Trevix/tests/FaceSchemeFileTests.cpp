@@ -6,25 +6,12 @@
 #include <Trevix/FontFactory.h>
 #include <Trevix/SkinManager.h>
 #include <share/TextCoding.h>
-#include "FaceTestData.h"
-#include "TestFolder.h"
-#include <memory>
+#include "SkinTestFixture.h"
 
 using namespace trevixtest;
 
 namespace
 {
-std::wstring TestName()
-{
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    return _MultiChar2Unicode((std::string(info->test_suite_name()) + "." + info->name()).c_str(), CP_UTF8);
-}
-
-std::string Narrow(const CString& text)
-{
-    return _UnicodeToUtf8(text);
-}
-
 // INI files are UTF-16 with a byte-order mark, so that Chinese section names read the same under
 // every code page.
 void WriteIni(const std::wstring& path, const std::string& utf8)
@@ -35,28 +22,9 @@ void WriteIni(const std::wstring& path, const std::string& utf8)
     WriteBytes(path, bytes);
 }
 
-class FaceFileTest : public testing::Test
+class FaceFileTest : public SkinScratchTest
 {
 protected:
-    void SetUp() override
-    {
-        m_folder.reset(new ScratchFolder(TestName()));
-        CreateDirectoryW(L"config", nullptr);
-        CSkinManager::Purge();
-        CFaceScheme::SetIoViewObjects(ViewTypeCount, ViewTypes());
-        for (int i = 0; i < 96; ++i)
-            m_tradeColors[i] = *CFaceScheme::GetSysColorTradeObject(i);
-        memcpy(m_tradeFonts, CFaceScheme::m_astTradeFont, sizeof(m_tradeFonts));
-    }
-    void TearDown() override
-    {
-        for (int i = 0; i < 96; ++i)
-            *CFaceScheme::GetSysColorTradeObject(i) = m_tradeColors[i];
-        memcpy(CFaceScheme::m_astTradeFont, m_tradeFonts, sizeof(m_tradeFonts));
-        CSkinManager::Purge();
-        m_folder.reset();
-    }
-
     void WriteFace(const std::string& rootAttributes, const std::string& children)
     {
         WriteBytes(L"config\\ViewFace.xml", FaceFile(rootAttributes, children));
@@ -68,10 +36,6 @@ protected:
         CSkinManager::Ins()->Initialize(false);
         ASSERT_EQ(type, CSkinManager::Ins()->GetSkinType());
     }
-
-    std::unique_ptr<ScratchFolder> m_folder;
-    T_SysColorTradeObject m_tradeColors[96];
-    LOGFONTW m_tradeFonts[8];
 };
 
 bool IsMessageFont(const LOGFONTW& font)

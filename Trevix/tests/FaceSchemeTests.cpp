@@ -6,42 +6,16 @@
 #include <Trevix/SkinManager.h>
 #include <share/TextCoding.h>
 #include <fw/Wnd.h>
-#include "FaceTestData.h"
-#include "TestFolder.h"
-#include <memory>
+#include "SkinTestFixture.h"
 
 using namespace trevixtest;
 
 namespace
 {
-std::wstring TestName()
+// Every value of these tests comes from the tables: the scratch folder holds no file.
+class FaceSchemeTest : public SkinScratchTest
 {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    return _MultiChar2Unicode((std::string(info->test_suite_name()) + "." + info->name()).c_str(), CP_UTF8);
-}
-
-class FaceSchemeTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_folder.reset(new ScratchFolder(TestName()));
-        CSkinManager::Purge();
-        CFaceScheme::SetIoViewObjects(ViewTypeCount, ViewTypes());
-    }
-    void TearDown() override
-    {
-        CSkinManager::Purge();
-        m_folder.reset();
-    }
-
-    std::unique_ptr<ScratchFolder> m_folder;
 };
-
-std::string Narrow(const CString& text)
-{
-    return _UnicodeToUtf8(text);
-}
 
 bool SameFont(const LOGFONTW& a, const LOGFONTW& b)
 {

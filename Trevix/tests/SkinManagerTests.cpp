@@ -4,48 +4,16 @@
 #include <Trevix/SkinManager.h>
 #include <share/PathFactory.h>
 #include <share/TextCoding.h>
-#include "FaceTestData.h"
-#include "TestFolder.h"
-#include <memory>
+#include "SkinTestFixture.h"
 
 using namespace trevixtest;
 
 namespace
 {
-std::string Narrow(const CString& text)
-{
-    return _UnicodeToUtf8(text);
-}
-
-std::wstring TestName()
-{
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    return _MultiChar2Unicode((std::string(info->test_suite_name()) + "." + info->name()).c_str(), CP_UTF8);
-}
-
 // Each test starts with a fresh (white) skin manager in an empty scratch folder.
-class SkinTest : public testing::Test
+class SkinTest : public SkinScratchTest
 {
 protected:
-    void SetUp() override
-    {
-        m_folder.reset(new ScratchFolder(TestName()));
-        CreateDirectoryW(L"config", nullptr);
-        CSkinManager::Purge();
-        CFaceScheme::SetIoViewObjects(ViewTypeCount, ViewTypes());
-        for (int i = 0; i < 96; ++i)
-            m_tradeColors[i] = *CFaceScheme::GetSysColorTradeObject(i);
-        memcpy(m_tradeFonts, CFaceScheme::m_astTradeFont, sizeof(m_tradeFonts));
-    }
-    void TearDown() override
-    {
-        for (int i = 0; i < 96; ++i)
-            *CFaceScheme::GetSysColorTradeObject(i) = m_tradeColors[i];
-        memcpy(CFaceScheme::m_astTradeFont, m_tradeFonts, sizeof(m_tradeFonts));
-        CSkinManager::Purge();
-        m_folder.reset();
-    }
-
     static void WriteSkinSetup(const char* value)
     {
         WriteBytes(L"config\\SkinSetup.ini", std::string("[SkinType]\r\nSkin=") + value + "\r\n");
@@ -56,10 +24,6 @@ protected:
         CSkinManager::Ins()->Initialize(false);
         return CSkinManager::Ins();
     }
-
-    std::unique_ptr<ScratchFolder> m_folder;
-    T_SysColorTradeObject m_tradeColors[96];
-    LOGFONTW m_tradeFonts[8];
 };
 }
 

@@ -2,8 +2,8 @@
 // CColorStep: a linear colour ramp computed on demand from its start colour and a step number.
 // A bounded ramp runs from a start colour to an end colour over N steps, then starts again
 // (or, smooth, runs back); an unbounded ramp adds fixed per-channel increments at every step,
-// each channel wrapping at 256 (or, smooth, folding at 0 and 255). A ramp of 0 steps is the
-// start colour at every step.
+// each channel wrapping at 256 (or, smooth, folding at 0 and 255). A ramp of 0 (or -1) steps
+// is the start colour at every step.
 #include <Trevix/TrevixApi.h>
 #include <fw/Core.h>
 

@@ -140,6 +140,8 @@ private:
     CDIBSectionLite(const CDIBSectionLite&);
     CDIBSectionLite& operator=(const CDIBSectionLite&);
 
+    // Draw and Stretch: the whole image at the point, in its own size or stretched to size.
+    BOOL DrawWhole(CDC* pDC, CPoint ptDest, CSize size, BOOL bForceBackground, bool bStretch);
     // The byte offset of a pixel and whether (x, y) lies in the image.
     bool PixelInImage(long x, long y) const;
     BYTE* RowBits(long y) const;

@@ -1,0 +1,55 @@
+#pragma once
+// The fixture of the tests that build face schemes and use the skin manager: each test runs in
+// an empty scratch folder of its own name (with an empty "config" folder), with a fresh (white)
+// skin manager and the four view types registered; the trade colours and trade fonts, which a
+// test may load from a file, are put back afterwards.
+#include <gtest/gtest.h>
+#include <Trevix/FaceScheme.h>
+#include <Trevix/SkinManager.h>
+#include <share/TextCoding.h>
+#include "FaceTestData.h"
+#include "TestFolder.h"
+#include <memory>
+#include <string.h>
+
+namespace trevixtest
+{
+// "Suite.Name" of the running test.
+inline std::wstring TestName()
+{
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    return _MultiChar2Unicode((std::string(info->test_suite_name()) + "." + info->name()).c_str(), CP_UTF8);
+}
+
+inline std::string Narrow(const CString& text)
+{
+    return _UnicodeToUtf8(text);
+}
+
+class SkinScratchTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder.reset(new ScratchFolder(TestName()));
+        CreateDirectoryW(L"config", nullptr);
+        CSkinManager::Purge();
+        CFaceScheme::SetIoViewObjects(ViewTypeCount, ViewTypes());
+        for (int i = 0; i < ESCTradeCount; ++i)
+            m_tradeColors[i] = *CFaceScheme::GetSysColorTradeObject(i);
+        memcpy(m_tradeFonts, CFaceScheme::m_astTradeFont, sizeof(m_tradeFonts));
+    }
+    void TearDown() override
+    {
+        for (int i = 0; i < ESCTradeCount; ++i)
+            *CFaceScheme::GetSysColorTradeObject(i) = m_tradeColors[i];
+        memcpy(CFaceScheme::m_astTradeFont, m_tradeFonts, sizeof(m_tradeFonts));
+        CSkinManager::Purge();
+        m_folder.reset();
+    }
+
+    std::unique_ptr<ScratchFolder> m_folder;
+    T_SysColorTradeObject m_tradeColors[ESCTradeCount];
+    LOGFONTW m_tradeFonts[ESFTCount];
+};
+}
