@@ -23,6 +23,14 @@ void CopyArray(T (&target)[N], const T (&source)[N])
     for (size_t i = 0; i < N; ++i)
         target[i] = source[i];
 }
+
+// The 66 colours and four fonts of a face or a style set.
+template <typename Face>
+void CopyColorsAndFonts(Face& target, const COLORREF (&aColors)[ESCCount], const CFontNode (&aFonts)[ESFCount])
+{
+    memcpyex(target.m_aColors, aColors, sizeof(target.m_aColors));
+    CopyArray(target.m_aFonts, aFonts);
+}
 }
 
 // ---- Face records ------------------------------------------------------------------------------
@@ -36,15 +44,13 @@ T_IoViewTypeFaceObject::T_IoViewTypeFaceObject(CRuntimeClass* pIoViewClass, cons
                                                const CFontNode (&aFonts)[ESFCount])
     : m_pIoViewClass(pIoViewClass)
 {
-    memcpyex(m_aColors, aColors, sizeof(m_aColors));
-    CopyArray(m_aFonts, aFonts);
+    CopyColorsAndFonts(*this, aColors, aFonts);
 }
 
 T_IoViewTypeFaceObject::T_IoViewTypeFaceObject(const T_IoViewTypeFaceObject& other)
     : m_pIoViewClass(other.m_pIoViewClass)
 {
-    memcpyex(m_aColors, other.m_aColors, sizeof(m_aColors));
-    CopyArray(m_aFonts, other.m_aFonts);
+    CopyColorsAndFonts(*this, other.m_aColors, other.m_aFonts);
 }
 
 T_IoViewTypeFaceObject& T_IoViewTypeFaceObject::operator=(const T_IoViewTypeFaceObject& other)
@@ -52,8 +58,7 @@ T_IoViewTypeFaceObject& T_IoViewTypeFaceObject::operator=(const T_IoViewTypeFace
     if (this != &other)
     {
         m_pIoViewClass = other.m_pIoViewClass;
-        memcpyex(m_aColors, other.m_aColors, sizeof(m_aColors));
-        CopyArray(m_aFonts, other.m_aFonts);
+        CopyColorsAndFonts(*this, other.m_aColors, other.m_aFonts);
     }
     return *this;
 }
@@ -72,15 +77,13 @@ T_ChildFrameFaceObject::T_ChildFrameFaceObject(CWnd* pWnd, const COLORREF (&aCol
                                                const CFontNode (&aFonts)[ESFCount])
     : m_pChildFrame(pWnd)
 {
-    memcpyex(m_aColors, aColors, sizeof(m_aColors));
-    CopyArray(m_aFonts, aFonts);
+    CopyColorsAndFonts(*this, aColors, aFonts);
 }
 
 T_ChildFrameFaceObject::T_ChildFrameFaceObject(const T_ChildFrameFaceObject& other)
     : m_pChildFrame(other.m_pChildFrame)
 {
-    memcpyex(m_aColors, other.m_aColors, sizeof(m_aColors));
-    CopyArray(m_aFonts, other.m_aFonts);
+    CopyColorsAndFonts(*this, other.m_aColors, other.m_aFonts);
 }
 
 T_ChildFrameFaceObject& T_ChildFrameFaceObject::operator=(const T_ChildFrameFaceObject& other)
@@ -88,8 +91,7 @@ T_ChildFrameFaceObject& T_ChildFrameFaceObject::operator=(const T_ChildFrameFace
     if (this != &other)
     {
         m_pChildFrame = other.m_pChildFrame;
-        memcpyex(m_aColors, other.m_aColors, sizeof(m_aColors));
-        CopyArray(m_aFonts, other.m_aFonts);
+        CopyColorsAndFonts(*this, other.m_aColors, other.m_aFonts);
     }
     return *this;
 }
@@ -106,8 +108,7 @@ CFaceScheme::T_StyleData::T_StyleData() : m_nIndex(0)
 CFaceScheme::T_StyleData::T_StyleData(const T_StyleData& other)
     : m_StrName(other.m_StrName), m_nIndex(other.m_nIndex)
 {
-    memcpyex(m_aColors, other.m_aColors, sizeof(m_aColors));
-    CopyArray(m_aFonts, other.m_aFonts);
+    CopyColorsAndFonts(*this, other.m_aColors, other.m_aFonts);
 }
 
 CFaceScheme::T_StyleData& CFaceScheme::T_StyleData::operator=(const T_StyleData& other)
@@ -116,8 +117,7 @@ CFaceScheme::T_StyleData& CFaceScheme::T_StyleData::operator=(const T_StyleData&
     {
         m_StrName = other.m_StrName;
         m_nIndex = other.m_nIndex;
-        memcpyex(m_aColors, other.m_aColors, sizeof(m_aColors));
-        CopyArray(m_aFonts, other.m_aFonts);
+        CopyColorsAndFonts(*this, other.m_aColors, other.m_aFonts);
     }
     return *this;
 }
