@@ -196,3 +196,71 @@ TEST(PackQuoteRequest, RefusesWhatIsNoRequestAndLeavesTheStreamEmpty)
         EXPECT_EQ(0, out.m_lDataLen) << c.what;
     }
 }
+
+TEST(PackQuoteRequest, CopiedRequestsPackAsTheirOriginalsAndShareNothing)
+{
+    // Each copy is packed after its original has been changed: the packet must still be the
+    // one of the original as it was, so texts and arrays were copied, not shared.
+    CMmiReqAuth auth;
+    auth.m_nTag = 77;
+    auth.m_nAuthParam1 = 100;
+    auth.m_strUser = L"行情";
+    auth.m_strPassword = L"pw";
+    auth.m_anAuthParam[2] = 5;
+    const std::vector<uint8_t> authPacket = Pack(auth);
+    CMmiReqAuth authCopy(auth);
+    CMmiReqAuth authAssigned;
+    authAssigned = auth;
+    auth.m_strUser = L"other";
+    auth.m_anAuthParam[2] = 6;
+    EXPECT_EQ(authPacket, Pack(authCopy));
+    EXPECT_EQ(authPacket, Pack(authAssigned));
+    EXPECT_EQ(77, authCopy.m_nTag);
+    EXPECT_EQ(77, authAssigned.m_nTag);
+
+    CMmiReqMarketInfo markets;
+    markets.m_nMarketId = 2001;
+    markets.m_aMarketKeys.Add(CMarketKey(3, 2002));
+    const std::vector<uint8_t> marketPacket = Pack(markets);
+    CMmiReqMarketInfo marketsCopy(markets);
+    CMmiReqMarketInfo marketsAssigned;
+    marketsAssigned.m_aMarketKeys.Add(CMarketKey(1, 9));   // replaced, not kept
+    marketsAssigned = markets;
+    markets.m_aMarketKeys[0].m_nMarketId = 2003;
+    markets.m_aMarketKeys.Add(CMarketKey(4, 2004));
+    EXPECT_EQ(marketPacket, Pack(marketsCopy));
+    EXPECT_EQ(marketPacket, Pack(marketsAssigned));
+
+    CMmiReqMerchInfo merchs;
+    merchs.m_nMarketId = 5;
+    merchs.m_aMarketIds.Add(6);
+    const std::vector<uint8_t> merchPacket = Pack(merchs);
+    CMmiReqMerchInfo merchsCopy(merchs);
+    CMmiReqMerchInfo merchsAssigned;
+    merchsAssigned = merchs;
+    merchs.m_aMarketIds[0] = 7;
+    EXPECT_EQ(merchPacket, Pack(merchsCopy));
+    EXPECT_EQ(merchPacket, Pack(merchsAssigned));
+
+    CMmiReqRealtimePrice prices;
+    prices.m_nMarketId = 2001;
+    prices.m_strMerchCode = L"cu2407";
+    prices.m_aMerchKeys.Add(CMerchKey(2002, L"m2409"));
+    const std::vector<uint8_t> pricePacket = Pack(prices);
+    CMmiReqRealtimePrice pricesAssigned;
+    pricesAssigned.m_aMerchKeys.Add(CMerchKey(1, L"x"));
+    pricesAssigned = prices;
+    prices.m_strMerchCode = L"al2407";
+    prices.m_aMerchKeys[0].m_strMerchCode = L"y2409";
+    EXPECT_EQ(pricePacket, Pack(pricesAssigned));
+
+    CMmiRegisterPushPrice registration;
+    registration.m_nMarketId = 2001;
+    registration.m_strMerchCode = L"cu2407";
+    registration.m_aMerchKeys.Add(CMerchKey(2002, L"m2409"));
+    const std::vector<uint8_t> registrationPacket = Pack(registration);
+    CMmiRegisterPushPrice registrationAssigned;
+    registrationAssigned = registration;
+    registration.m_aMerchKeys.RemoveAll();
+    EXPECT_EQ(registrationPacket, Pack(registrationAssigned));
+}

@@ -328,6 +328,21 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     EXPECT_EQ(port, state.m_nPort);
     EXPECT_EQ(1, state.m_nServerId);
     EXPECT_EQ(1, state.m_nFlag);
+    // The socket client's counters: the authentication packet out, its answer in.
+    EXPECT_EQ(184, state.m_nSendCount);
+    EXPECT_EQ(40, state.m_nRecvCount);
+    EXPECT_GE(state.m_nConnectedSeconds, 0);
+    EXPECT_LT(state.m_nConnectedSeconds, 60);
+    CArray<CAbsQuotePluginCommnunicationShow*> list;
+    session.manager->GetCommnunicationList(list);
+    int connected = 0, infoPort = 0, seconds = -1;
+    CString host;
+    list[0]->GetConnectInfo(connected, host, infoPort, seconds);
+    EXPECT_EQ(1, connected);
+    EXPECT_STREQ(L"127.0.0.1", host);
+    EXPECT_EQ(port, infoPort);
+    EXPECT_GE(seconds, state.m_nConnectedSeconds);   // read a moment later
+    EXPECT_LE(seconds, state.m_nConnectedSeconds + 1);
 
     CMmiReqMarketInfo markets;
     markets.m_nMarketId = 2001;

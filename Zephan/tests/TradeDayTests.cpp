@@ -317,3 +317,63 @@ TEST(TradeDay, ClientTradingTimesReplaceTheMarketsPeriods)
     CMerchClientTradeTimeInfo reset;
     EXPECT_EQ(0, CMerchClientTradeTimeInfo::m_aClientTradeTimeInfo.GetSize());
 }
+
+TEST(TradeDay, ClientTradingDayMovesAcrossNonTradingDays)
+{
+    // Wednesday, Friday and the Monday after: Friday has one non-trading day before it (gap
+    // before 86,400) and a weekend after it (gap after 259,200); Wednesday a gap after of
+    // 172,800; Monday only a gap before.
+    ClientTableGuard guard;
+    const __int64 w = kMonday + 2 * kDay, f = kFriday, m = kFriday + 3 * kDay;
+    MarketFixture market(480, {{540, 614}}, {static_cast<unsigned long>(w), static_cast<unsigned long>(f),
+                                             static_cast<unsigned long>(m)});
+    // Every day: a night session from 21:00 UTC of the evening before, a day session, and the
+    // last close at minute 899.
+    T_TradeTimeInfo entry;
+    entry.m_nTradeTimeId = 5;
+    T_ClientTradeTime everyDay;
+    everyDay.m_nDayOfWeek = 7;
+    everyDay.m_nDayBeginMinute = -180;
+    everyDay.m_nLastCloseMinute = 899;
+    everyDay.m_aOpenCloseTime.Add(T_OpenCloseTime{-180, 59});
+    everyDay.m_aOpenCloseTime.Add(T_OpenCloseTime{540, 899});
+    entry.m_aClientTradeTime.Add(everyDay);
+    CMerchClientTradeTimeInfo::m_aClientTradeTimeInfo.Add(entry);
+
+    const struct
+    {
+        const char* what;
+        int shiftMode;
+        __int64 t;
+        __int64 begin, firstOpen, lastClose, dayEnd;
+        std::vector<__int64> periods;
+    } cases[] = {
+        {"Friday before the close, mode 0: the date's own times", 0, f + 36000,
+         f - 10800, f - 10800, f + 53940, f + 75599, {f - 10800, f + 3540, f + 32400, f + 53940}},
+        {"Friday before the close, mode 2: the begin reaches back over the gap before", 2, f + 36000,
+         f - 97200, f - 97200, f + 53940, f + 75599, {f - 10800, f + 3540, f + 32400, f + 53940}},
+        {"Friday before the close, mode 1: the night session moves back too", 1, f + 36000,
+         f - 97200, f - 97200, f + 53940, f + 75599, {f - 97200, f + 3540, f + 32400, f + 53940}},
+        {"Friday after the close, mode 0: the next day, closing after the weekend", 0, f + 60000,
+         f + 75600, f + 75600, f + 313140, f + 334799, {f + 75600, f + 89940, f + 118800, f + 140340}},
+        {"Friday after the close, mode 1: the day sessions move over the weekend", 1, f + 60000,
+         f + 75600, f + 75600, f + 313140, f + 334799, {f + 75600, f + 262740, f + 291600, f + 313140}},
+        {"Wednesday after the close: the gap after is the distance to Friday", 0, w + 60000,
+         w + 75600, w + 75600, w + 53940 + 172800, w + 75599 + 172800, {w + 75600, w + 89940, w + 118800, w + 140340}},
+        {"Monday after the close, no gap after: everything one day on", 1, m + 60000,
+         m + 75600, m + 75600, m + 140340, m + 161999, {m + 75600, m + 89940, m + 118800, m + 140340}},
+    };
+    for (const auto& c : cases)
+    {
+        const CMerchInfo& contract = market.Merch(5, c.shiftMode)->m_MerchInfo;
+        CMarketIOCTimeInfo info;
+        ASSERT_EQ(1u, market.market->GetSpecialTradingDayTime(CGmtTime(c.t), info, contract)) << c.what;
+        EXPECT_EQ(c.begin, info.m_TimeDayBegin.m_Time.GetTime()) << c.what;
+        EXPECT_EQ(c.firstOpen, info.m_TimeFirstOpen.m_Time.GetTime()) << c.what;
+        EXPECT_EQ(c.lastClose, info.m_TimeLastClose.m_Time.GetTime()) << c.what;
+        EXPECT_EQ(999u, info.m_TimeLastClose.m_uMillisecond) << c.what;
+        EXPECT_EQ(c.dayEnd, info.m_TimeDayEnd.m_Time.GetTime()) << c.what;
+        EXPECT_EQ(999u, info.m_TimeDayEnd.m_uMillisecond) << c.what;
+        EXPECT_EQ(c.periods, Times(info.m_aOCTime)) << c.what;
+    }
+}
