@@ -638,6 +638,36 @@ TEST(DIBSectionDraw, DrawAndStretch)
     EXPECT_FALSE(empty.Stretch(&canvas.DC(), CPoint(0, 0), CSize(2, 2)));
 }
 
+TEST(DIBSectionDraw, SectionColourTableIsWhatDraws)
+{
+    CDIBSectionLite image;
+    ASSERT_TRUE(image.Create(2, 1, 8));
+    image.SetPixelIndex(0, 0, 0);
+    image.SetPixelIndex(1, 0, 1);
+    RGBQUAD colours[2] = {MakeQuad(200, 10, 20), MakeQuad(30, 40, 250)};
+    EXPECT_TRUE(image.SetColorTable(2, colours));
+
+    Canvas canvas(4, 2);
+    ASSERT_TRUE(image.Draw(&canvas.DC(), CPoint(0, 0)));
+    EXPECT_EQ(Hex(RGB(200, 10, 20)), Hex(canvas.Pixel(0, 0))) << "the section's own table draws";
+    EXPECT_EQ(Hex(RGB(30, 40, 250)), Hex(canvas.Pixel(1, 0)));
+    EXPECT_NE(Quad(colours[0]), Quad(image.GetPaletteColor(0))) << "the stored table stays as it was";
+
+    const struct
+    {
+        const char* what;
+        UINT count;
+        RGBQUAD* table;
+    } refusals[] = {{"no colours", 0, colours}, {"more than 256", 257, colours}, {"null table", 2, nullptr}};
+    for (const auto& r : refusals)
+        EXPECT_FALSE(image.SetColorTable(r.count, r.table)) << r.what;
+    CDIBSectionLite direct;
+    ASSERT_TRUE(direct.Create(2, 1, 24));
+    EXPECT_FALSE(direct.SetColorTable(2, colours)) << "an image without colour table";
+    CDIBSectionLite empty;
+    EXPECT_FALSE(empty.SetColorTable(2, colours));
+}
+
 TEST(DIBSectionDraw, MemoryDCHoldsTheImage)
 {
     CDIBSectionLite image;

@@ -231,6 +231,34 @@ TEST(GuiDrawLayer, ColoursFromSystemColours)
     }
 }
 
+TEST(GuiDrawLayer, LightenedColoursOfDistinctChannels)
+{
+    // Channels that differ, so a shift, a factor or a channel taken from the wrong colour shows.
+    SysColors colors({{COLOR_BTNFACE, RGB(200, 100, 40)},
+                      {COLOR_HIGHLIGHT, RGB(40, 80, 200)},
+                      {COLOR_BTNSHADOW, RGB(128, 64, 32)},
+                      {COLOR_BTNHIGHLIGHT, 0x123456}});
+    const struct
+    {
+        const char* what;
+        unsigned long (*colour)();
+        COLORREF expected;
+    } cases[] = {
+        {"white", &GuiDrawLayer::GetRGBColorWhite, 0xFFFFFF},
+        {"button highlight", &GuiDrawLayer::GetRGBColorBTNHigh, 0x123456},
+        {"XP face: 3c/4 + 61", &GuiDrawLayer::GetRGBColorXP, RGB(211, 136, 91)},
+        {"XP caption: highlight + 10", &GuiDrawLayer::GetRGBCaptionXP, RGB(50, 90, 210)},
+        {"tabs: XP face, shift 0, 0.51", &GuiDrawLayer::GetRGBColorTabs, RGB(233, 158, 113)},
+        {"skin menu: face, shift 2, 0.018", &GuiDrawLayer::GetRGBSkinMenu, RGB(252, 227, 212)},
+        {"pressed: highlight, shift 2, 0.21", &GuiDrawLayer::GetRGBPressBXP, RGB(172, 182, 212)},
+        {"menu: highlight, shift 3, 0.47", &GuiDrawLayer::GetRGBMenu, RGB(127, 132, 147)},
+        {"title menu: shadow, shift 2, 0.8", &GuiDrawLayer::GetRGBTitleMenu, RGB(77, 61, 53)},
+        {"background: highlight, shift 2, 0.14", &GuiDrawLayer::GetRGBFondoXP, RGB(187, 197, 227)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hex(c.expected), Hex(c.colour())) << c.what;
+}
+
 TEST(GuiDrawLayer, SystemVersionCode)
 {
     OSVERSIONINFOW version = {sizeof(version)};
