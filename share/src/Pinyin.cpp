@@ -3,6 +3,7 @@
 #include <share/TextCoding.h>
 #include <string.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -142,26 +143,28 @@ bool MatchPy(char* text, char* keys, int keyLength)
         unsigned char b1, b2;
         bool wide;
     };
-    Unit units[MatchBytes * 2];
-    int count = 0;
+    // The byte form takes texts of any length; only the text form cuts them.
+    std::vector<Unit> units;
     const size_t length = strlen(text);
-    for (size_t i = 0; i < length && count < MatchBytes * 2; ++i)
+    units.reserve(length);
+    for (size_t i = 0; i < length; ++i)
     {
         const unsigned char b = static_cast<unsigned char>(text[i]);
         if (b < 0xA0)
         {
             if (IsLetter(b))
-                units[count++] = Unit{Upper(b), 0, false};
+                units.push_back(Unit{Upper(b), 0, false});
             else if (b >= '0' && b <= '9')
-                units[count++] = Unit{b, 0, false};
+                units.push_back(Unit{b, 0, false});
         }
         else
         {
             const unsigned char next = i + 1 < length ? static_cast<unsigned char>(text[i + 1]) : 0;
-            units[count++] = Unit{b, next, true};
+            units.push_back(Unit{b, next, true});
             ++i;
         }
     }
+    const int count = static_cast<int>(units.size());
 
     auto matches = [](unsigned char key, const Unit& unit) {
         if (key == '.')

@@ -55,6 +55,12 @@ TEST(MatchPy, ByteFormAndHelpers)
     EXPECT_TRUE(MatchPy(text, keys, 4));
     char high[] = "\xD6\xD0";
     EXPECT_FALSE(MatchPy(text, high, 2));
+    // The byte form has no length limit of its own: a match far into a long text counts.
+    std::string longText = std::string(300, '-') + std::string(250, 'A') + "\xD6\xD0\xB9\xFA";
+    char zg[] = "zg";
+    EXPECT_TRUE(MatchPy(&longText[0], zg, 2));
+    char az[] = "az";
+    EXPECT_TRUE(MatchPy(&longText[0], az, 2));
     EXPECT_EQ(L"隍寰桦晖行", W(GetPyValue(L"H")));
     EXPECT_EQ(L"", W(GetPyValue(L"h")));
     EXPECT_EQ(L"", W(GetPyValue(L"A")));
