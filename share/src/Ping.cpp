@@ -156,9 +156,11 @@ int CPing::Ping(unsigned int count, const char* host, HWND window, char* out)
     int result = 0;
     for (unsigned int i = 0; i < count; ++i)
     {
+        // A request that could not be sent (no route to the host) gets no answer: that is the
+        // unreachable host's -2, without waiting for a reply that cannot come.
         if (SendEchoRequest(static_cast<unsigned int>(sock), &m_target) == SOCKET_ERROR)
         {
-            result = -1;
+            result = -2;
             break;
         }
         const DWORD deadline = GetTickCount() + WaitMs;

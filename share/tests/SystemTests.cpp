@@ -213,6 +213,25 @@ TEST(Ping, EchoFromTheLoopback)
     WSACleanup();
 }
 
+// A request the system will not send (the broadcast address, without the broadcast option)
+// never gets an answer: the unreachable host's -2, not a failure of the socket.
+TEST(Ping, UnsendableRequestIsNoAnswer)
+{
+    WSADATA wsa;
+    ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &wsa));
+    CPing ping;
+    char out[5] = {1, 2, 3, 4, 5};
+    if (ping.Ping(1, "127.0.0.1", nullptr, out) == -1)
+    {
+        WSACleanup();
+        GTEST_SKIP() << "raw ICMP sockets are not open to this process";
+    }
+    out[0] = 1;
+    EXPECT_EQ(-2, ping.Ping(1, "255.255.255.255", nullptr, out));
+    EXPECT_EQ(1, out[0]);  // nothing written without an answer
+    WSACleanup();
+}
+
 namespace
 {
 std::string Reply(unsigned char type, unsigned short id, unsigned short sequence, DWORD sendTime, unsigned char ttl)
@@ -359,6 +378,18 @@ TEST_F(GdiPlus, DrawImageFramesOfAStrip)
         DrawImage2(g, strip, CRect(0, 0, 16, 8), 32, 0, 1);  // unscaled piece from x 32: blue
         EXPECT_EQ(255, PixelAt(target, 8, 4).GetB());
         DrawImage2(g, nullptr, CRect(0, 0, 16, 8), 0, 0, 1);
+    }
+    {
+        // Scaled: the whole 64-pixel strip squeezed into 16 pixels, a quarter per colour.
+        Gdiplus::Bitmap target(16, 8, PixelFormat32bppARGB);
+        Gdiplus::Graphics g(&target);
+        DrawImage2(g, strip, CRect(0, 0, 16, 8), 0, 0, 0);
+        const Gdiplus::Color first = PixelAt(target, 1, 4), last = PixelAt(target, 14, 4);
+        EXPECT_EQ(255, first.GetR());
+        EXPECT_EQ(0, first.GetG());
+        EXPECT_EQ(255, last.GetR());
+        EXPECT_EQ(255, last.GetG());
+        EXPECT_EQ(255, last.GetB());
     }
     Gdiplus::Bitmap* bitmap = BitmapFromImage(strip);
     ASSERT_NE(nullptr, bitmap);

@@ -12,8 +12,9 @@ public:
 
     // Sends count echo requests to host, one after the other. After each answer out[0..3] holds
     // the round-trip milliseconds and out[4] the time to live (out must hold 5 bytes).
-    // 0 when every request was answered, -1 on a socket or name failure, -2 when no answer
-    // came within 5 seconds.
+    // 0 when every request was answered, -1 when the socket cannot be opened, the name does
+    // not resolve or the wait fails, -2 when no answer came within 5 seconds or the request
+    // could not be sent (an unreachable host).
     int Ping(unsigned int count, const char* host, HWND window, char* out);
     int SendEchoRequest(unsigned int socket, sockaddr_in* to);
     // The system's wait result: 1 readable, 0 timed out, -1 failed.
