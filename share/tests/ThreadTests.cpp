@@ -108,6 +108,7 @@ public:
     ~RecordingProcessor() { CloseHandle(m_done); }
     void Process(bool inWorkerThread, long param) override
     {
+        m_entered++;
         if (m_gate)
             WaitForSingleObject(m_gate, INFINITE);
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -136,6 +137,7 @@ public:
         return false;
     }
     HANDLE m_gate = nullptr;
+    std::atomic<int> m_entered{0};
 
 private:
     HANDLE m_done;
@@ -221,5 +223,42 @@ TEST(Dispatcher, ItemsLeftAtUnInitRunOnTheCallingThread)
     EXPECT_TRUE(removed.Calls().empty());
     EXPECT_EQ(2u, blocker.Calls().size());
     EXPECT_FALSE(dispatcher.Post2DispatchThread(&waiting, 12));
+    dispatcher.RemoveAllProcessor();
+}
+
+// The queue counts at most 10000 items: the next post is refused and not queued, and every
+// accepted item is still handed over exactly once.
+TEST(Dispatcher, RefusesPostsPastTheQueueLimit)
+{
+    CExportMT2DispatchThread& dispatcher = CExportMT2DispatchThread::Instance();
+    ASSERT_TRUE(dispatcher.InitInstance());
+    RecordingProcessor blocker, counted;
+    HANDLE gate = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    blocker.m_gate = gate;
+    dispatcher.AddProcessor(&blocker);
+    dispatcher.AddProcessor(&counted);
+    // Both workers held inside the blocker: nothing posted next leaves the queue.
+    ASSERT_TRUE(dispatcher.Post2DispatchThread(&blocker, 1));
+    ASSERT_TRUE(dispatcher.Post2DispatchThread(&blocker, 2));
+    for (int i = 0; i < 500 && blocker.m_entered < 2; ++i)
+        Sleep(10);
+    ASSERT_EQ(2, blocker.m_entered.load());
+
+    int accepted = 0;
+    for (long i = 0; i < 10000; ++i)
+        accepted += dispatcher.Post2DispatchThread(&counted, i) ? 1 : 0;
+    EXPECT_EQ(10000, accepted);
+    EXPECT_FALSE(dispatcher.Post2DispatchThread(&counted, 10000));
+
+    SetEvent(gate);
+    dispatcher.UnInit();
+    CloseHandle(gate);
+    std::vector<long> params;
+    for (auto& call : counted.Calls())
+        params.push_back(call.param);
+    std::sort(params.begin(), params.end());
+    ASSERT_EQ(10000u, params.size());
+    for (long i = 0; i < 10000; ++i)
+        ASSERT_EQ(i, params[static_cast<size_t>(i)]);
     dispatcher.RemoveAllProcessor();
 }

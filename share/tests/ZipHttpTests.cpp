@@ -174,10 +174,10 @@ TEST_F(ZipFolders, StreamToFileKeepsTheLastItem)
 
 namespace
 {
-std::wstring PeerUrl(const wchar_t* path)
+std::wstring PeerUrl(const wchar_t* path, const wchar_t* scheme = L"http")
 {
     const char* port = getenv("PALVEX_PEER_PORT");
-    std::wstring url = L"http://127.0.0.1:";
+    std::wstring url = std::wstring(scheme) + L"://127.0.0.1:";
     url += port ? std::wstring(port, port + strlen(port)) : L"1";
     return url + path;
 }
@@ -247,4 +247,16 @@ TEST(CHttpReq, ErrorStatusAndBrokenAnswersFail)
     // The secure flag is set for an HTTPS address; opening needs no server.
     CHttpReq secure;
     EXPECT_TRUE(secure.Connect(L"https://127.0.0.1:9/x", true));
+}
+
+// An HTTPS address makes the request speak TLS: the plain peer, which answers the same path
+// over http, cannot complete it.
+TEST(CHttpReq, HttpsAddressRequiresTls)
+{
+    ASSERT_NE(nullptr, getenv("PALVEX_PEER_PORT"));
+    CHttpReq secure;
+    ASSERT_TRUE(secure.Connect(PeerUrl(L"/hello", L"https").c_str(), false));
+    CBuf answer;
+    EXPECT_FALSE(secure.SendRequest(nullptr, nullptr, 0, answer));
+    EXPECT_EQ("", Text(answer));
 }
