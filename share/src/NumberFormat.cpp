@@ -82,6 +82,28 @@ void CutFraction(CString& fraction, long room, unsigned long cut)
     }
 }
 
+// The unit of the limited-length forms: the divisor, the unit text, and the limit lowered by one
+// for the unit character.
+double LimitUnit(double value, unsigned long units, CString& unit, long& maxLength)
+{
+    unit.Empty();
+    if (!units)
+        return 1;
+    if (value >= Yi || value <= -Yi)
+    {
+        unit = YiText();
+        --maxLength;
+        return Yi;
+    }
+    if (value >= 100000.0 || value <= -100000.0)
+    {
+        unit = WanText();
+        --maxLength;
+        return Wan;
+    }
+    return 1;
+}
+
 bool ReadsAsZero(const CString& text)
 {
     return _wtof(text) == 0.0;
@@ -197,24 +219,11 @@ unsigned long Float2StringLimitMaxLength(CString& out, double value, long decima
     else
     {
         decimals = ClampDecimals(decimals);
-        CString unit, suffix = percent ? L"%" : L"";
-        double divisor = 1;
-        if (units)
-        {
-            if (value >= Yi || value <= -Yi)
-            {
-                divisor = Yi;
-                unit = YiText();
-                decimals = 2;
-                --maxLength;
-            }
-            else if (value >= 100000.0 || value <= -100000.0)
-            {
-                divisor = Wan;
-                unit = WanText();
-                --maxLength;
-            }
-        }
+        const CString suffix = percent ? L"%" : L"";
+        CString unit;
+        const double divisor = LimitUnit(value, units, unit, maxLength);
+        if (divisor == Yi)
+            decimals = 2;
         const double v = value / divisor;
         CString integerPart, fraction;
         SplitParts(v, decimals, integerPart, fraction);
@@ -247,23 +256,9 @@ unsigned long Float2SymbolStringLimitMaxLength(CString& out, double value, doubl
         if (!keepSign)
             value = fabs(value);
         decimals = ClampDecimals(decimals);
-        CString unit, suffix = percent ? L"%" : L"";
-        double divisor = 1;
-        if (units)
-        {
-            if (value >= Yi || value <= -Yi)
-            {
-                divisor = Yi;
-                unit = YiText();
-                --maxLength;
-            }
-            else if (value >= 100000.0 || value <= -100000.0)
-            {
-                divisor = Wan;
-                unit = WanText();
-                --maxLength;
-            }
-        }
+        const CString suffix = percent ? L"%" : L"";
+        CString unit;
+        const double divisor = LimitUnit(value, units, unit, maxLength);
         CString integerPart, fraction;
         SplitParts(value / divisor, decimals, integerPart, fraction);
         if (value < 0)

@@ -194,28 +194,28 @@ bool ReadFixedVersion(const wchar_t* file, VS_FIXEDFILEINFO& info)
     info = *fixed;
     return true;
 }
+
+// The first parts (3 or 4) of the file version as dotted numbers, or "" without version information.
+std::wstring VersionText(const wchar_t* file, int parts)
+{
+    VS_FIXEDFILEINFO info;
+    if (!ReadFixedVersion(file, info))
+        return std::wstring();
+    wchar_t text[64];
+    swprintf(text, 64, parts == 4 ? L"%d.%d.%d.%d" : L"%d.%d.%d", HIWORD(info.dwFileVersionMS),
+             LOWORD(info.dwFileVersionMS), HIWORD(info.dwFileVersionLS), LOWORD(info.dwFileVersionLS));
+    return text;
+}
 }
 
 std::wstring GetExeVersion(const wchar_t* file)
 {
-    VS_FIXEDFILEINFO info;
-    if (!ReadFixedVersion(file, info))
-        return std::wstring();
-    wchar_t text[64];
-    swprintf(text, 64, L"%d.%d.%d.%d", HIWORD(info.dwFileVersionMS), LOWORD(info.dwFileVersionMS),
-             HIWORD(info.dwFileVersionLS), LOWORD(info.dwFileVersionLS));
-    return text;
+    return VersionText(file, 4);
 }
 
 std::wstring GetSoftExternVersion(const wchar_t* file)
 {
-    VS_FIXEDFILEINFO info;
-    if (!ReadFixedVersion(file, info))
-        return std::wstring();
-    wchar_t text[64];
-    swprintf(text, 64, L"%d.%d.%d", HIWORD(info.dwFileVersionMS), LOWORD(info.dwFileVersionMS),
-             HIWORD(info.dwFileVersionLS));
-    return text;
+    return VersionText(file, 3);
 }
 
 unsigned long GetMacByGetAdaptersAddr(std::string& out)
