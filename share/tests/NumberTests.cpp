@@ -104,6 +104,7 @@ TEST(Float2StringLimitMaxLength, Table)
     struct { double value; long decimals, maxLength; unsigned long cut, units, dash, percent; const wchar_t* out; unsigned long fits; } cases[] = {
         {123456789, 2, 6, 1, 1, 0, 0, L"1.23億", 1},
         {123456789, 2, 6, 0, 1, 0, 0, L"1.23億", 1},
+        {123456789, 4, 12, 1, 1, 0, 0, L"1.23億", 1},   // the 10^8 unit always has two decimals
         {3.14159, 4, 4, 1, 0, 0, 0, L"3.14", 1},
         {3.14159, 4, 4, 0, 0, 0, 0, L"3.1416", 0},
         {3.14159, 4, 2, 1, 0, 0, 0, L"3", 1},         // room below 2: no fraction
@@ -131,6 +132,8 @@ TEST(Float2SymbolStringLimitMaxLength, Table)
         {0, 0, 2, 5, 1, 0, 1, 0, 0, L" -", 1},
         {0.001, 0, 2, 5, 1, 0, 1, 0, 0, L" -", 1},
         {123456789, 0, 2, 4, 0, 1, 0, 0, 0, L"+1.23億", 0},
+        {123456789, 0, 4, 12, 1, 1, 0, 0, 0, L"+1.2346億", 1},  // the decimals as given, also with 10^8
+        {-123456, 0, 1, 12, 1, 1, 0, 0, 1, L"-12.3萬", 1},
     };
     for (auto& c : cases)
     {
@@ -209,6 +212,7 @@ TEST(FloatHelpers, Rounding)
     EXPECT_EQ(-3, roundf_(-2.51f));
     EXPECT_DOUBLE_EQ(2.34, reversef_(2.344, 2));
     EXPECT_DOUBLE_EQ(2.35, reversef_(2.3441, 2));  // above .4 rounds up
+    EXPECT_DOUBLE_EQ(-2.34, reversef_(-2.346, 2));  // the fraction of a negative value is cut
     EXPECT_DOUBLE_EQ(2.35, RoundPrice(2.345, 2));
     EXPECT_DOUBLE_EQ(3.0, RoundPrice(2.5, 0));
     EXPECT_DOUBLE_EQ(-2.0, RoundPrice(-2.5, 0));
