@@ -1,5 +1,19 @@
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
+#include "SortedIndex.h"
+
+namespace
+{
+int MarketIdOf(const CMarket& market)
+{
+    return market.m_MarketInfo.m_nMarketId;
+}
+
+int MarketSortKeyOf(const CMarket& market)
+{
+    return market.m_MarketInfo.m_nSortKey;
+}
+}
 
 CBreed::CBreed() : m_nBreedId(-1), m_nSortKey(-1)
 {
@@ -16,20 +30,8 @@ CBreed::~CBreed()
 
 unsigned long CBreed::FindMarket(int nMarketId, int& nIndex, CMarket*& pMarket)
 {
-    nIndex = -1;
-    pMarket = nullptr;
-    const auto it = m_mapMarketIndex.find(nMarketId);
-    if (it == m_mapMarketIndex.end())
-        return 0;
-    const int nFound = it->second;
-    if (nFound < 0 || nFound >= m_aMarkets.GetSize())
-        return 0;
-    CMarket* pFound = m_aMarkets[nFound];
-    if (pFound == nullptr || pFound->m_MarketInfo.m_nMarketId != nMarketId)
-        return 0;
-    nIndex = nFound;
-    pMarket = pFound;
-    return 1;
+    pMarket = FindIndexed(m_mapMarketIndex, m_aMarkets, nMarketId, MarketIdOf, nIndex);
+    return pMarket != nullptr ? 1 : 0;
 }
 
 unsigned long CBreed::FindMerch(const CString& strMerchCode, CMerch*& pMerch)
@@ -52,17 +54,7 @@ unsigned long CBreed::AddMarket(CMarket* pMarket)
 {
     if (pMarket == nullptr)
         return 0;
-    INT_PTR nInsert = m_aMarkets.GetSize();
-    for (INT_PTR i = 0; i < m_aMarkets.GetSize(); ++i)
-    {
-        const CMarket* pOld = m_aMarkets[i];
-        if (pOld != nullptr && pOld->m_MarketInfo.m_nSortKey > pMarket->m_MarketInfo.m_nSortKey)
-        {
-            nInsert = i;
-            break;
-        }
-    }
-    m_aMarkets.InsertAt(nInsert, pMarket);
+    m_aMarkets.InsertAt(SortedInsertIndex(m_aMarkets, *pMarket, MarketSortKeyOf), pMarket);
     for (INT_PTR i = 0; i < m_aMarkets.GetSize(); ++i)
     {
         if (m_aMarkets[i] != nullptr)

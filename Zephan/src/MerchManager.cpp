@@ -1,6 +1,20 @@
 #include <Zephan/MerchManager.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
+#include "SortedIndex.h"
+
+namespace
+{
+int BreedIdOf(const CBreed& breed)
+{
+    return breed.m_nBreedId;
+}
+
+int BreedSortKeyOf(const CBreed& breed)
+{
+    return breed.m_nSortKey;
+}
+}
 
 CMerchManager::CMerchManager() : m_bInitializedAll(0)
 {
@@ -25,16 +39,7 @@ void CMerchManager::AddBreed(CBreed* pBreed)
 {
     if (pBreed == nullptr)
         return;
-    INT_PTR nInsert = m_aBreeds.GetSize();
-    for (INT_PTR i = 0; i < m_aBreeds.GetSize(); ++i)
-    {
-        const CBreed* pOld = m_aBreeds[i];
-        if (pOld != nullptr && pOld->m_nSortKey > pBreed->m_nSortKey)
-        {
-            nInsert = i;
-            break;
-        }
-    }
+    const INT_PTR nInsert = SortedInsertIndex(m_aBreeds, *pBreed, BreedSortKeyOf);
     m_aBreeds.InsertAt(nInsert, pBreed);
     // Ascending, so that of two breeds with one id the later index wins.
     for (INT_PTR i = nInsert; i < m_aBreeds.GetSize(); ++i)
@@ -46,20 +51,8 @@ void CMerchManager::AddBreed(CBreed* pBreed)
 
 unsigned long CMerchManager::FindBreed(long nBreedId, int& nIndex, CBreed*& pBreed)
 {
-    nIndex = -1;
-    pBreed = nullptr;
-    const auto it = m_mapBreedIndex.find(static_cast<int>(nBreedId));
-    if (it == m_mapBreedIndex.end())
-        return 0;
-    const int nFound = it->second;
-    if (nFound < 0 || nFound >= m_aBreeds.GetSize())
-        return 0;
-    CBreed* pFound = m_aBreeds[nFound];
-    if (pFound == nullptr || pFound->m_nBreedId != nBreedId)
-        return 0;
-    nIndex = nFound;
-    pBreed = pFound;
-    return 1;
+    pBreed = FindIndexed(m_mapBreedIndex, m_aBreeds, static_cast<int>(nBreedId), BreedIdOf, nIndex);
+    return pBreed != nullptr ? 1 : 0;
 }
 
 unsigned long CMerchManager::FindBreed(const CString& strBreedName, CBreed*& pBreed)
@@ -124,44 +117,55 @@ unsigned long CMerchManager::FindMerch(const CString& strMerchCode, long nMarket
     return pMarket->FindMerch(strMerchCode, nIndex, pMerch);
 }
 
-unsigned long CMerchManager::FindMerch(const CString& strMerchCode, CMerch*& pMerch)
+namespace
 {
-    pMerch = nullptr;
-    for (INT_PTR i = 0; i < m_aBreeds.GetSize(); ++i)
+// Searches every market of every breed, in breed order and within a breed in market order, and
+// gives the first contract that find gives. Each market is found again by its id, so of two
+// markets sharing one id only the first is searched.
+template <class FindInMarket>
+CMerch* SearchMarketsById(CMerchManager& manager, FindInMarket find)
+{
+    for (INT_PTR i = 0; i < manager.m_aBreeds.GetSize(); ++i)
     {
-        CBreed* pBreed = m_aBreeds[i];
+        const CBreed* pBreed = manager.m_aBreeds[i];
         if (pBreed == nullptr)
             continue;
         for (INT_PTR j = 0; j < pBreed->m_aMarkets.GetSize(); ++j)
         {
             const CMarket* pListed = pBreed->m_aMarkets[j];
-            if (pListed == nullptr)
-                continue;
-            // Found again by id: of two markets sharing one id only the first is searched.
             CMarket* pMarket = nullptr;
-            if (!FindMarket(pListed->m_MarketInfo.m_nMarketId, pMarket))
+            if (pListed == nullptr || !manager.FindMarket(pListed->m_MarketInfo.m_nMarketId, pMarket))
                 continue;
-            int nIndex = -1;
-            if (pMarket->FindMerch(strMerchCode, nIndex, pMerch))
-                return 1;
+            if (CMerch* pFound = find(*pMarket))
+                return pFound;
         }
     }
-    pMerch = nullptr;
-    return 0;
+    return nullptr;
 }
 
-namespace
+CMerch* FindCodeInMarket(CMarket& market, const CString& strMerchCode)
 {
-CMerch* FindTradeCodeInMarket(CMarket* pMarket, const CString& strTradeCode)
+    int nIndex = -1;
+    CMerch* pMerch = nullptr;
+    return market.FindMerch(strMerchCode, nIndex, pMerch) ? pMerch : nullptr;
+}
+
+CMerch* FindTradeCodeInMarket(CMarket& market, const CString& strTradeCode)
 {
-    for (INT_PTR i = 0; i < pMarket->m_aMerchs.GetSize(); ++i)
+    for (INT_PTR i = 0; i < market.m_aMerchs.GetSize(); ++i)
     {
-        CMerch* pMerch = pMarket->m_aMerchs[i];
+        CMerch* pMerch = market.m_aMerchs[i];
         if (pMerch != nullptr && pMerch->m_MerchInfo.m_strTradeCode.CompareNoCase(strTradeCode) == 0)
             return pMerch;
     }
     return nullptr;
 }
+}
+
+unsigned long CMerchManager::FindMerch(const CString& strMerchCode, CMerch*& pMerch)
+{
+    pMerch = SearchMarketsById(*this, [&](CMarket& market) { return FindCodeInMarket(market, strMerchCode); });
+    return pMerch != nullptr ? 1 : 0;
 }
 
 unsigned long CMerchManager::FindTradeMerch(const CString& strTradeCode, long nMarketId, CMerch*& pMerch)
@@ -170,32 +174,14 @@ unsigned long CMerchManager::FindTradeMerch(const CString& strTradeCode, long nM
     CMarket* pMarket = nullptr;
     if (!FindMarket(nMarketId, pMarket))
         return 0;
-    pMerch = FindTradeCodeInMarket(pMarket, strTradeCode);
+    pMerch = FindTradeCodeInMarket(*pMarket, strTradeCode);
     return pMerch != nullptr ? 1 : 0;
 }
 
 unsigned long CMerchManager::FindTradeMerch(const CString& strTradeCode, CMerch*& pMerch)
 {
-    pMerch = nullptr;
-    for (INT_PTR i = 0; i < m_aBreeds.GetSize(); ++i)
-    {
-        CBreed* pBreed = m_aBreeds[i];
-        if (pBreed == nullptr)
-            continue;
-        for (INT_PTR j = 0; j < pBreed->m_aMarkets.GetSize(); ++j)
-        {
-            const CMarket* pListed = pBreed->m_aMarkets[j];
-            if (pListed == nullptr)
-                continue;
-            CMarket* pMarket = nullptr;
-            if (!FindMarket(pListed->m_MarketInfo.m_nMarketId, pMarket))
-                continue;
-            pMerch = FindTradeCodeInMarket(pMarket, strTradeCode);
-            if (pMerch != nullptr)
-                return 1;
-        }
-    }
-    return 0;
+    pMerch = SearchMarketsById(*this, [&](CMarket& market) { return FindTradeCodeInMarket(market, strTradeCode); });
+    return pMerch != nullptr ? 1 : 0;
 }
 
 namespace

@@ -15,6 +15,19 @@ void DeleteOwned(CArray<T*>& aItems)
         delete aItems[i];
     aItems.RemoveAll();
 }
+
+// Real-time price requests and push registrations name their contracts alike: the own key and
+// the further keys.
+template <class TRequest>
+void AssignPriceKeys(TRequest& target, const TRequest& source)
+{
+    if (&target == &source)
+        return;
+    target.CMmiQuotePluginBase::operator=(source);
+    target.m_nMarketId = source.m_nMarketId;
+    target.m_strMerchCode = source.m_strMerchCode;
+    target.m_aMerchKeys.Copy(source.m_aMerchKeys);
+}
 }
 
 CMmiQuotePluginBase::CMmiQuotePluginBase() : m_nType(EMMT_Base), m_nTag(0)
@@ -152,12 +165,7 @@ CMmiReqRealtimePrice::~CMmiReqRealtimePrice() = default;
 
 const CMmiReqRealtimePrice& CMmiReqRealtimePrice::operator=(const CMmiReqRealtimePrice& other)
 {
-    if (this == &other)
-        return *this;
-    CMmiQuotePluginBase::operator=(other);
-    m_nMarketId = other.m_nMarketId;
-    m_strMerchCode = other.m_strMerchCode;
-    m_aMerchKeys.Copy(other.m_aMerchKeys);
+    AssignPriceKeys(*this, other);
     return *this;
 }
 
@@ -180,12 +188,7 @@ CMmiRegisterPushPrice::~CMmiRegisterPushPrice() = default;
 
 const CMmiRegisterPushPrice& CMmiRegisterPushPrice::operator=(const CMmiRegisterPushPrice& other)
 {
-    if (this == &other)
-        return *this;
-    CMmiQuotePluginBase::operator=(other);
-    m_nMarketId = other.m_nMarketId;
-    m_strMerchCode = other.m_strMerchCode;
-    m_aMerchKeys.Copy(other.m_aMerchKeys);
+    AssignPriceKeys(*this, other);
     return *this;
 }
 

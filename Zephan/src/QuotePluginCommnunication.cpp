@@ -137,12 +137,7 @@ void CQuotePluginCommnunication::OnClose()
         pNotify->OnServerClosed(m_nServerId);
 
     // A connect that came up while the notifier ran belongs to a link that is gone.
-    if (InterlockedExchange(&m_nConnected, 0) != 0)
-    {
-        InterlockedExchange(&m_nAuthState, AuthNone);
-        if (m_pSocketClient != nullptr)
-            m_pSocketClient->DisConnect();
-    }
+    Disconnect();
     if (m_pManager->IsAutoReconnect())
         Connect();
 }

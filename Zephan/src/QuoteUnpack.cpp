@@ -52,12 +52,14 @@ bool ReadInts(const T_PacketBody& packet, int* pValues, int nInts)
     return true;
 }
 
-CMmiQuotePluginBase* ParseHeart(const T_PacketBody& packet)
+// Answers whose body is one int32 that nothing keeps (heartbeat, push registration).
+template <class TAnswer>
+CMmiQuotePluginBase* ParseOneInt(const T_PacketBody& packet)
 {
     int nValue = 0;
     if (!ReadInts(packet, &nValue, 1))
         return nullptr;
-    return new CMmiRespHeart;
+    return new TAnswer;
 }
 
 CMmiQuotePluginBase* ParseAuth(const T_PacketBody& packet)
@@ -68,14 +70,6 @@ CMmiQuotePluginBase* ParseAuth(const T_PacketBody& packet)
     CMmiRespAuth* pAuth = new CMmiRespAuth;
     pAuth->m_anAuthResult[0] = anValue[0];
     return pAuth;
-}
-
-CMmiQuotePluginBase* ParseRegisterPush(const T_PacketBody& packet)
-{
-    int nValue = 0;
-    if (!ReadInts(packet, &nValue, 1))
-        return nullptr;
-    return new CMmiRespRegisterPushPrice;
 }
 
 CMmiQuotePluginBase* ParseError(const T_PacketBody& packet)
@@ -365,7 +359,7 @@ CMmiQuotePluginBase* ParseBody(const T_PacketBody& packet)
     switch (packet.m_uWireType)
     {
     case QWT_HEART:
-        return ParseHeart(packet);
+        return ParseOneInt<CMmiRespHeart>(packet);
     case QWT_AUTH:
         return ParseAuth(packet);
     case QWT_MARKET_INFO:
@@ -378,7 +372,7 @@ CMmiQuotePluginBase* ParseBody(const T_PacketBody& packet)
     case QWT_PUSH_PRICE:
         return ParsePrices<CMmiPushPrice>(packet);
     case QWT_REGISTER_PUSH:
-        return ParseRegisterPush(packet);
+        return ParseOneInt<CMmiRespRegisterPushPrice>(packet);
     case QWT_ERROR:
         return ParseError(packet);
     default:

@@ -136,6 +136,50 @@ TEST(MerchManager, LookupsAcrossTheTree)
     EXPECT_EQ(0, merch->m_MerchInfo.m_nRefreshFlag);   // AddMerch clears it
 }
 
+TEST(MerchManager, TreeWideSearchesGoThroughTheMarketThatTheIdFinds)
+{
+    // Two markets share id 7; the map names the later one, and the searches without a market id
+    // find every market again by its id, so the earlier one's contracts are never reached.
+    CMerchManager manager;
+    CBreed* breed = NewBreed(1, 1);
+    manager.AddBreed(breed);
+    CMarket* earlier = NewMarket(*breed, 7, 1);
+    CMarket* later = NewMarket(*breed, 7, 2);
+    breed->AddMarket(earlier);
+    breed->AddMarket(later);
+    AddMerch(*earlier, L"x1", L"T1");
+    AddMerch(*later, L"x2", L"T2");
+
+    CMarket* market = nullptr;
+    EXPECT_EQ(1u, manager.FindMarket(7, market));
+    EXPECT_EQ(later, market);
+
+    const struct
+    {
+        const wchar_t* code;
+        bool byTradeCode;
+        CMarket* expected;   // null: not found
+    } cases[] = {
+        {L"x2", false, later},
+        {L"x1", false, nullptr},
+        {L"t2", true, later},
+        {L"T1", true, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        CMerch* merch = later->m_aMerchs[0];   // a failed search leaves null, not this
+        const unsigned long found = c.byTradeCode ? manager.FindTradeMerch(CString(c.code), merch)
+                                                  : manager.FindMerch(CString(c.code), merch);
+        EXPECT_EQ(c.expected ? 1u : 0u, found) << c.code;
+        if (c.expected == nullptr)
+            EXPECT_EQ(nullptr, merch) << c.code;
+        else if (merch != nullptr)
+            EXPECT_EQ(c.expected, merch->m_pMarket) << c.code;
+        else
+            ADD_FAILURE() << c.code << ": no contract";
+    }
+}
+
 TEST(MerchManager, ClearEmptiesTheTree)
 {
     Tree tree;
