@@ -200,6 +200,19 @@ CMmiQuotePluginBase* ParseMarketInfo(const T_PacketBody& packet)
     return pAnswer.release();
 }
 
+// What a contract or price record list does at a record of nRecord bytes with nLeft bytes left.
+enum E_RecordStep { ERS_Read, ERS_End, ERS_Fail };
+E_RecordStep CheckRecordLength(size_t nRecord, size_t nLeft, size_t nFixedPart)
+{
+    if (nRecord == 0)
+        return ERS_Fail;   // the list could not move on
+    if (nRecord > nLeft)
+        return ERS_End;    // claims more than remains: the records before it stand
+    if (nRecord < nFixedPart)
+        return ERS_Fail;   // shorter than its own fixed part
+    return ERS_Read;
+}
+
 // Reads the optional fields of a record of nRecord bytes (at pRecord) from nFixed on, in bit
 // order, each into the model record at pTarget. A field that would pass the record's end ends
 // the walk.
@@ -278,12 +291,11 @@ CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
             return nullptr;
         const unsigned char* pRecord = pBody + nPos;
         const size_t nRecord = ReadLe16(pRecord);
-        if (nRecord == 0)
+        const E_RecordStep eStep = CheckRecordLength(nRecord, nLeft, MERCH_RECORD_FIXED);
+        if (eStep == ERS_Fail)
             return nullptr;
-        if (nRecord > nLeft)
+        if (eStep == ERS_End)
             break;
-        if (nRecord < MERCH_RECORD_FIXED)
-            return nullptr;
         if (uCodePage == 0)
             return nullptr;
 
@@ -319,12 +331,11 @@ CMmiQuotePluginBase* ParsePrices(const T_PacketBody& packet)
         const size_t nLeft = packet.m_nBody - nPos;
         const unsigned char* pRecord = pBody + nPos;
         const size_t nRecord = ReadLe16(pRecord);
-        if (nRecord == 0)
+        const E_RecordStep eStep = CheckRecordLength(nRecord, nLeft, PRICE_RECORD_FIXED);
+        if (eStep == ERS_Fail)
             return nullptr;
-        if (nRecord > nLeft)
+        if (eStep == ERS_End)
             break;
-        if (nRecord < PRICE_RECORD_FIXED)
-            return nullptr;
 
         CRealtimePrice* pPrice = new CRealtimePrice;
         pAnswer->m_aPrices.Add(pPrice);
