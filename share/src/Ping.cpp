@@ -49,6 +49,9 @@ unsigned short CPing::in_cksum(unsigned short* data, int size)
 
 int CPing::SendEchoRequest(unsigned int socket, sockaddr_in* to)
 {
+    // The reply that RecvEchoReply accepts comes from the host this request goes to.
+    if (to && to != &m_target)
+        m_target = *to;
     memset(g_request, 0, sizeof(g_request));
     g_request[0] = 8;
     g_request[1] = 0;

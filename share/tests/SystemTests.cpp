@@ -254,13 +254,7 @@ TEST(Ping, OnlyTheMatchingReplyCounts)
 {
     WSADATA wsa;
     ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &wsa));
-    CPing ping;
-    char out[5];
-    if (ping.Ping(1, "127.0.0.1", nullptr, out) == -1)
-    {
-        WSACleanup();
-        GTEST_SKIP() << "raw ICMP sockets are not open to this process";
-    }
+    CPing ping;  // a fresh object: the request it sends names the host it expects the reply from
     SOCKET receiver = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
     SOCKET sender = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
     sockaddr_in address = {};

@@ -16,6 +16,7 @@ public:
     // not resolve or the wait fails, -2 when no answer came within 5 seconds or the request
     // could not be sent (an unreachable host).
     int Ping(unsigned int count, const char* host, HWND window, char* out);
+    // Sends one echo request to "to", which becomes the sender RecvEchoReply expects.
     int SendEchoRequest(unsigned int socket, sockaddr_in* to);
     // The system's wait result: 1 readable, 0 timed out, -1 failed.
     int WaitForEchoReply(unsigned int socket);
