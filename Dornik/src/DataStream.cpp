@@ -1,4 +1,5 @@
 #include <Dornik/DataStream.h>
+#include "CriticalHold.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -8,16 +9,6 @@ namespace
 {
 const long kDefaultSize = 4096;
 const long kMaxSize = 1L << 30;
-
-class StreamLock
-{
-public:
-    explicit StreamLock(CRITICAL_SECTION& cs) : m_cs(cs) { EnterCriticalSection(&m_cs); }
-    ~StreamLock() { LeaveCriticalSection(&m_cs); }
-
-private:
-    CRITICAL_SECTION& m_cs;
-};
 }
 
 CDataStream::CDataStream()
@@ -39,7 +30,7 @@ BOOL CDataStream::Construct()
 
 BOOL CDataStream::Construct(long size)
 {
-    StreamLock hold(m_lock);
+    CCriticalHold hold(m_lock);
     m_lDataLen = 0;
     m_pData = m_pBuffer;
     if (size < 0 || size > kMaxSize)
@@ -89,7 +80,7 @@ long CDataStream::Write(const signed char* data, long n, unsigned long)
     if (n <= 0 || !data)
         return 0;
     {
-        StreamLock hold(m_lock);
+        CCriticalHold hold(m_lock);
         if (!Reserve(n))
             return 0;
         memcpy(m_pData + m_lDataLen, data, n);
@@ -104,7 +95,7 @@ long CDataStream::Read(long n, signed char* out, unsigned long)
 {
     if (n <= 0 || !out)
         return 0;
-    StreamLock hold(m_lock);
+    CCriticalHold hold(m_lock);
     const long count = n < m_lDataLen ? n : m_lDataLen;
     if (count > 0)
         memcpy(out, m_pData, count);
@@ -114,7 +105,7 @@ long CDataStream::Read(long n, signed char* out, unsigned long)
 
 BOOL CDataStream::Skip(long n)
 {
-    StreamLock hold(m_lock);
+    CCriticalHold hold(m_lock);
     if (n < 0 || n > m_lDataLen)
         return FALSE;
     m_lDataLen -= n;
@@ -128,7 +119,7 @@ BOOL CDataStream::Copy(CDataStream& src)
     // threads never hold both locks.
     std::vector<signed char> bytes;
     {
-        StreamLock hold(src.m_lock);
+        CCriticalHold hold(src.m_lock);
         if (src.m_lDataLen > 0)
             bytes.assign(src.m_pData, src.m_pData + src.m_lDataLen);
     }
@@ -139,7 +130,7 @@ BOOL CDataStream::Copy(CDataStream& src)
 
 void CDataStream::Clear()
 {
-    StreamLock hold(m_lock);
+    CCriticalHold hold(m_lock);
     m_lDataLen = 0;
     m_pData = m_pBuffer;
 }

@@ -6,6 +6,7 @@
 
 #include <Dornik/SocketClient.h>
 
+#include "CriticalHold.h"
 #include "NetStartup.h"
 
 namespace
@@ -14,16 +15,6 @@ const DWORD kConnectLimitMs = 15000;
 const int kChunk = 64 * 1024;
 // Bytes taken from the socket before the receiver hears of them; more stays for the next round.
 const long kReceiveRound = 1024 * 1024;
-
-class Hold
-{
-public:
-    explicit Hold(CRITICAL_SECTION& cs) : m_cs(cs) { EnterCriticalSection(&m_cs); }
-    ~Hold() { LeaveCriticalSection(&m_cs); }
-
-private:
-    CRITICAL_SECTION& m_cs;
-};
 }
 
 CSocketLink::CSocketLink(CSocketClient& client)
@@ -79,14 +70,14 @@ bool CSocketLink::Start()
 
 void CSocketLink::SetProxy(const CProxyInfo& proxy)
 {
-    Hold hold(m_lock);
+    CCriticalHold hold(m_lock);
     m_proxy = proxy;
 }
 
 bool CSocketLink::RequestConnect(const std::wstring& host, long port)
 {
     {
-        Hold hold(m_lock);
+        CCriticalHold hold(m_lock);
         if (m_stop || !m_hThread || m_client->m_bConnecting)
             return false;
         InterlockedIncrement(&m_wantedGen);
@@ -106,7 +97,7 @@ bool CSocketLink::RequestConnect(const std::wstring& host, long port)
 void CSocketLink::RequestDisconnect()
 {
     {
-        Hold hold(m_lock);
+        CCriticalHold hold(m_lock);
         if (m_stop)
             return;
         InterlockedIncrement(&m_wantedGen);
@@ -122,7 +113,7 @@ bool CSocketLink::Shutdown()
 {
     bool onThread;
     {
-        Hold hold(m_lock);
+        CCriticalHold hold(m_lock);
         m_stop = true;
         m_connectWanted = false;
         InterlockedIncrement(&m_wantedGen);
@@ -158,7 +149,7 @@ unsigned __stdcall CSocketLink::ThreadMain(void* arg)
 
 bool CSocketLink::Stopping()
 {
-    Hold hold(m_lock);
+    CCriticalHold hold(m_lock);
     return m_stop;
 }
 
@@ -207,7 +198,7 @@ bool CSocketLink::TakeRequests()
     bool changed = false;
     bool connect = false;
     {
-        Hold hold(m_lock);
+        CCriticalHold hold(m_lock);
         if (m_wantedGen != m_linkGen)
         {
             changed = true;
@@ -449,12 +440,8 @@ bool CSocketLink::SendPending()
 
 bool CSocketLink::FailConnect(int error)
 {
-    CloseSocket();
     FreeAddresses();
-    m_state = EIdle;
-    m_client->m_nLastError = error;
-    DiscardUnsent(true);
-    return Dispatch(EClosed);
+    return EndLink(error);
 }
 
 bool CSocketLink::EndLink(int error)
@@ -501,7 +488,7 @@ void CSocketLink::FreeAddresses()
 bool CSocketLink::Dispatch(E_Event what)
 {
     {
-        Hold hold(m_lock);
+        CCriticalHold hold(m_lock);
         if (m_stop)
             return false;
         if (m_wantedGen != m_linkGen)
