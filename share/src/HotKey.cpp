@@ -2,27 +2,8 @@
 
 CHotKey::CHotKey() : m_iType(6), m_iParam1(1), m_iParam2(0), m_iParam3(-1), m_iShowId(1) {}
 
-CHotKey::CHotKey(const CHotKey& other)
-    : m_StrKey(other.m_StrKey), m_StrName(other.m_StrName), m_iType(other.m_iType), m_StrSummary(other.m_StrSummary),
-      m_StrAbbr(other.m_StrAbbr), m_iParam1(other.m_iParam1), m_iParam2(other.m_iParam2), m_StrParam(other.m_StrParam),
-      m_iParam3(other.m_iParam3), m_iShowId(other.m_iShowId)
-{
-}
-
-CHotKey& CHotKey::operator=(const CHotKey& other)
-{
-    m_StrKey = other.m_StrKey;
-    m_StrName = other.m_StrName;
-    m_iType = other.m_iType;
-    m_StrSummary = other.m_StrSummary;
-    m_StrAbbr = other.m_StrAbbr;
-    m_iParam1 = other.m_iParam1;
-    m_iParam2 = other.m_iParam2;
-    m_StrParam = other.m_StrParam;
-    m_iParam3 = other.m_iParam3;
-    m_iShowId = other.m_iShowId;
-    return *this;
-}
+CHotKey::CHotKey(const CHotKey& other) = default;
+CHotKey& CHotKey::operator=(const CHotKey& other) = default;
 
 CHotKey::~CHotKey() {}
 

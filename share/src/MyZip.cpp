@@ -8,21 +8,8 @@ CMyZip::CMyZip() : m_hZip(nullptr), m_nResult(0)
     memset(&m_entry, 0, sizeof(m_entry));
 }
 
-CMyZip::CMyZip(const CMyZip& other)
-    : m_hZip(other.m_hZip), m_nResult(other.m_nResult), m_entry(other.m_entry), m_strSrcFolder(other.m_strSrcFolder),
-      m_strFolderName(other.m_strFolderName)
-{
-}
-
-CMyZip& CMyZip::operator=(const CMyZip& other)
-{
-    m_hZip = other.m_hZip;
-    m_nResult = other.m_nResult;
-    m_entry = other.m_entry;
-    m_strSrcFolder = other.m_strSrcFolder;
-    m_strFolderName = other.m_strFolderName;
-    return *this;
-}
+CMyZip::CMyZip(const CMyZip& other) = default;
+CMyZip& CMyZip::operator=(const CMyZip& other) = default;
 
 CMyZip::~CMyZip()
 {

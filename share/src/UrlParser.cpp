@@ -18,25 +18,8 @@ UrlParser::UrlParser(const wchar_t* url) : m_bValid(false), m_nPort(80), m_eProt
     Parser(url);
 }
 
-UrlParser::UrlParser(const UrlParser& other)
-    : m_bValid(other.m_bValid), m_nPort(other.m_nPort), m_eProtocol(other.m_eProtocol),
-      m_strHostname(other.m_strHostname), m_strPath(other.m_strPath), m_strParameters(other.m_strParameters),
-      m_strQuery(other.m_strQuery), m_strFragment(other.m_strFragment)
-{
-}
-
-UrlParser& UrlParser::operator=(const UrlParser& other)
-{
-    m_bValid = other.m_bValid;
-    m_nPort = other.m_nPort;
-    m_eProtocol = other.m_eProtocol;
-    m_strHostname = other.m_strHostname;
-    m_strPath = other.m_strPath;
-    m_strParameters = other.m_strParameters;
-    m_strQuery = other.m_strQuery;
-    m_strFragment = other.m_strFragment;
-    return *this;
-}
+UrlParser::UrlParser(const UrlParser& other) = default;
+UrlParser& UrlParser::operator=(const UrlParser& other) = default;
 
 UrlParser::~UrlParser() {}
 
