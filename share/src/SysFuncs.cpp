@@ -17,12 +17,6 @@ bool IsSeparator(wchar_t c)
     return c == L'/' || c == L'\\';
 }
 
-bool FolderExists(const wchar_t* path)
-{
-    const DWORD attributes = GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 void RemoveTree(const std::wstring& folder)
 {
     if (folder.size() > RemovePathLimit)
@@ -253,19 +247,18 @@ std::string GetOsInfo()
     if (!GetVersionExW(&info))
         return "Windows";
 #pragma GCC diagnostic pop
-    const DWORD major = info.dwMajorVersion, minor = info.dwMinorVersion;
-    if (major == 5 && minor == 0)
-        return "Windows 2000";
-    if (major == 5 && minor == 1)
-        return "Windows XP";
-    if (major == 5 && minor == 2)
-        return "Windows 2003";
-    if (major == 6 && minor == 0)
-        return "Windows vista";
-    if (major == 6 && minor == 1)
-        return "Windows 7";
-    if (major == 6 && minor == 2)
-        return "Windows 10";
+    // 6.2 is what the system reports to programs that declare no newer version.
+    static const struct
+    {
+        DWORD major, minor;
+        const char* name;
+    } names[] = {
+        {5, 0, "Windows 2000"}, {5, 1, "Windows XP"}, {5, 2, "Windows 2003"},
+        {6, 0, "Windows vista"}, {6, 1, "Windows 7"}, {6, 2, "Windows 10"},
+    };
+    for (const auto& row : names)
+        if (row.major == info.dwMajorVersion && row.minor == info.dwMinorVersion)
+            return row.name;
     return "Windows";
 }
 
