@@ -41,6 +41,20 @@ std::string ToBase64(const unsigned char* data, size_t length)
     return std::string(text.data(), written);
 }
 
+// Two lower-case hexadecimal digits per byte: the form of the digest and of the session key.
+std::string LowerHex(const unsigned char* bytes, size_t length)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * length);
+    for (size_t i = 0; i < length; ++i)
+    {
+        hex += kHex[bytes[i] >> 4];
+        hex += kHex[bytes[i] & 15];
+    }
+    return hex;
+}
+
 // Key: bytes 0-15 of the text, vector: bytes 16-31, both zero-filled where the text is short.
 void DeriveAesKey(const char* key, unsigned char aesKey[kAesBlock], unsigned char iv[kAesBlock])
 {
@@ -168,14 +182,7 @@ std::string CCodeFile::md5(const char* text)
     unsigned int size = 0;
     if (EVP_Digest(text, std::strlen(text), digest, &size, EVP_md5(), nullptr) != 1)
         return std::string();
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i)
-    {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 15];
-    }
-    return hex;
+    return LowerHex(digest, size);
 }
 
 // The result is the session key of a whole trading session: it must not be guessable, so it
@@ -185,12 +192,5 @@ std::string CCodeFile::GenerateRandmd5()
     unsigned char random[16];
     if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, random, sizeof(random), BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
         return std::string();
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : random)
-    {
-        hex += kHex[b >> 4];
-        hex += kHex[b & 15];
-    }
-    return hex;
+    return LowerHex(random, sizeof(random));
 }

@@ -197,9 +197,14 @@ int RewriteThroughTemp(const std::wstring& target, FileHandle& source, bool writ
     return 0;
 }
 
-HANDLE OpenForReading(const std::wstring& path)
+// The file named in the ANSI code page, opened for reading; its wide name goes to target.
+// INVALID_HANDLE_VALUE for a null or unconvertible name or a file that cannot be opened.
+HANDLE OpenSource(const char* path, std::wstring& target)
 {
-    return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    target = path == nullptr ? std::wstring() : WidePath(path);
+    if (target.empty())
+        return INVALID_HANDLE_VALUE;
+    return CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
@@ -265,12 +270,8 @@ unsigned long CCodeFile::DeCodeFile(const CString& path, E_CodeFileType kind)
 
 int Encrypt(const char* path)
 {
-    if (path == nullptr)
-        return -1;
-    const std::wstring target = WidePath(path);
-    if (target.empty())
-        return -1;
-    FileHandle source(OpenForReading(target));
+    std::wstring target;
+    FileHandle source(OpenSource(path, target));
     if (!source.IsOpen())
         return -1;
     return RewriteThroughTemp(target, source, true);
@@ -278,12 +279,8 @@ int Encrypt(const char* path)
 
 int Decrypt(const char* path)
 {
-    if (path == nullptr)
-        return -1;
-    const std::wstring target = WidePath(path);
-    if (target.empty())
-        return -1;
-    FileHandle source(OpenForReading(target));
+    std::wstring target;
+    FileHandle source(OpenSource(path, target));
     if (!source.IsOpen())
         return -1;
     unsigned char header[kHeaderSize];

@@ -33,7 +33,7 @@ bool IsPlainComponent(const CString& name)
 }
 
 // Joins folder and name; an empty folder (a refused user) gives an empty result.
-CString InFolder(const CString& folder, const wchar_t* name)
+CString InFolder(const CString& folder, const CString& name)
 {
     if (folder.IsEmpty())
         return CString();
@@ -91,32 +91,27 @@ CString CPathFactory::GetPrivateRootPath(const CString& user)
 
 CString CPathFactory::GetPrivateConfigPath(const CString& user)
 {
-    CString root = GetPrivateRootPath(user);
-    return root.IsEmpty() ? root : root + ConfigFolder + L"/";
+    return InFolder(GetPrivateRootPath(user), CString(ConfigFolder) + L"/");
 }
 
 CString CPathFactory::GetPrivateWorkspacePath(const CString& user)
 {
-    CString root = GetPrivateRootPath(user);
-    return root.IsEmpty() ? root : root + WorkspaceFolder + L"/";
+    return InFolder(GetPrivateRootPath(user), CString(WorkspaceFolder) + L"/");
 }
 
 CString CPathFactory::GetPrivateTradePath(const CString& user)
 {
-    CString root = GetPrivateRootPath(user);
-    return root.IsEmpty() ? root : root + TradeFolder + L"/";
+    return InFolder(GetPrivateRootPath(user), CString(TradeFolder) + L"/");
 }
 
 CString CPathFactory::GetPrivateExcelPath(const CString& user)
 {
-    CString root = GetPrivateRootPath(user);
-    return root.IsEmpty() ? root : root + ExcelFolder + L"/";
+    return InFolder(GetPrivateRootPath(user), CString(ExcelFolder) + L"/");
 }
 
 CString CPathFactory::GetPrivateKLinePath(const CString& user)
 {
-    CString root = GetPrivateRootPath(user);
-    return root.IsEmpty() ? root : root + ChartFolder + L"/";
+    return InFolder(GetPrivateRootPath(user), CString(ChartFolder) + L"/");
 }
 
 CString CPathFactory::GetUserNoteInfoFilePath(const CString& user)
