@@ -3,11 +3,21 @@
 #include <share/UrlConfig.h>
 #include <share/XmlConfig.h>
 #include "TestFiles.h"
+#include <stdlib.h>
 #include <string>
 
 namespace
 {
 const wchar_t* const PrivateFile = L"private\\u01\\CONFIG\\etcConfig.xml";
+
+// The store takes one user per process. The empty user is looked at in a second run of this
+// test binary (in a folder of its own), marked by this environment variable.
+const char* const EmptyUserRun = "SHARE_ETC_EMPTY_USER_RUN";
+
+bool InEmptyUserRun()
+{
+    return getenv(EmptyUserRun) != nullptr;
+}
 
 // The store is one per process and takes its user once: the public defaults are laid out and
 // the user is set before any test runs. The private folder does not exist yet.
@@ -29,7 +39,10 @@ public:
         WriteBytes(L"CONFIG\\urlconfig.xml",
                    "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"
                    "<Root><Other/><UrlAlias><a Name=\"news\" Url=\"http://srv1/n\"/></UrlAlias></Root>\n");
-        EXPECT_EQ(1u, CEtcXmlConfig::Instance().SetUserName(L"u01"));
+        if (InEmptyUserRun())
+            EXPECT_EQ(0u, CEtcXmlConfig::Instance().SetUserName(L""));
+        else
+            EXPECT_EQ(1u, CEtcXmlConfig::Instance().SetUserName(L"u01"));
     }
 };
 testing::Environment* const g_store = testing::AddGlobalTestEnvironment(new StoreEnvironment);
@@ -210,6 +223,48 @@ TEST(EtcXmlConfig, ConversionHelpers)
     delete[] wide;
     EXPECT_EQ(nullptr, CEtcXmlConfig::WideToMulti(nullptr, CP_UTF8));
     EXPECT_EQ(nullptr, CEtcXmlConfig::MultiToWide(nullptr, CP_UTF8));
+}
+
+// An empty first user name still initialises the store, in the private folder itself; the
+// result says that no user name was taken, and a later name changes nothing.
+TEST(EtcXmlConfig, EmptyUserNameUsesThePrivateFolderItself)
+{
+    if (InEmptyUserRun())
+    {
+        CEtcXmlConfig& store = CEtcXmlConfig::Instance();
+        EXPECT_EQ(0u, store.SetUserName(L"late"));
+        EXPECT_EQ("public-host", Read("Net", "Host", nullptr));
+        EXPECT_EQ(1u, store.WriteEtcConfig("Net", "Host", "mine"));
+        EXPECT_EQ("mine", Read("Net", "Host", nullptr));
+        EXPECT_NE(std::string::npos, ReadBytes(L"private\\CONFIG\\etcConfig.xml").find("mine"));
+        EXPECT_FALSE(PathExists(L"private\\late"));
+        return;
+    }
+
+    RemoveTreeForTest(L"empty_user");
+    ASSERT_TRUE(CreateDirectoryW(L"empty_user", nullptr));
+    const std::wstring folder = CurrentFolder() + L"\\empty_user";
+    wchar_t exe[MAX_PATH];
+    ASSERT_NE(0u, GetModuleFileNameW(nullptr, exe, MAX_PATH));
+    std::wstring command = std::wstring(L"\"") + exe
+                           + L"\" --gtest_filter=EtcXmlConfig.EmptyUserNameUsesThePrivateFolderItself";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    SetEnvironmentVariableA(EmptyUserRun, "1");
+    const BOOL started = CreateProcessW(exe, &command[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                                        &startup, &process);
+    SetEnvironmentVariableA(EmptyUserRun, nullptr);
+    ASSERT_TRUE(started) << GetLastError();
+    const DWORD waited = WaitForSingleObject(process.hProcess, 120000);
+    DWORD exitCode = 99;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    ASSERT_EQ(WAIT_OBJECT_0, waited);
+    EXPECT_EQ(0u, exitCode) << "the run with the empty user failed (its output is above)";
+    EXPECT_TRUE(PathExists(L"empty_user\\private\\CONFIG\\etcConfig.xml"));
+    RemoveTreeForTest(L"empty_user");
 }
 
 // The alias file of this test's folder has another element before UrlAlias: an empty table.

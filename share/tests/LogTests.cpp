@@ -4,7 +4,9 @@
 #include <share/TraceLog.h>
 #include <share/VornTraceFile.h>
 #include "TestFiles.h"
+#include <stdlib.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -76,6 +78,27 @@ TEST(CTraceLog, DllLogPostsOnlyToAWindowOfThisProcess)
     EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_TRACE_LOG_TEXT, WM_TRACE_LOG_TEXT, PM_REMOVE));
     DeleteFileW(L"trace.ini");
     CTraceLog::DllLog(L"no window");
+}
+
+// Whether the log writes is decided when the instance is made; Del ends the instance, so the
+// next Ptr decides again.
+TEST(CTraceLog, WithoutTheFolderAtCreationNothingIsWritten)
+{
+    CTraceLog::Ptr()->Del();
+    RemoveTreeForTest(L"DebugFile");
+    CTraceLog* log = CTraceLog::Ptr();
+    log->TraceLog(L"lost %d", 1);
+    EXPECT_FALSE(PathExists(L"DebugFile")) << "no folder is made";
+
+    CreateDirectoryW(L"DebugFile", nullptr);
+    log->TraceLog(L"lost %d", 2);
+    EXPECT_FALSE(PathExists(TodaysLogName().c_str())) << "a folder made later does not switch the log on";
+
+    log->Del();
+    CTraceLog::Ptr()->TraceLog(L"kept");
+    const std::string content = ReadBytes(TodaysLogName().c_str());
+    ASSERT_EQ(21u + 4u + 2u, content.size()) << content;
+    EXPECT_EQ("kept\r\n", content.substr(21));
 }
 
 TEST(VornTraceFile, TimestampsPaddingAndElapsedTime)
@@ -171,15 +194,102 @@ TEST(LogFuncs, IntervalTimersIgnoreSlotsOutsideTheirTables)
     FileLog(L"x", 1, L"f", 2);
 }
 
-TEST(LogFuncs, DebugInfoAndFunctionTimer)
+TEST(LogFuncs, DebugInfoWithoutItsFolderWritesNothing)
 {
     // The fixed desktop folder does not exist in the test prefix: nothing is written, result 0.
     ASSERT_FALSE(PathExists(L"C:\\Users\\Administrator\\Desktop"));
     EXPECT_EQ(0, WriteDebugInfo(L"debug line"));
-    CLogFunctionTime timer(L"scope");
-    timer.Trace();
-    timer.Trace();  // reports once
-    CLogFunctionTime copy(timer);
-    copy = timer;
-    SUCCEED();
+}
+
+// Debugger output is raised as an exception that this process's vectored handlers see before
+// any debugger does; the text is taken in the ANSI code page. Systems that raise the wide form
+// first (it carries the ANSI text too) raise the narrow form after it when nobody took it: that
+// second sight of one line is not counted again.
+class DebugOutputCapture
+{
+public:
+    DebugOutputCapture()
+    {
+        Lines().clear();
+        PendingWide().clear();
+        m_handler = AddVectoredExceptionHandler(1, &Record);
+    }
+    ~DebugOutputCapture() { RemoveVectoredExceptionHandler(m_handler); }
+    static std::vector<std::string>& Lines()
+    {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+
+private:
+    static std::string& PendingWide()
+    {
+        static std::string text;
+        return text;
+    }
+    static LONG CALLBACK Record(EXCEPTION_POINTERS* info)
+    {
+        const EXCEPTION_RECORD* record = info->ExceptionRecord;
+        const DWORD kNarrowPrint = 0x40010006;
+        const DWORD kWidePrint = 0x4001000A;
+        if (record->ExceptionCode == kWidePrint && record->NumberParameters >= 4 && record->ExceptionInformation[3])
+        {
+            PendingWide() = reinterpret_cast<const char*>(record->ExceptionInformation[3]);
+            Lines().push_back(PendingWide());
+        }
+        else if (record->ExceptionCode == kNarrowPrint && record->NumberParameters >= 2
+                 && record->ExceptionInformation[1])
+        {
+            const std::string text = reinterpret_cast<const char*>(record->ExceptionInformation[1]);
+            if (text == PendingWide())
+                PendingWide().clear();
+            else
+                Lines().push_back(text);
+        }
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+    PVOID m_handler;
+};
+
+// "name : 耗时====> N ms \n" (GBK here); N is returned, -1 when the line has another shape.
+long ReportedMilliseconds(const std::string& line, const std::string& name)
+{
+    const std::string head = name + " : \xBA\xC4\xCA\xB1====> ";
+    const std::string tail = " ms \n";
+    if (line.size() <= head.size() + tail.size() || line.compare(0, head.size(), head) != 0
+        || line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+        return -1;
+    const std::string digits = line.substr(head.size(), line.size() - head.size() - tail.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return atol(digits.c_str());
+}
+
+TEST(CLogFunctionTime, ReportsOnceAtTraceOrAtTheEndOfItsScope)
+{
+    DebugOutputCapture capture;
+    std::vector<std::string>& lines = DebugOutputCapture::Lines();
+    {
+        CLogFunctionTime timer(L"scope");
+        Sleep(40);
+        timer.Trace();
+        ASSERT_EQ(1u, lines.size());
+        EXPECT_GE(ReportedMilliseconds(lines[0], "scope"), 30) << lines[0];
+        timer.Trace();
+        EXPECT_EQ(1u, lines.size()) << "a second Trace reports nothing";
+
+        CLogFunctionTime reported(timer);  // a copy of a reported timer has reported too
+        CLogFunctionTime assigned(L"other");
+        assigned = timer;
+    }
+    EXPECT_EQ(1u, lines.size()) << "nor do the destructors of a reported timer and its copies";
+
+    lines.clear();
+    {
+        CLogFunctionTime unreported(L"auto");
+        CLogFunctionTime copy(unreported);
+    }
+    ASSERT_EQ(2u, lines.size()) << "each unreported timer reports when it goes";
+    EXPECT_GE(ReportedMilliseconds(lines[0], "auto"), 0) << lines[0];
+    EXPECT_GE(ReportedMilliseconds(lines[1], "auto"), 0) << lines[1];
 }

@@ -146,6 +146,14 @@ TEST_F(PathFactoryFiles, AbsolutePathsFromRelativeOnes)
     WriteBytes(L"CONFIG\\Found.xml", "x");
     // An existing file is reported as the file system spells it.
     EXPECT_EQ(here + L"\\CONFIG\\Found.xml", W(CPathFactory::ComPathToAbsPath(L"./CONFIG/found.xml")));
+
+    // At a drive root the current folder already ends in a backslash: two stand in a row.
+    const std::wstring root = here.substr(0, 3);
+    ASSERT_EQ(L":\\", root.substr(1));
+    ASSERT_TRUE(SetCurrentDirectoryW(root.c_str()));
+    const CString atRoot = CPathFactory::ComPathToAbsPath(L"./no_such_folder_here/none.png");
+    SetCurrentDirectoryW(here.c_str());
+    EXPECT_EQ(root + L"\\no_such_folder_here\\none.png", W(atRoot));
 }
 
 TEST_F(PathFactoryFiles, ProfitLossDatabaseIsSeededFromThePublicCopy)

@@ -100,6 +100,29 @@ TEST(GmtTime, UtcGettersAndRejectedTimes)
     EXPECT_EQ(1, early.GetDayOfWeek());
     tm buffer;
     EXPECT_EQ(&buffer, early.GetGmtTm(&buffer));
+    EXPECT_EQ(0, buffer.tm_year);
+    const tm* shared = early.GetGmtTm();
+    ASSERT_NE(nullptr, shared);
+    EXPECT_EQ(0, shared->tm_year);
+    EXPECT_EQ(0, shared->tm_mday);
+    // The local conversion refuses the same times: no record at all, with or without a buffer.
+    tm local1970 = {};
+    EXPECT_EQ(nullptr, early.GetLocalTm(&local1970));
+    EXPECT_EQ(nullptr, early.GetLocalTm());
+
+    const tm* gmt = t.GetGmtTm();
+    ASSERT_NE(nullptr, gmt);
+    EXPECT_EQ(13, gmt->tm_hour);
+}
+
+TEST(GmtTime, TickCountIsTheCurrentTime)
+{
+    const __int64 before = _time64(nullptr);
+    const __int64 now = CGmtTime::GetTickCount().GetTime();
+    const __int64 after = _time64(nullptr);
+    EXPECT_LE(before, now);
+    EXPECT_GE(after, now);
+    EXPECT_GT(now, k2020);
 }
 
 TEST(GmtTime, ArithmeticAndComparison)
