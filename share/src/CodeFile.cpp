@@ -47,6 +47,21 @@ int HexValue(unsigned char c)
     return (c | 0x20) - 'a' + 10;
 }
 
+// The input length of Base64Encode and Base64Decode, where 0 means the zero-terminated length.
+// False for no output area; false with an empty text in it for a null input or a negative length.
+bool UpperFormLength(char* out, const char* in, int length, size_t& n)
+{
+    if (out == nullptr)
+        return false;
+    if (in == nullptr || length < 0)
+    {
+        out[0] = '\0';
+        return false;
+    }
+    n = length == 0 ? std::strlen(in) : static_cast<size_t>(length);
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -54,14 +69,9 @@ int HexValue(unsigned char c)
 
 int CCodeFile::Base64Encode(char* out, const char* in, int length)
 {
-    if (out == nullptr)
+    size_t n = 0;
+    if (!UpperFormLength(out, in, length, n))
         return 0;
-    if (in == nullptr || length < 0)
-    {
-        out[0] = '\0';
-        return 0;
-    }
-    const size_t n = length == 0 ? std::strlen(in) : static_cast<size_t>(length);
     const size_t written = share_detail::Base64EncodeBytes(out, reinterpret_cast<const unsigned char*>(in), n);
     out[written] = '\0';
     return static_cast<int>(written);
@@ -69,14 +79,9 @@ int CCodeFile::Base64Encode(char* out, const char* in, int length)
 
 int CCodeFile::Base64Decode(char* out, const char* in, int length)
 {
-    if (out == nullptr)
+    size_t n = 0;
+    if (!UpperFormLength(out, in, length, n))
         return 0;
-    if (in == nullptr || length < 0)
-    {
-        out[0] = '\0';
-        return 0;
-    }
-    const size_t n = length == 0 ? std::strlen(in) : static_cast<size_t>(length);
     const size_t o = share_detail::Base64DecodeGroups(out, reinterpret_cast<const unsigned char*>(in), n, true);
     out[o] = '\0';
     return static_cast<int>(o);

@@ -67,6 +67,16 @@ void DeriveAesKey(const char* key, unsigned char aesKey[kAesBlock], unsigned cha
         iv[i] = static_cast<unsigned char>(key[kAesBlock + i]);
 }
 
+// The length of the text given to AESEncrypt or AESDecrypt; 0 (nothing to do) for a null text
+// or key, an empty text or one too long for the cipher's int counts.
+size_t AesInputLength(const char* text, const char* key)
+{
+    if (text == nullptr || key == nullptr)
+        return 0;
+    const size_t length = std::strlen(text);
+    return length > 0x7FFFFFF0u ? 0 : length;
+}
+
 // Whole blocks in, whole blocks out, no padding of the cipher's own.
 bool AesCbc(bool encrypt, const char* key, const unsigned char* in, int length, unsigned char* out)
 {
@@ -141,10 +151,8 @@ int CCodeFile::PadData(unsigned char* buffer, int length, int block)
 
 std::string CCodeFile::AESEncrypt(const char* text, const char* key)
 {
-    if (text == nullptr || key == nullptr)
-        return std::string();
-    const size_t length = std::strlen(text);
-    if (length == 0 || length > 0x7FFFFFF0u)
+    const size_t length = AesInputLength(text, key);
+    if (length == 0)
         return std::string();
     std::vector<unsigned char> plain(length + kAesBlock, 0);
     std::memcpy(plain.data(), text, length);
@@ -160,10 +168,8 @@ std::string CCodeFile::AESEncrypt(const char* text, const char* key)
 // block is ignored.
 std::string CCodeFile::AESDecrypt(const char* base64Text, const char* key)
 {
-    if (base64Text == nullptr || key == nullptr)
-        return std::string();
-    const size_t length = std::strlen(base64Text);
-    if (length == 0 || length > 0x7FFFFFF0u)
+    const size_t length = AesInputLength(base64Text, key);
+    if (length == 0)
         return std::string();
     std::vector<char> decoded(length / 4 * 3 + 4, 0);
     const int count = Base64Decode(decoded.data(), base64Text, static_cast<int>(length));

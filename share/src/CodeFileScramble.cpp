@@ -75,8 +75,12 @@ bool WriteAt(HANDLE file, LONGLONG offset, const void* data, DWORD size)
     return SetFilePointerEx(file, pos, nullptr, FILE_BEGIN) && WriteAll(file, data, size);
 }
 
-HANDLE OpenShared(const CString& path)
+// The file of an in-place scrambling, open for reading and writing with sharing allowed;
+// INVALID_HANDLE_VALUE for another kind of coding, an empty path or a file that cannot be opened.
+HANDLE OpenShared(const CString& path, bool fileKind)
 {
+    if (!fileKind || path.IsEmpty())
+        return INVALID_HANDLE_VALUE;
     return CreateFileW(path.GetString(), GENERIC_READ | GENERIC_WRITE,
                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -229,9 +233,7 @@ bool TransformInPlace(HANDLE file, LONGLONG end, unsigned char (*transform)(unsi
 
 unsigned long CCodeFile::EnCodeFile(const CString& path, E_CodeFileType kind)
 {
-    if (kind != ECFT_FILE || path.IsEmpty())
-        return 0;
-    FileHandle file(OpenShared(path));
+    FileHandle file(OpenShared(path, kind == ECFT_FILE));
     if (!file.IsOpen())
         return 0;
     LONGLONG size = 0;
@@ -250,9 +252,7 @@ unsigned long CCodeFile::EnCodeFile(const CString& path, E_CodeFileType kind)
 
 unsigned long CCodeFile::DeCodeFile(const CString& path, E_CodeFileType kind)
 {
-    if (kind != ECFT_FILE || path.IsEmpty())
-        return 0;
-    FileHandle file(OpenShared(path));
+    FileHandle file(OpenShared(path, kind == ECFT_FILE));
     if (!file.IsOpen())
         return 0;
     LONGLONG size = 0;
