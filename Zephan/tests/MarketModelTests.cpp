@@ -172,11 +172,14 @@ TEST(MerchManager, TreeWideSearchesGoThroughTheMarketThatTheIdFinds)
                                                   : manager.FindMerch(CString(c.code), merch);
         EXPECT_EQ(c.expected ? 1u : 0u, found) << c.code;
         if (c.expected == nullptr)
+        {
             EXPECT_EQ(nullptr, merch) << c.code;
-        else if (merch != nullptr)
-            EXPECT_EQ(c.expected, merch->m_pMarket) << c.code;
+        }
         else
-            ADD_FAILURE() << c.code << ": no contract";
+        {
+            ASSERT_NE(nullptr, merch) << c.code;
+            EXPECT_EQ(c.expected, merch->m_pMarket) << c.code;
+        }
     }
 }
 

@@ -709,13 +709,35 @@ TEST_F(PluginManager, HeartbeatFollowsTwentySecondsOfSilence)
 {
     Session session(port);
     ASSERT_TRUE(session.Ready());
+    // A connection that is up but not authenticated is quiet just as long and gets none.
+    Session unauthenticated(port, false);
+    ASSERT_TRUE(unauthenticated.notify.WaitConnected(1));
     const int from = control.LogSize();
     ASSERT_EQ("OK", control.Command("SET silent on"));
+    const DWORD silenceStart = GetTickCount();
     // The check runs every 8 s and wants 20 s of silence: nothing before 19 s, one by 29 s.
     EXPECT_EQ("", control.WaitLog(from, 19000, "wire=1 "));
     const std::string heartbeat = control.WaitLog(from, 12000, "wire=1 ");
-    EXPECT_NE("", heartbeat);
+    ASSERT_NE("", heartbeat);
     EXPECT_NE(std::string::npos, heartbeat.find("value=1"));
+
+    // By 30 s every connection has passed a check with 20 s of silence behind it (each manager
+    // checks on a timer of its own): only the authenticated one may have sent heartbeats.
+    const size_t connAt = heartbeat.find("conn=");
+    ASSERT_NE(std::string::npos, connAt);
+    const std::string authenticatedConn = heartbeat.substr(connAt, heartbeat.find(' ', connAt) - connAt);
+    const DWORD waited = GetTickCount() - silenceStart;
+    if (waited < 30000)
+        Sleep(30000 - waited);
+    std::vector<std::string> lines;
+    ASSERT_EQ("OK", control.Command("LOG " + std::to_string(from), &lines).substr(0, 2));
+    for (const std::string& line : lines)
+    {
+        if (line.find(" RECV ") != std::string::npos && line.find(" wire=1 ") != std::string::npos)
+        {
+            EXPECT_NE(std::string::npos, line.find(authenticatedConn + " ")) << line;
+        }
+    }
 }
 
 TEST(QuoteLoginSetting, ReadFromItsFileWithTheBuiltInDefault)
