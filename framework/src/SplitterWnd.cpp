@@ -30,6 +30,8 @@ CSplitterWnd::CSplitterWnd()
       m_cySplitterGap(7),
       m_cxBorder(2),
       m_cyBorder(2),
+      m_cxBorderShare(0),
+      m_cyBorderShare(0),
       m_nRows(0),
       m_nCols(0),
       m_pRowInfo(NULL),
@@ -120,26 +122,33 @@ BOOL CSplitterWnd::IsChildPane(CWnd* pWnd, int* pRow, int* pCol)
     return TRUE;
 }
 
+// A row or column outside the grid reads as 0 and is not written.
 void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
 {
-    cyCur = m_pRowInfo[row].nCurSize;
-    cyMin = m_pRowInfo[row].nMinSize;
+    const bool bValid = row >= 0 && row < m_nRows;
+    cyCur = bValid ? m_pRowInfo[row].nCurSize : 0;
+    cyMin = bValid ? m_pRowInfo[row].nMinSize : 0;
 }
 
 void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin)
 {
+    if (row < 0 || row >= m_nRows)
+        return;
     m_pRowInfo[row].nIdealSize = cyIdeal;
     m_pRowInfo[row].nMinSize = cyMin;
 }
 
 void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const
 {
-    cxCur = m_pColInfo[col].nCurSize;
-    cxMin = m_pColInfo[col].nMinSize;
+    const bool bValid = col >= 0 && col < m_nCols;
+    cxCur = bValid ? m_pColInfo[col].nCurSize : 0;
+    cxMin = bValid ? m_pColInfo[col].nMinSize : 0;
 }
 
 void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
 {
+    if (col < 0 || col >= m_nCols)
+        return;
     m_pColInfo[col].nIdealSize = cxIdeal;
     m_pColInfo[col].nMinSize = cxMin;
 }
@@ -180,6 +189,20 @@ CRect CSplitterWnd::CellRect(int row, int col) const
     return CRect(x, y, x + m_pColInfo[col].nCurSize, y + m_pRowInfo[row].nCurSize);
 }
 
+CRect CSplitterWnd::BorderRect(int row, int col) const
+{
+    CRect rect = CellRect(row, col);
+    if (col > 0)
+        rect.left -= m_cxBorderShare;
+    if (col < m_nCols - 1)
+        rect.right += m_cxBorderShare;
+    if (row > 0)
+        rect.top -= m_cyBorderShare;
+    if (row < m_nRows - 1)
+        rect.bottom += m_cyBorderShare;
+    return rect;
+}
+
 void CSplitterWnd::RecalcLayout()
 {
     if (m_hWnd == NULL || m_nRows == 0)
@@ -193,13 +216,15 @@ void CSplitterWnd::RecalcLayout()
             HWND hPane = ::GetDlgItem(m_hWnd, IdFromRowCol(row, col));
             if (hPane == NULL)
                 continue;
+            // A nested splitter's own panes have borders: it takes the whole cell.
             CRect rect = CellRect(row, col);
-            if (!HasBorder(row, col))
-                ;  // a nested splitter's own panes have borders: it takes the whole cell
-            else if (rect.Width() > 2 * m_cxBorder && rect.Height() > 2 * m_cyBorder)
-                rect.DeflateRect(m_cxBorder, m_cyBorder);
-            else
-                rect.SetRect(rect.left, rect.top, rect.left, rect.top);
+            if (HasBorder(row, col)) {
+                rect = BorderRect(row, col);
+                if (rect.Width() > 2 * m_cxBorder && rect.Height() > 2 * m_cyBorder)
+                    rect.DeflateRect(m_cxBorder, m_cyBorder);
+                else
+                    rect.SetRect(rect.left, rect.top, rect.left, rect.top);
+            }
             ::MoveWindow(hPane, rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
         }
     Invalidate(TRUE);
@@ -305,23 +330,28 @@ void CSplitterWnd::OnPaint()
     CPaintDC dc(this);
     CRect rectClient;
     GetClientRect(&rectClient);
+    DrawAllSplitBars(&dc, rectClient.right, rectClient.bottom);
+}
+
+void CSplitterWnd::DrawAllSplitBars(CDC* pDC, int cxInside, int cyInside)
+{
     // Bars: the space between rows across the width, between columns across the height.
     int y = 0;
     for (int row = 0; row < m_nRows - 1; ++row) {
         y += m_pRowInfo[row].nCurSize;
-        OnDrawSplitter(&dc, splitBar, CRect(0, y, rectClient.right, y + m_cySplitterGap));
+        OnDrawSplitter(pDC, splitBar, CRect(0, y, cxInside, y + m_cySplitterGap));
         y += m_cySplitterGap;
     }
     int x = 0;
     for (int col = 0; col < m_nCols - 1; ++col) {
         x += m_pColInfo[col].nCurSize;
-        OnDrawSplitter(&dc, splitBar, CRect(x, 0, x + m_cxSplitterGap, rectClient.bottom));
+        OnDrawSplitter(pDC, splitBar, CRect(x, 0, x + m_cxSplitterGap, cyInside));
         x += m_cxSplitterGap;
     }
     for (int row = 0; row < m_nRows; ++row)
         for (int col = 0; col < m_nCols; ++col) {
-            CRect rect = CellRect(row, col);
+            CRect rect = BorderRect(row, col);
             if (HasBorder(row, col) && rect.Width() > 2 * m_cxBorder && rect.Height() > 2 * m_cyBorder)
-                OnDrawSplitter(&dc, splitBorder, rect);
+                OnDrawSplitter(pDC, splitBorder, rect);
         }
 }

@@ -46,13 +46,20 @@ public:
     virtual BOOL CanActivateNext(BOOL bPrev = FALSE);
 
     enum ESplitType { splitBox, splitBar, splitIntersection, splitBorder };
+    // pDC NULL: the part is only invalidated (RDW_INVALIDATE | RDW_NOCHILDREN).
     virtual void OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rect);
     virtual void OnInvertTracker(const CRect& rect);
+    // The bars between the rows and columns (each cxInside wide, cyInside high) and the
+    // borders around the panes; pDC NULL invalidates them. Painting calls it with the client
+    // area's size; derived splitters that draw differently override it.
+    virtual void DrawAllSplitBars(CDC* pDC, int cxInside, int cyInside);
 
-    // Sizes: bar width, the gap between cells, the border drawn around each pane.
+    // Sizes: bar width, the gap between cells, the border drawn around each pane, and how far
+    // a pane's border reaches into a neighbouring bar.
     int m_cxSplitter, m_cySplitter;
     int m_cxSplitterGap, m_cySplitterGap;
     int m_cxBorder, m_cyBorder;
+    int m_cxBorderShare, m_cyBorderShare;
 
 protected:
     struct CRowColInfo
@@ -81,6 +88,8 @@ protected:
     void GetHitRect(int ht, CRect& rect) const;
     // The cell of a row and column (pane and border), in client coordinates.
     CRect CellRect(int row, int col) const;
+    // The cell widened by the border share on the sides that face a bar.
+    CRect BorderRect(int row, int col) const;
     // Panes sit inside a border, except nested splitters (their own panes have borders).
     BOOL HasBorder(int row, int col) const;
     static void LayoutRowCol(CRowColInfo* pInfo, int nMax, int nSize, int nGap);
