@@ -19,9 +19,10 @@
 // - An established link ends in exactly one OnClose (peer close, reset, failed send or receive),
 //   after the last OnReceive of the bytes that arrived before the end.
 // - DisConnect drops the link or cancels a pending connect, and fires no callback: once it has
-//   returned, no callback of that link begins. A callback already running on the I/O thread may
-//   still be finishing; DisConnect does not wait for it, so it may be called while holding a
-//   lock that callbacks take.
+//   returned, the I/O thread decides on no further callback of that link. A callback already
+//   running, or one the I/O thread had decided on just before (it may begin a moment after
+//   DisConnect returns), is not waited for, so DisConnect may be called while holding a lock
+//   that callbacks take; a caller that must ignore such a late callback checks its own state.
 // - The destructor returns only when no callback of the client runs any more, and none runs
 //   after it. It waits for a callback in progress on another thread: do not destroy a client
 //   while holding a lock that its callbacks take. Called from inside a callback it returns at
