@@ -295,3 +295,62 @@ TEST_F(DialogTest, AModelessDialogLivesUntilItIsDestroyed)
     EXPECT_EQ(12, dlg.m_nCount);
     EXPECT_TRUE(dlg.DestroyWindow());
 }
+
+namespace
+{
+// A dialog base of the control library's kind: it handles WM_CREATE (passing it on first) and
+// WM_CLOSE (its own step, then the default way of closing).
+class CFramedDialog : public CFormDialog
+{
+public:
+    std::vector<std::string> m_seen;
+    BOOL m_bRefuseCreate = FALSE;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs)
+    {
+        m_seen.push_back("create");
+        if (CFormDialog::OnCreate(lpcs) == -1 || m_bRefuseCreate)
+            return -1;
+        return 0;
+    }
+    virtual BOOL OnInitDialog()
+    {
+        m_seen.push_back("init");
+        return CFormDialog::OnInitDialog();
+    }
+    afx_msg void OnClose()
+    {
+        m_seen.push_back("close");
+        CFormDialog::OnClose();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFramedDialog, CFormDialog)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(DialogTest, ADialogsMapSeesCreationAndClosingEndsItAsCancel)
+{
+    CFramedDialog dlg;
+    dlg.m_script.push_back([](CFormDialog& d) { d.PostMessage(WM_CLOSE); });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"create", "init", "close"}), dlg.m_seen);
+    EXPECT_EQ(42, dlg.m_nCount) << "closing reads nothing back";
+}
+
+TEST_F(DialogTest, ADialogWhoseCreationFailsAnswersMinusOneAndFreesItsOwner)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP, 0, 0, 100, 100, NULL, NULL));
+    CFramedDialog dlg;
+    dlg.m_pParentWnd = &owner;
+    dlg.m_bRefuseCreate = TRUE;
+    EXPECT_EQ(-1, dlg.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"create"}), dlg.m_seen) << "no initialisation";
+    EXPECT_EQ(NULL, dlg.m_hWnd);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+}
