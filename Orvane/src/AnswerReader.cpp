@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include <climits>
 #include <cstring>
+#include <limits>
 
 namespace orvane {
 
@@ -90,34 +90,14 @@ CString TextValue(const Json::Value& v)
     }
 }
 
-int IntValue(const Json::Value& v)
-{
-    switch (v.type())
-    {
-    case Json::nullValue:
-        return 0;
-    case Json::booleanValue:
-        return v.asBool() ? 1 : 0;
-    case Json::intValue:
-    case Json::uintValue:
-        if (v.isInt())
-            return v.asInt();
-        throw CShapeError();
-    case Json::realValue:
-    {
-        // Cut toward zero, as long as the value fits.
-        const double d = v.asDouble();
-        if (d >= static_cast<double>(INT_MIN) && d <= static_cast<double>(INT_MAX))
-            return static_cast<int>(d);
-        throw CShapeError();
-    }
-    default:
-        throw CShapeError();
-    }
-}
+namespace {
 
-long long Int64Value(const Json::Value& v)
+// An integer field of type Int: a number cut toward zero as long as the result fits, a boolean
+// as 1 or 0, null as 0; anything else cannot be read.
+template <class Int>
+Int IntegerValue(const Json::Value& v)
 {
+    typedef std::numeric_limits<Int> Limits;
     switch (v.type())
     {
     case Json::nullValue:
@@ -127,18 +107,36 @@ long long Int64Value(const Json::Value& v)
     case Json::intValue:
     case Json::uintValue:
         if (v.isInt64())
-            return v.asInt64();
+        {
+            const Json::Int64 n = v.asInt64();
+            if (n >= Limits::min() && n <= Limits::max())
+                return static_cast<Int>(n);
+        }
         throw CShapeError();
     case Json::realValue:
     {
+        // -2^(bits-1) and 2^(bits-1) are exact doubles.
         const double d = v.asDouble();
-        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0)
-            return static_cast<long long>(d);
+        const double limit = -static_cast<double>(Limits::min());
+        if (d >= -limit && d < limit)
+            return static_cast<Int>(d);
         throw CShapeError();
     }
     default:
         throw CShapeError();
     }
+}
+
+} // namespace
+
+int IntValue(const Json::Value& v)
+{
+    return IntegerValue<int>(v);
+}
+
+long long Int64Value(const Json::Value& v)
+{
+    return IntegerValue<long long>(v);
 }
 
 double DoubleValue(const Json::Value& v)
