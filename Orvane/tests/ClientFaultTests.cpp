@@ -10,27 +10,17 @@ using sim::T_Session;
 
 namespace {
 
-class FaultTest : public ::testing::Test
+class FaultTest : public sim::CLoggedInTest
 {
 protected:
     void SetUp() override
     {
-        sim::Reset();
-        m_client = CreateHttpDataClient();
-        ASSERT_NE(nullptr, m_client);
-        m_client->SetNotifyer(&m_notify);
-        m_client->SetServer(sim::BaseUrl());
+        sim::CLoggedInTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Short waits, so that a stalled service fails an attempt within the test's time.
         SetHttpClientTimeouts(m_client, 3000, 3000, 1500);
-        ASSERT_TRUE(sim::Handshake(m_client, m_notify, m_session));
-        ASSERT_TRUE(sim::Login(m_client, m_notify, m_session));
         sim::Control("reset");
-    }
-
-    void TearDown() override
-    {
-        if (m_client)
-            m_client->Release();
     }
 
     void SendHolds()
@@ -80,10 +70,6 @@ protected:
         r.m_marketIds = L"2003";
         m_client->SendRequest(&r);
     }
-
-    CRecordingNotify m_notify;
-    CHttpReqClient* m_client = nullptr;
-    T_Session m_session;
 };
 
 const char kHolds[] = "/monitor/trade/query_holds";

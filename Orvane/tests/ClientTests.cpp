@@ -13,26 +13,9 @@ using sim::T_Session;
 
 namespace {
 
-class ClientTest : public ::testing::Test
+class ClientTest : public sim::CLoggedInTest
 {
 protected:
-    void SetUp() override
-    {
-        sim::Reset();
-        m_client = CreateHttpDataClient();
-        ASSERT_NE(nullptr, m_client);
-        m_client->SetNotifyer(&m_notify);
-        m_client->SetServer(sim::BaseUrl());
-        ASSERT_TRUE(sim::Handshake(m_client, m_notify, m_session)) << "handshake with " << sim::Utf8(sim::BaseUrl());
-        ASSERT_TRUE(sim::Login(m_client, m_notify, m_session));
-    }
-
-    void TearDown() override
-    {
-        if (m_client)
-            m_client->Release();
-    }
-
     // Sends and waits for the answers of all requests sent so far.
     void SendAndWait(CReqDataBase& req)
     {
@@ -40,10 +23,6 @@ protected:
         ASSERT_EQ(1, m_client->SendRequest(&req));
         ASSERT_TRUE(m_notify.WaitFor(before + 1));
     }
-
-    CRecordingNotify m_notify;
-    CHttpReqClient* m_client = nullptr;
-    T_Session m_session;
 };
 
 TEST_F(ClientTest, HandshakeGoesOutAsJsonWithoutTokenAndItsAnswerIsPlain)
@@ -440,6 +419,31 @@ TEST_F(ClientTest, OrderIsCreatedOnceAndCancelledOnce)
     SendAndWait(cancel);
     EXPECT_EQ(3002, m_notify.cancels.back().code);
     EXPECT_EQ(std::string("该委托不可撤"), sim::Utf8(m_notify.cancels.back().message));
+}
+
+TEST_F(ClientTest, LongAnswerIsReadWhole)
+{
+    // Far more than one 2048-byte read: the answer arrives in many pieces of several sizes.
+    const size_t count = 3000;
+    std::string rows;
+    for (size_t i = 0; i < count; ++i)
+        rows += std::string(i ? "," : "") + "{\"contractName\":\"沪铜" + std::to_string(i) +
+                "\",\"holdVolume\":" + std::to_string(i) + "}";
+    sim::Plan("/monitor/trade/query_holds",
+              "[{\"answer\":{\"code\":0,\"message\":\"\",\"result\":{\"list\":[" + rows + "]}}}]");
+    CReqQueryHold r;
+    sim::Stamp(r, m_session);
+    r.m_subAccount = L"10010001";
+    SendAndWait(r);
+    const CRespQueryHold& holds = m_notify.holds.back();
+    EXPECT_EQ(0, holds.code);
+    ASSERT_EQ(count, holds.list.size());
+    for (size_t i = 0; i < count; i += 499)
+    {
+        EXPECT_EQ(static_cast<int>(i), holds.list[i].holdVolume);
+        EXPECT_EQ("沪铜" + std::to_string(i), sim::Utf8(holds.list[i].contractName));
+    }
+    EXPECT_EQ(static_cast<int>(count - 1), holds.list.back().holdVolume);
 }
 
 TEST_F(ClientTest, ServiceRefusalsArriveAsTheirCodes)

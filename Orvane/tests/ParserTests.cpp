@@ -1,5 +1,7 @@
 // Answer parsers: one fixture answer per type (tests/data/answers), the steps every parser shares,
 // the reading of values of every JSON type, and the texts made for conditional orders.
+#include "TestText.h"
+
 #include <Orvane/Orvane.h>
 
 #include <gtest/gtest.h>
@@ -13,13 +15,7 @@
 
 namespace {
 
-std::string Utf8(const CString& text)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), nullptr, 0, nullptr, nullptr);
-    std::string out(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), &out[0], n, nullptr, nullptr);
-    return out;
-}
+using orvane_test::Utf8;
 
 std::string Fixture(const char* name)
 {

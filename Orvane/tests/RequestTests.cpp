@@ -1,4 +1,6 @@
 // Request classes: catalogue (path, description, type), form bodies and their encoding.
+#include "TestText.h"
+
 #include <Orvane/Orvane.h>
 
 #include <gtest/gtest.h>
@@ -8,13 +10,7 @@
 
 namespace {
 
-std::string Utf8(const CString& text)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), nullptr, 0, nullptr, nullptr);
-    std::string out(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), &out[0], n, nullptr, nullptr);
-    return out;
-}
+using orvane_test::Utf8;
 
 std::string Encoded(const std::string& bytes, int length = -1)
 {
@@ -175,6 +171,29 @@ TEST(Requests, EveryTypeHasItsPathDescriptionAndBody)
         EXPECT_EQ(c.type, req->m_reqType);
         EXPECT_EQ(c.path, Utf8(req->m_path));
         EXPECT_EQ(c.description, Utf8(req->m_description));
+    }
+}
+
+TEST(Requests, FormValuesAreGbkBytes)
+{
+    const struct
+    {
+        const wchar_t* value;
+        const char* expected;
+    } cases[] = {
+        {L"账号", "token=&subAccount=%D5%CB%BA%C5"},
+        // A character GBK cannot hold is sent as the conversion makes it: one '?' per UTF-16 unit.
+        {L"a\xD83D\xDE00" L"b", "token=&subAccount=a%3F%3Fb"},
+        {L"é", "token=&subAccount=%A8%A6"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.expected);
+        CReqQueryHold r;
+        r.m_subAccount = c.value;
+        std::string body;
+        r.PackSendDataFomat(body);
+        EXPECT_EQ(c.expected, body);
     }
 }
 

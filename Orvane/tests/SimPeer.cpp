@@ -162,12 +162,21 @@ void Stamp(CReqDataBase& req, const T_Session& session)
     req.m_key = session.key;
 }
 
-std::string Utf8(const CString& text)
+void CLoggedInTest::SetUp()
 {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), nullptr, 0, nullptr, nullptr);
-    std::string out(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), &out[0], n, nullptr, nullptr);
-    return out;
+    Reset();
+    m_client = CreateHttpDataClient();
+    ASSERT_NE(nullptr, m_client);
+    m_client->SetNotifyer(&m_notify);
+    m_client->SetServer(BaseUrl());
+    ASSERT_TRUE(Handshake(m_client, m_notify, m_session)) << "handshake with " << Utf8(BaseUrl());
+    ASSERT_TRUE(Login(m_client, m_notify, m_session));
+}
+
+void CLoggedInTest::TearDown()
+{
+    if (m_client)
+        m_client->Release();
 }
 
 } // namespace sim

@@ -3,7 +3,9 @@
 // scripts/with-peer): its address, its control requests, and the handshake and login that the
 // application performs before anything else.
 #include "RecordingNotify.h"
+#include "TestText.h"
 
+#include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <string>
@@ -43,6 +45,19 @@ bool Login(CHttpReqClient* client, CRecordingNotify& notify, T_Session& session)
 void Stamp(CReqDataBase& req, const T_Session& session);
 
 // UTF-8 of a wide text, for comparisons with the log.
-std::string Utf8(const CString& text);
+using orvane_test::Utf8;
+
+// Where every client test starts: a client with its notifier, pointed at the service (reset
+// first), through the handshake and logged in. The client is released after the test.
+class CLoggedInTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CRecordingNotify m_notify;
+    CHttpReqClient* m_client = nullptr;
+    T_Session m_session;
+};
 
 } // namespace sim
