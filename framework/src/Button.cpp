@@ -1,5 +1,6 @@
 // CButton.
 #include <fw/Window.h>
+#include "OwnerDraw.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 
@@ -22,10 +23,8 @@ BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 {
     if (message != WM_DRAWITEM)
         return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    if (ReflectChildNotify(message, wParam, lParam, pResult))
+    return fw::internal::ReflectOrCall(this, message, wParam, lParam, pResult, [&]() -> LRESULT {
+        DrawItem((LPDRAWITEMSTRUCT)lParam);
         return TRUE;
-    DrawItem((LPDRAWITEMSTRUCT)lParam);
-    if (pResult != NULL)
-        *pResult = TRUE;
-    return TRUE;
+    });
 }

@@ -1,5 +1,6 @@
 // CComboBox.
 #include <fw/Window.h>
+#include "OwnerDraw.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -40,33 +41,8 @@ void CComboBox::DeleteItem(LPDELETEITEMSTRUCT) {}
 // The parent's owner-draw messages: a reflection entry of the class, else the virtual member.
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    switch (message) {
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-    case WM_COMPAREITEM:
-    case WM_DELETEITEM:
-        break;
-    default:
+    if (!fw::internal::IsOwnerDrawMessage(message))
         return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    if (ReflectChildNotify(message, wParam, lParam, pResult))
-        return TRUE;
-    LRESULT lResult = TRUE;
-    switch (message) {
-    case WM_DRAWITEM:
-        DrawItem((LPDRAWITEMSTRUCT)lParam);
-        break;
-    case WM_MEASUREITEM:
-        MeasureItem((LPMEASUREITEMSTRUCT)lParam);
-        break;
-    case WM_COMPAREITEM:
-        lResult = CompareItem((LPCOMPAREITEMSTRUCT)lParam);
-        break;
-    default:
-        DeleteItem((LPDELETEITEMSTRUCT)lParam);
-        break;
-    }
-    if (pResult != NULL)
-        *pResult = lResult;
-    return TRUE;
+    return fw::internal::ReflectOrCall(this, message, wParam, lParam, pResult,
+                                       [&] { return fw::internal::CallOwnerDrawMember(this, message, lParam); });
 }

@@ -1,5 +1,6 @@
 // CListBox.
 #include <fw/Window.h>
+#include "OwnerDraw.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
@@ -51,41 +52,13 @@ int CListBox::CharToItem(UINT, UINT) { return -1; }
 // member (-1 from the key members asks the list box for its own handling).
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    switch (message) {
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-    case WM_COMPAREITEM:
-    case WM_DELETEITEM:
-    case WM_VKEYTOITEM:
-    case WM_CHARTOITEM:
-        break;
-    default:
+    if (message == WM_VKEYTOITEM || message == WM_CHARTOITEM)
+        return fw::internal::ReflectOrCall(this, message, wParam, lParam, pResult, [&]() -> LRESULT {
+            return message == WM_VKEYTOITEM ? VKeyToItem(LOWORD(wParam), HIWORD(wParam))
+                                            : CharToItem(LOWORD(wParam), HIWORD(wParam));
+        });
+    if (!fw::internal::IsOwnerDrawMessage(message))
         return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    if (ReflectChildNotify(message, wParam, lParam, pResult))
-        return TRUE;
-    LRESULT lResult = TRUE;
-    switch (message) {
-    case WM_DRAWITEM:
-        DrawItem((LPDRAWITEMSTRUCT)lParam);
-        break;
-    case WM_MEASUREITEM:
-        MeasureItem((LPMEASUREITEMSTRUCT)lParam);
-        break;
-    case WM_COMPAREITEM:
-        lResult = CompareItem((LPCOMPAREITEMSTRUCT)lParam);
-        break;
-    case WM_DELETEITEM:
-        DeleteItem((LPDELETEITEMSTRUCT)lParam);
-        break;
-    case WM_VKEYTOITEM:
-        lResult = VKeyToItem(LOWORD(wParam), HIWORD(wParam));
-        break;
-    default:
-        lResult = CharToItem(LOWORD(wParam), HIWORD(wParam));
-        break;
-    }
-    if (pResult != NULL)
-        *pResult = lResult;
-    return TRUE;
+    return fw::internal::ReflectOrCall(this, message, wParam, lParam, pResult,
+                                       [&] { return fw::internal::CallOwnerDrawMember(this, message, lParam); });
 }

@@ -1,5 +1,6 @@
 // CStatic.
 #include <fw/Window.h>
+#include "OwnerDraw.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
@@ -22,10 +23,8 @@ BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 {
     if (message != WM_DRAWITEM)
         return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    if (ReflectChildNotify(message, wParam, lParam, pResult))
+    return fw::internal::ReflectOrCall(this, message, wParam, lParam, pResult, [&]() -> LRESULT {
+        DrawItem((LPDRAWITEMSTRUCT)lParam);
         return TRUE;
-    DrawItem((LPDRAWITEMSTRUCT)lParam);
-    if (pResult != NULL)
-        *pResult = TRUE;
-    return TRUE;
+    });
 }

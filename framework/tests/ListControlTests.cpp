@@ -1,5 +1,7 @@
 // CComboBox, CListBox and CScrollBar against the system's controls.
 #include "ControlTestFixture.h"
+#include <algorithm>
+#include <string>
 
 TEST_F(ControlTest, ComboBoxItems)
 {
@@ -138,4 +140,88 @@ TEST_F(ControlTest, ScrollBarRangePositionAndItsOwnScrollMessages)
     // The parent's WM_HSCROLL from the bar comes back to it.
     m_parent.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), (LPARAM)bar.m_hWnd);
     EXPECT_EQ(std::vector<UINT>{SB_LINERIGHT}, bar.m_codes);
+}
+
+namespace
+{
+// Owner-drawn list and combo boxes: each virtual member records what the parent gave back.
+template <class TBase>
+class CRecordingOwnerDraw : public TBase
+{
+public:
+    std::vector<std::string> m_calls;
+    int m_nKeyAnswer = -1;
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMIS)
+    {
+        m_calls.push_back("measure");
+        lpMIS->itemHeight = 18;
+    }
+    virtual void DrawItem(LPDRAWITEMSTRUCT) { m_calls.push_back("draw"); }
+    virtual int CompareItem(LPCOMPAREITEMSTRUCT lpCIS)
+    {
+        m_calls.push_back("compare");
+        return lpCIS->itemData1 < lpCIS->itemData2 ? -1 : lpCIS->itemData1 > lpCIS->itemData2 ? 1 : 0;
+    }
+    virtual void DeleteItem(LPDELETEITEMSTRUCT lpDIS) { m_calls.push_back("delete " + std::to_string(lpDIS->itemData)); }
+    int Count(const char* call) const { return (int)std::count(m_calls.begin(), m_calls.end(), call); }
+};
+
+class CRecordingList : public CRecordingOwnerDraw<CListBox>
+{
+public:
+    virtual int VKeyToItem(UINT nKey, UINT)
+    {
+        m_calls.push_back("vkey " + std::to_string(nKey));
+        return m_nKeyAnswer;
+    }
+};
+} // namespace
+
+TEST_F(ControlTest, OwnerDrawnComboBoxesMeasureSortDrawAndDeleteTheirItems)
+{
+    CRecordingOwnerDraw<CComboBox> combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT | WS_VSCROLL,
+                             At(0, 0, 150, 200), &m_parent, 403));
+    EXPECT_GE(combo.Count("measure"), 1) << "measured while it was being created";
+    combo.AddString((LPCTSTR)(UINT_PTR)30);
+    combo.AddString((LPCTSTR)(UINT_PTR)10);
+    combo.AddString((LPCTSTR)(UINT_PTR)20);
+    EXPECT_GE(combo.Count("compare"), 1) << "sorting without strings asks the control";
+    EXPECT_EQ((DWORD_PTR)10, combo.GetItemData(0));
+    EXPECT_EQ((DWORD_PTR)30, combo.GetItemData(2));
+    combo.SetCurSel(0);
+    combo.m_calls.clear();
+    combo.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_GE(combo.Count("draw"), 1);
+    combo.DeleteString(1);
+    EXPECT_EQ(1, combo.Count("delete 20"));
+}
+
+TEST_F(ControlTest, AListBoxThatWantsKeysAnswersThemItself)
+{
+    CRecordingList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_WANTKEYBOARDINPUT | LBS_OWNERDRAWFIXED |
+                                LBS_HASSTRINGS,
+                            At(0, 0, 150, 120), &m_parent, 404));
+    for (LPCTSTR item : {L"一", L"二", L"三", L"四"})
+        list.AddString(item);
+    list.SetCurSel(0);
+
+    struct
+    {
+        int nAnswer;
+        int nSelAfter;
+    } cases[] = {
+        {-2, 0},  // handled by the control: the list box does nothing
+        {3, 3},   // go to item 3
+        {-1, 1},  // the list box's own handling of the down key: the next item
+    };
+    for (auto& c : cases) {
+        list.SetCurSel(0);
+        list.m_calls.clear();
+        list.m_nKeyAnswer = c.nAnswer;
+        list.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+        EXPECT_EQ(1, list.Count("vkey 40")) << c.nAnswer;
+        EXPECT_EQ(c.nSelAfter, list.GetCurSel()) << c.nAnswer;
+    }
 }
