@@ -1,5 +1,6 @@
 // CEdit.
 #include <fw/Window.h>
+#include "FwInternal.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
@@ -15,16 +16,21 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
     return CWnd::Create(L"EDIT", NULL, dwStyle, rect, pParentWnd, nID);
 }
 
+int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
+{
+    return fw::internal::GetEditLine(m_hWnd, nIndex, lpszBuffer, nMaxLength);
+}
+
 // EM_GETLINE takes the buffer's size in its first word and copies no terminator: one is added
 // when the buffer has room for it.
-int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
+int fw::internal::GetEditLine(HWND hWnd, int nIndex, LPTSTR lpszBuffer, int nMaxLength)
 {
     if (lpszBuffer == NULL || nMaxLength <= 0)
         return 0;
     if (nMaxLength > 0xFFFF)
         nMaxLength = 0xFFFF;
     *(LPWORD)lpszBuffer = (WORD)nMaxLength;
-    int nCopied = (int)SendMessage(EM_GETLINE, (WPARAM)nIndex, (LPARAM)lpszBuffer);
+    int nCopied = (int)::SendMessageW(hWnd, EM_GETLINE, (WPARAM)nIndex, (LPARAM)lpszBuffer);
     if (nCopied < nMaxLength)
         lpszBuffer[nCopied] = 0;
     return nCopied;

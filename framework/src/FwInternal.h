@@ -40,6 +40,9 @@ void RevokeDropTargetOf(HWND hWnd);
 // The popup menu that CMenu::TrackPopupMenu is tracking on this thread (NULL when none).
 HMENU TrackingMenu();
 
+// EM_GETLINE of an edit or rich edit, with a terminator when the buffer has room for it.
+int GetEditLine(HWND hWnd, int nIndex, LPTSTR lpszBuffer, int nMaxLength);
+
 // The module's file title (file name without folder and extension).
 void ModuleFileTitle(HINSTANCE hModule, LPWSTR lpszTitle, DWORD nMax);
 } // namespace internal

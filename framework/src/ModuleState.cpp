@@ -42,6 +42,19 @@ AFX_MODULE_STATE* NewState(HINSTANCE hModule, BOOL bDLL)
         AfxThrowMemoryException();
     return pState;
 }
+
+// A handle of every framework module, the program first (taken under the lock, used after it).
+std::vector<HINSTANCE> ModuleHandles(HINSTANCE AFX_MODULE_STATE::*pHandle)
+{
+    std::vector<HINSTANCE> handles;
+    ModuleList& modules = Modules();
+    Lock lock;
+    if (modules.pAppState != NULL)
+        handles.push_back(modules.pAppState->*pHandle);
+    for (AFX_MODULE_STATE* pState : modules.dlls)
+        handles.push_back(pState->*pHandle);
+    return handles;
+}
 } // namespace
 
 AFX_MODULE_STATE::AFX_MODULE_STATE(HINSTANCE hInstance, BOOL bDLL)
@@ -142,15 +155,7 @@ HINSTANCE AFXAPI AfxFindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType)
     HINSTANCE hCurrent = AfxGetResourceHandle();
     if (hCurrent != NULL && ::FindResourceW(hCurrent, lpszName, lpszType) != NULL)
         return hCurrent;
-    std::vector<HINSTANCE> candidates;
-    {
-        ModuleList& modules = Modules();
-        Lock lock;
-        if (modules.pAppState != NULL)
-            candidates.push_back(modules.pAppState->m_hCurrentResourceHandle);
-        for (AFX_MODULE_STATE* pState : modules.dlls)
-            candidates.push_back(pState->m_hCurrentResourceHandle);
-    }
+    const std::vector<HINSTANCE> candidates = ModuleHandles(&AFX_MODULE_STATE::m_hCurrentResourceHandle);
     for (HINSTANCE h : candidates)
         if (h != NULL && h != hCurrent && ::FindResourceW(h, lpszName, lpszType) != NULL)
             return h;
@@ -163,15 +168,7 @@ namespace internal
 {
 HINSTANCE FindClassInstance(LPCWSTR lpszClass)
 {
-    std::vector<HINSTANCE> candidates;
-    {
-        ModuleList& modules = Modules();
-        Lock lock;
-        if (modules.pAppState != NULL)
-            candidates.push_back(modules.pAppState->m_hCurrentInstanceHandle);
-        for (AFX_MODULE_STATE* pState : modules.dlls)
-            candidates.push_back(pState->m_hCurrentInstanceHandle);
-    }
+    const std::vector<HINSTANCE> candidates = ModuleHandles(&AFX_MODULE_STATE::m_hCurrentInstanceHandle);
     WNDCLASSEXW wc;
     wc.cbSize = sizeof(wc);
     for (HINSTANCE h : candidates)

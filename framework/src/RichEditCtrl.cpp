@@ -1,5 +1,6 @@
 // CRichEditCtrl and the loading of the rich edit library.
 #include <fw/Window.h>
+#include "FwInternal.h"
 #include <mutex>
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
@@ -59,19 +60,9 @@ int CRichEditCtrl::CharFromPos(CPoint pt) const
     return (int)SendMessage(EM_CHARFROMPOS, 0, (LPARAM)&ptl);
 }
 
-// EM_GETLINE takes the buffer's size in its first word and copies no terminator: one is added
-// when the buffer has room for it.
 int CRichEditCtrl::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
 {
-    if (lpszBuffer == NULL || nMaxLength <= 0)
-        return 0;
-    if (nMaxLength > 0xFFFF)
-        nMaxLength = 0xFFFF;
-    *(LPWORD)lpszBuffer = (WORD)nMaxLength;
-    int nCopied = (int)SendMessage(EM_GETLINE, (WPARAM)nIndex, (LPARAM)lpszBuffer);
-    if (nCopied < nMaxLength)
-        lpszBuffer[nCopied] = 0;
-    return nCopied;
+    return fw::internal::GetEditLine(m_hWnd, nIndex, lpszBuffer, nMaxLength);
 }
 
 void CRichEditCtrl::GetSel(long& nStartChar, long& nEndChar) const
