@@ -158,21 +158,30 @@ BOOL CDIBSectionLite::MakeGray(int)
         }
         break;
     case 8:
+    {
+        // The grey ramp spreads over the entries in use, so that every new index names an entry
+        // of the table: with a full table of 256 the index is the grey itself, with a table of n
+        // entries the nearest of n evenly spaced greys (an index past the table would read as
+        // black and be saved beyond the colours the file names).
+        const int nEntries = m_iColorTableSize > 0 ? m_iColorTableSize : 256;
         for (long y = 0; y < nHeight; ++y)
         {
             BYTE* pRow = RowBits(y);
             for (long x = 0; x < nWidth; ++x)
             {
                 const RGBQUAD entry = GetPaletteColor(pRow[x]);
-                pRow[x] = Grey(entry.rgbRed, entry.rgbGreen, entry.rgbBlue);
+                const int g = Grey(entry.rgbRed, entry.rgbGreen, entry.rgbBlue);
+                pRow[x] = static_cast<BYTE>(nEntries > 1 ? (g * (nEntries - 1) + 127) / 255 : 0);
             }
         }
         for (int i = 0; i < 256; ++i)
         {
-            RGBQUAD ramp = {static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i), 0};
+            const BYTE v = static_cast<BYTE>(i < nEntries ? (nEntries > 1 ? i * 255 / (nEntries - 1) : 0) : i);
+            RGBQUAD ramp = {v, v, v, 0};
             m_DIBinfo.bmiColors[i] = ramp;
         }
         break;
+    }
     case 16:
         for (long y = 0; y < nHeight; ++y)
         {

@@ -578,6 +578,39 @@ TEST(DIBSectionOps, Grey)
     EXPECT_FALSE(empty.MakeGray());
 }
 
+TEST(DIBSectionOps, GreyOfAPaletteImageWithFewerColours)
+{
+    // An 8-bit image whose table holds four colours, as a BMP file may have it.
+    CDIBSectionLite::DIBINFO info = {};
+    info.bmiHeader.biSize = 40;
+    info.bmiHeader.biWidth = 4;
+    info.bmiHeader.biHeight = 1;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 8;
+    info.bmiHeader.biClrUsed = 4;
+    info.bmiColors[0] = MakeQuad(255, 0, 0);      // grey 76
+    info.bmiColors[1] = MakeQuad(0, 255, 0);      // grey 150
+    info.bmiColors[2] = MakeQuad(0, 0, 255);      // grey 28
+    info.bmiColors[3] = MakeQuad(255, 255, 255);  // grey 255
+    const BYTE pixels[4] = {0, 1, 2, 3};
+    CDIBSectionLite image;
+    ASSERT_TRUE(image.SetBitmapExt(reinterpret_cast<BITMAPINFO*>(&info), const_cast<BYTE*>(pixels)));
+    ASSERT_EQ(4, image.GetColorTableSize());
+    EXPECT_TRUE(image.MakeGray());
+    // Four greys 0, 85, 170, 255: each pixel names the nearest, never an index past the table.
+    const struct
+    {
+        int x;
+        int index;
+        COLORREF colour;
+    } cases[] = {{0, 1, RGB(85, 85, 85)}, {1, 2, RGB(170, 170, 170)}, {2, 0, RGB(0, 0, 0)}, {3, 3, RGB(255, 255, 255)}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.index, image.GetPixelIndex(c.x, 0)) << "pixel " << c.x;
+        EXPECT_EQ(Hex(c.colour), Quad(image.GetPixelColor(c.x, 0))) << "pixel " << c.x;
+    }
+}
+
 TEST(DIBSectionOps, RotateAQuarterTurn)
 {
     CDIBSectionLite image;
