@@ -224,3 +224,144 @@ TEST_F(MessageMapTest, ControlNotificationsAndNegativeNotifyCodes)
     EXPECT_EQ(0, m_probe.SendMessage(WM_NOTIFY, 8, (LPARAM)&other));
     EXPECT_TRUE(m_probe.m_log.empty());
 }
+
+namespace
+{
+// Handlers of the entries the controls and the grid use, each logging the parts it was given.
+// Window arguments are logged as "self" (the probe), "none" or "other".
+class CArgumentProbe : public CWnd
+{
+public:
+    std::vector<std::string> m_log;
+
+protected:
+    std::string Who(const CWnd* pWnd) const { return pWnd == NULL ? "none" : pWnd->m_hWnd == m_hWnd ? "self" : "other"; }
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pBar)
+    {
+        m_log.push_back(Fmt("hscroll %u %d %s", nSBCode, (int)nPos, Who(pBar).c_str()));
+    }
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pBar)
+    {
+        m_log.push_back(Fmt("vscroll %u %d %s", nSBCode, (int)nPos, Who(pBar).c_str()));
+    }
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+    {
+        m_log.push_back(Fmt("setcursor %s %u %u", Who(pWnd).c_str(), nHitTest, message));
+        return TRUE;
+    }
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+    {
+        m_log.push_back(Fmt("ctlcolor %s %s %u", pDC != NULL ? "dc" : "nodc", Who(pWnd).c_str(), nCtlColor));
+        return (HBRUSH)::GetStockObject(WHITE_BRUSH);
+    }
+    afx_msg void OnSize(UINT nType, int cx, int cy) { m_log.push_back(Fmt("size %u %d %d", nType, cx, cy)); }
+    afx_msg void OnMove(int x, int y) { m_log.push_back(Fmt("move %d %d", x, y)); }
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) { m_log.push_back(Fmt("char %u %u %u", nChar, nRepCnt, nFlags)); }
+    afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        m_log.push_back(Fmt("syskey %u %u %u", nChar, nRepCnt, nFlags));
+    }
+    afx_msg void OnSetFocus(CWnd* pOld) { m_log.push_back("setfocus " + Who(pOld)); }
+    afx_msg void OnKillFocus(CWnd* pNew) { m_log.push_back("killfocus " + Who(pNew)); }
+    afx_msg void OnCaptureChanged(CWnd* pWnd) { m_log.push_back("capturechanged " + Who(pWnd)); }
+    afx_msg void OnActivate(UINT nState, CWnd* pOther, BOOL bMinimized)
+    {
+        m_log.push_back(Fmt("activate %u %s %d", nState, Who(pOther).c_str(), bMinimized));
+    }
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* pMMI)
+    {
+        pMMI->ptMinTrackSize = CPoint(1440, 925);
+        m_log.push_back("minmax");
+    }
+    afx_msg UINT OnGetDlgCode() { m_log.push_back("dlgcode"); return DLGC_WANTALLKEYS; }
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint pt) { m_log.push_back(Fmt("rup %u %d %d", nFlags, pt.x, pt.y)); }
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint pt)
+    {
+        m_log.push_back(Fmt("ncldown %u %d %d", nHitTest, pt.x, pt.y));
+    }
+    afx_msg int OnMouseActivate(CWnd* pDesktop, UINT nHitTest, UINT message)
+    {
+        m_log.push_back(Fmt("mouseactivate %s %u %u", Who(pDesktop).c_str(), nHitTest, message));
+        return MA_NOACTIVATE;
+    }
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC)
+    {
+        m_log.push_back(pDC != NULL && pDC->m_hDC != NULL ? "erase dc" : "erase nodc");
+        return TRUE;
+    }
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+    {
+        m_log.push_back(Fmt("setting %u %s", uFlags, lpszSection != NULL ? "text" : "null"));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CArgumentProbe, CWnd)
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_SETCURSOR()
+    ON_WM_CTLCOLOR()
+    ON_WM_SIZE()
+    ON_WM_MOVE()
+    ON_WM_CHAR()
+    ON_WM_SYSKEYDOWN()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_ACTIVATE()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_GETDLGCODE()
+    ON_WM_RBUTTONUP()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_ERASEBKGND()
+    ON_WM_SETTINGCHANGE()
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(MessageMapArguments, EachEntryTakesTheMessageApartForItsHandler)
+{
+    CArgumentProbe probe;
+    ASSERT_TRUE(probe.CreateEx(0, AfxRegisterWndClass(0), L"probe", WS_POPUP, 0, 0, 200, 100, NULL, NULL));
+    const HWND self = probe.m_hWnd;
+    HDC hDC = ::GetDC(self);
+    MINMAXINFO mmi = {};
+    struct
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::string logged;
+        LRESULT lResult;
+    } cases[] = {
+        {WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 300), (LPARAM)self, "hscroll 5 300 self", 0},
+        {WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0xFFFF), 0, "vscroll 4 -1 none", 0},
+        {WM_SETCURSOR, (WPARAM)self, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), "setcursor self 1 512", TRUE},
+        {WM_CTLCOLORSTATIC, (WPARAM)hDC, (LPARAM)self, "ctlcolor dc self 6", (LRESULT)::GetStockObject(WHITE_BRUSH)},
+        {WM_CTLCOLOREDIT, (WPARAM)hDC, 0, "ctlcolor dc none 1", (LRESULT)::GetStockObject(WHITE_BRUSH)},
+        {WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(1440, 925), "size 2 1440 925", 0},
+        {WM_MOVE, 0, MAKELPARAM(-20, 30), "move -20 30", 0},
+        {WM_CHAR, L'甲', MAKELPARAM(3, 0x1E), "char 30002 3 30", 0},
+        {WM_SYSKEYDOWN, 'S', MAKELPARAM(1, 0x201F), "syskey 83 1 8223", 0},
+        {WM_SETFOCUS, 0, 0, "setfocus none", 0},
+        {WM_KILLFOCUS, (WPARAM)self, 0, "killfocus self", 0},
+        {WM_CAPTURECHANGED, 0, (LPARAM)self, "capturechanged self", 0},
+        {WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 1), (LPARAM)self, "activate 2 self 1", 0},
+        {WM_GETMINMAXINFO, 0, (LPARAM)&mmi, "minmax", 0},
+        {WM_GETDLGCODE, 0, 0, "dlgcode", DLGC_WANTALLKEYS},
+        {WM_RBUTTONUP, MK_SHIFT, MAKELPARAM(-5, 7), "rup 4 -5 7", 0},
+        {WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(100, -3), "ncldown 2 100 -3", 0},
+        {WM_MOUSEACTIVATE, (WPARAM)self, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN), "mouseactivate self 1 513", MA_NOACTIVATE},
+        {WM_ERASEBKGND, (WPARAM)hDC, 0, "erase dc", TRUE},
+        {WM_SETTINGCHANGE, SPI_SETWORKAREA, 0, "setting 47 null", 0},
+    };
+    for (auto& c : cases) {
+        probe.m_log.clear();
+        LRESULT lResult = probe.SendMessage(c.message, c.wParam, c.lParam);
+        EXPECT_EQ(std::vector<std::string>{c.logged}, probe.m_log) << c.logged;
+        EXPECT_EQ(c.lResult, lResult) << c.logged;
+    }
+    EXPECT_EQ(CPoint(1440, 925), CPoint(mmi.ptMinTrackSize)) << "the handler filled the caller's record";
+    ::ReleaseDC(self, hDC);
+    probe.DestroyWindow();
+}
