@@ -72,16 +72,23 @@ std::string BmpFile(int infoSize, int width, int height, int bitCount, int compr
 
 namespace
 {
-// A 16-bit image (five bits per channel): Create rounds 16 bits up to 24, so it is made from a
-// header.
-bool Create16(CDIBSectionLite& image, int width, int height)
+// A 40-byte header of an uncompressed image, with an empty colour table.
+CDIBSectionLite::DIBINFO DibHeader(int width, int height, int bitCount)
 {
     CDIBSectionLite::DIBINFO info = {};
     info.bmiHeader.biSize = 40;
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = height;
     info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 16;
+    info.bmiHeader.biBitCount = static_cast<WORD>(bitCount);
+    return info;
+}
+
+// A 16-bit image (five bits per channel): Create rounds 16 bits up to 24, so it is made from a
+// header.
+bool Create16(CDIBSectionLite& image, int width, int height)
+{
+    CDIBSectionLite::DIBINFO info = DibHeader(width, height, 16);
     return image.SetBitmapExt(reinterpret_cast<BITMAPINFO*>(&info), nullptr) != FALSE;
 }
 }
@@ -307,12 +314,7 @@ TEST(DIBSectionFiles, LoadRefusesWhatItCannotRead)
 TEST(DIBSectionFiles, HeaderClaimingMorePixelsThanTheImageHolds)
 {
     ScratchFolder folder(L"DIBSectionFiles.HeaderClaimingMorePixelsThanTheImageHolds");
-    CDIBSectionLite::DIBINFO info = {};
-    info.bmiHeader.biSize = 40;
-    info.bmiHeader.biWidth = 2;
-    info.bmiHeader.biHeight = 2;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
+    CDIBSectionLite::DIBINFO info = DibHeader(2, 2, 24);
     info.bmiHeader.biSizeImage = 1 << 20;
     std::vector<BYTE> bits(16, 0x7F);
     CDIBSectionLite image;
@@ -581,12 +583,7 @@ TEST(DIBSectionOps, Grey)
 TEST(DIBSectionOps, GreyOfAPaletteImageWithFewerColours)
 {
     // An 8-bit image whose table holds four colours, as a BMP file may have it.
-    CDIBSectionLite::DIBINFO info = {};
-    info.bmiHeader.biSize = 40;
-    info.bmiHeader.biWidth = 4;
-    info.bmiHeader.biHeight = 1;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 8;
+    CDIBSectionLite::DIBINFO info = DibHeader(4, 1, 8);
     info.bmiHeader.biClrUsed = 4;
     info.bmiColors[0] = MakeQuad(255, 0, 0);      // grey 76
     info.bmiColors[1] = MakeQuad(0, 255, 0);      // grey 150
