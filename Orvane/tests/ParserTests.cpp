@@ -343,6 +343,8 @@ TEST(Parsers, NumberValues)
         {"\"holdVolume\":3.9,\"openPrice\":7", 3, 7.0},  // cut toward zero
         {"\"holdVolume\":-3.9", -3, 0.0},
         {"\"holdVolume\":2147483647,\"openPrice\":1e300", 2147483647, 1e300},
+        {"\"holdVolume\":2147483647.4", 2147483647, 0.0},  // cut toward zero, it still fits
+        {"\"holdVolume\":-2147483648", -2147483647 - 1, 0.0},
         {"\"holdVolume\":true,\"openPrice\":true", 1, 1.0},
         {"\"holdVolume\":null,\"openPrice\":null", 0, 0.0},
     };
