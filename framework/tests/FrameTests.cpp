@@ -6,6 +6,7 @@
 #include "WindowTestApp.h"
 #include <fwtest/Pump.h>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -85,11 +86,13 @@ protected:
         return TRUE;
     }
     afx_msg void OnFrameCommand() { g_commands.push_back("frame command"); }
+    afx_msg void OnRangeCommand(UINT nID) { g_commands.push_back("frame range " + std::to_string(nID)); }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CTestMainFrame, CFrameWnd)
     ON_COMMAND(ID_TEST_FRAME_COMMAND, &CTestMainFrame::OnFrameCommand)
+    ON_COMMAND_RANGE(ID_TEST_RANGE_FIRST, ID_TEST_RANGE_LAST, &CTestMainFrame::OnRangeCommand)
 END_MESSAGE_MAP()
 
 CTestPane* PaneAt(CSplitterWnd& splitter, int row)
@@ -296,6 +299,35 @@ TEST_F(FrameTest, MenuItemsWithoutAHandlerAreDisabled)
     pSub->m_bDisable = FALSE;
     m_pFrame->SendMessage(WM_COMMAND, ID_TEST_VIEW_DISABLED);
     EXPECT_EQ(std::vector<std::string>{"CSubAccountPane disabled ran"}, g_commands);
+}
+
+TEST_F(FrameTest, ARangeHandlerEnablesItsItemsAlsoInANestedPopup)
+{
+    CMenu* pPopup = m_pFrame->GetMenu()->GetSubMenu(0);
+    CMenu* pNested = pPopup->GetSubMenu((int)pPopup->GetMenuItemCount() - 2);
+    ASSERT_NE(nullptr, pNested);
+    // Both popups as the menu opens them: the outer one first, then the nested one.
+    m_pFrame->SendMessage(WM_INITMENUPOPUP, (WPARAM)pPopup->m_hMenu, MAKELPARAM(0, FALSE));
+    m_pFrame->SendMessage(WM_INITMENUPOPUP, (WPARAM)pNested->m_hMenu, MAKELPARAM(8, FALSE));
+    struct
+    {
+        CMenu* pMenu;
+        UINT nID;
+        bool bEnabled;
+    } cases[] = {
+        {pPopup, 41320, true}, {pPopup, 41321, true}, {pNested, 41322, true},
+        {pNested, 41323, true}, {pNested, 41324, false},
+    };
+    for (auto& c : cases) {
+        UINT nState = c.pMenu->GetMenuState(c.nID, MF_BYCOMMAND);
+        EXPECT_EQ(c.bEnabled, (nState & MF_GRAYED) == 0) << c.nID;
+    }
+    UINT nPopupItem = pPopup->GetMenuState((UINT)pPopup->GetMenuItemCount() - 2, MF_BYPOSITION);
+    EXPECT_EQ(0u, nPopupItem & MF_GRAYED) << "the nested popup's own item stays enabled";
+
+    m_pFrame->SendMessage(WM_COMMAND, 41323);
+    m_pFrame->SendMessage(WM_COMMAND, 41324);
+    EXPECT_EQ(std::vector<std::string>{"frame range 41323"}, g_commands);
 }
 
 TEST_F(FrameTest, AcceleratorsTranslateKeysOfTheViews)
