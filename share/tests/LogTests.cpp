@@ -101,6 +101,35 @@ TEST(CTraceLog, WithoutTheFolderAtCreationNothingIsWritten)
     EXPECT_EQ("kept\r\n", content.substr(21));
 }
 
+// DllLog looks for the folder again at every call while logging is off, and switches it on
+// once the folder is there.
+TEST(CTraceLog, DllLogNeedsTheFolderToo)
+{
+    CTraceLog::Ptr()->Del();
+    RemoveTreeForTest(L"DebugFile");
+    CTraceLog::Ptr();  // made without the folder: logging is off
+    HWND window = CreateWindowExW(0, L"STATIC", L"trace", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, window);
+    char ini[128];
+    snprintf(ini, sizeof(ini), "[TRACE2]\r\nHWND=%lld\r\n", static_cast<long long>(reinterpret_cast<INT_PTR>(window)));
+    WriteBytes(L"trace.ini", ini);
+
+    MSG msg;
+    CTraceLog::DllLog(L"without the folder");
+    EXPECT_FALSE(PeekMessageW(&msg, window, WM_TRACE_LOG_TEXT, WM_TRACE_LOG_TEXT, PM_REMOVE));
+
+    CreateDirectoryW(L"DebugFile", nullptr);
+    CTraceLog::DllLog(L"with the folder");
+    ASSERT_TRUE(PeekMessageW(&msg, window, WM_TRACE_LOG_TEXT, WM_TRACE_LOG_TEXT, PM_REMOVE));
+    CString* text = reinterpret_cast<CString*>(msg.lParam);
+    EXPECT_EQ(CString(L"with the folder"), *text);
+    delete text;
+    DestroyWindow(window);
+    DeleteFileW(L"trace.ini");
+    EXPECT_FALSE(PathExists(TodaysLogName().c_str())) << "DllLog writes no file";
+    CTraceLog::Ptr()->Del();
+}
+
 TEST(VornTraceFile, TimestampsPaddingAndElapsedTime)
 {
     DeleteFileW(L"vorn.txt");
@@ -141,6 +170,18 @@ TEST(VornTraceFile, EmptiesItselfPast4000000Bytes)
         file.Trace0(L"b");
     }
     EXPECT_EQ(4000001u, ReadBytes(L"edge.txt").size());
+}
+
+// A file that cannot be opened is tried again at the next write.
+TEST(VornTraceFile, OpensAgainAfterAFailedOpen)
+{
+    RemoveTreeForTest(L"later");
+    VornTraceFile file(L"later\\v.txt", false);
+    file.Trace0(L"lost");
+    ASSERT_TRUE(CreateDirectoryW(L"later", nullptr));
+    file.Trace0(L"kept");
+    file.FlushVornTraceFile();
+    EXPECT_EQ("kept", ReadBytes(L"later\\v.txt"));
 }
 
 TEST(VornTraceFile, StaticFilesAndClosing)
