@@ -524,7 +524,8 @@ TEST(DIBSectionOps, CompoundThroughAMask)
     {
         int source, target;
         COLORREF full;   // weight 255
-    } cases[] = {{24, 24, RGB(0, 0, 200)}, {32, 32, RGB(200, 0, 0)}, {24, 32, RGB(200, 0, 0)}};
+    } cases[] = {
+        {24, 24, RGB(0, 0, 200)}, {32, 32, RGB(200, 0, 0)}, {24, 32, RGB(200, 0, 0)}, {32, 24, RGB(200, 0, 0)}};
     for (const auto& c : cases)
     {
         CDIBSectionLite source, target, mask;
@@ -539,6 +540,35 @@ TEST(DIBSectionOps, CompoundThroughAMask)
         EXPECT_EQ(Hex(c.full), Quad(target.GetPixelColor(0, 0))) << c.source << "/" << c.target;
         const COLORREF none = c.full == RGB(200, 0, 0) ? RGB(0, 0, 200) : RGB(200, 0, 0);
         EXPECT_EQ(Hex(none), Quad(target.GetPixelColor(1, 0))) << c.source << "/" << c.target;
+    }
+}
+
+TEST(DIBSectionOps, MaskWeightIsTheFirstByteOfTheMaskPixel)
+{
+    const struct
+    {
+        int maskDepth;
+        COLORREF maskColour;  // blue is the first byte of a 24- or 32-bit pixel
+        COLORREF expected;    // 32-bit source and target: weight 255 takes the source
+    } cases[] = {
+        {24, RGB(0, 0, 255), RGB(200, 0, 0)},
+        {32, RGB(0, 0, 255), RGB(200, 0, 0)},
+        {24, RGB(255, 255, 0), RGB(0, 0, 200)},
+        {4, RGB(255, 255, 255), RGB(0, 0, 200)},  // other mask depths weigh 0
+    };
+    for (const auto& c : cases)
+    {
+        CDIBSectionLite source, target, mask;
+        source.Create(1, 1, 32);
+        target.Create(1, 1, 32);
+        ASSERT_TRUE(mask.Create(1, 1, c.maskDepth));
+        source.MarkColor(RGB(200, 0, 0));
+        target.MarkColor(RGB(0, 0, 200));
+        static_cast<BYTE*>(target.GetDIBits())[3] = 0x5A;
+        mask.MarkColor(c.maskColour);
+        EXPECT_TRUE(source.CompoundDIB(0, 0, &target, &mask)) << "mask depth " << c.maskDepth;
+        EXPECT_EQ(Hex(c.expected), Quad(target.GetPixelColor(0, 0))) << "mask depth " << c.maskDepth;
+        EXPECT_EQ(0x5A, static_cast<BYTE*>(target.GetDIBits())[3]) << "the fourth byte stays";
     }
 }
 
