@@ -21,14 +21,15 @@ bool ChangesAccount(int type)
 }
 
 // A header value from the service must stay one header: a token holding CR, LF or any other
-// control character is not sent (the request then goes out with an empty token).
+// control character (C0, DEL or C1: some parsers end a line at NEL, U+0085) is not sent (the
+// request then goes out with an empty token).
 CString HeaderSafe(const CString& value)
 {
     const int n = value.GetLength();
     for (int i = 0; i < n; ++i)
     {
         const wchar_t c = value[i];
-        if (c < 0x20 || c == 0x7F)
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
             return CString();
     }
     return value;

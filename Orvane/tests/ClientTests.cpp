@@ -483,6 +483,31 @@ TEST_F(ClientTest, HandshakeTokenWithLineBreakIsNotSentAsHeader)
     EXPECT_EQ(-10001, m_notify.marketData.back().code);
 }
 
+TEST_F(ClientTest, HandshakeTokenWithAnyControlCharacterIsNotSent)
+{
+    // C0 and C1 control characters and DEL: none of them belongs in a token, and some
+    // servers and proxies end a header line at more than CR and LF.
+    const wchar_t* tails[] = {L"\n", L"\r", L"\t", L"\x01", L"\x7F", L"\x85", L"\x9F"};
+    sim::Control("reset");
+    for (const wchar_t* tail : tails)
+    {
+        CReqMarketData r;
+        sim::Stamp(r, m_session);
+        r.m_headToken = m_session.headToken + tail;
+        SendAndWait(r);
+    }
+    const Json::Value log = sim::LogOf("/monitor/trade/query_market_data");
+    ASSERT_EQ(sizeof tails / sizeof tails[0], log.size());
+    for (Json::ArrayIndex i = 0; i < log.size(); ++i)
+    {
+        SCOPED_TRACE(static_cast<unsigned>(tails[i][0]));
+        bool found = false;
+        EXPECT_EQ("", sim::Header(log[i], "eToken", &found)) << log[i]["header_block"].asString();
+        EXPECT_TRUE(found);
+    }
+    EXPECT_EQ(-10001, m_notify.marketData.back().code);
+}
+
 TEST_F(ClientTest, HandshakeValueIsWrittenAsJsonString)
 {
     sim::Control("reset");
