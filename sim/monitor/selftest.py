@@ -152,6 +152,22 @@ class ServiceTest(unittest.TestCase):
         self.assertEqual(log[0]["form"], [["marketIds", "2001"]])
         self.assertEqual(log[0]["action"], "refuse")
 
+    def test_log_keeps_header_bytes(self):
+        # The log shows a header value as it arrived: only blanks and tabs around it are dropped.
+        c = Client(self.peer)
+        self.peer.control("reset")
+        head = ("POST /monitor/trade/query_market_data HTTP/1.1\r\nHost: x\r\n"
+                "Content-type: application/x-www-form-urlencoded\r\n"
+                "eToken: \t%s\xc2\x85\xa0 \r\nContent-Length: 10\r\n\r\nmarketIds=" % c.head_token)
+        s = socket.create_connection(("127.0.0.1", self.peer.port), timeout=10)
+        s.sendall(head.encode("latin-1"))
+        while s.recv(65536):
+            pass
+        s.close()
+        entry = json.loads(self.peer.control("log"))[0]
+        self.assertEqual(dict(entry["headers"])["eToken"], c.head_token + "\xc2\x85\xa0")
+        self.assertTrue(entry["error"].startswith("eToken无效"), entry["error"])
+
     def test_form_values_are_gbk(self):
         pairs, trailing = wire.parse_form(b"a=%D5%CB%BA%C5&b=A%26B%3DC&")
         self.assertEqual(pairs, [("a", "账号"), ("b", "A&B=C")])

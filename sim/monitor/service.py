@@ -77,7 +77,9 @@ def read_request(sock):
         line = line.rstrip(b"\r").decode("latin-1")
         if ":" in line:
             name, value = line.split(":", 1)
-            headers.append([name.strip(), value.strip()])
+            # Only blanks and tabs surround a value; str.strip() would also eat bytes such as
+            # 0x85 or 0xA0 (read as Latin-1) and so hide what the client sent.
+            headers.append([name.strip(" \t"), value.strip(" \t")])
         else:
             headers.append([line, None])
     length = 0
