@@ -92,18 +92,21 @@ void FailWith(CDataExchange* pDX, LPCTSTR lpszText)
 }
 
 // The whole text must be the number, blanks around it allowed.
-bool OnlyBlanksFrom(const wchar_t* p)
+const wchar_t* SkipBlanks(const wchar_t* p)
 {
     while (*p == L' ' || *p == L'\t')
         ++p;
-    return *p == 0;
+    return p;
+}
+
+bool OnlyBlanksFrom(const wchar_t* p)
+{
+    return *SkipBlanks(p) == 0;
 }
 
 bool ParseSigned(const CString& text, long long minVal, long long maxVal, long long& value)
 {
-    const wchar_t* p = text;
-    while (*p == L' ' || *p == L'\t')
-        ++p;
+    const wchar_t* p = SkipBlanks(text);
     if (*p == 0)
         return false;
     wchar_t* pEnd = NULL;
@@ -117,9 +120,7 @@ bool ParseSigned(const CString& text, long long minVal, long long maxVal, long l
 
 bool ParseUnsigned(const CString& text, unsigned long long maxVal, unsigned long long& value)
 {
-    const wchar_t* p = text;
-    while (*p == L' ' || *p == L'\t')
-        ++p;
+    const wchar_t* p = SkipBlanks(text);
     if (*p == 0 || *p == L'-')
         return false;
     wchar_t* pEnd = NULL;
@@ -133,9 +134,7 @@ bool ParseUnsigned(const CString& text, unsigned long long maxVal, unsigned long
 
 bool ParseDouble(const CString& text, double& value)
 {
-    const wchar_t* p = text;
-    while (*p == L' ' || *p == L'\t')
-        ++p;
+    const wchar_t* p = SkipBlanks(text);
     if (*p == 0)
         return false;
     wchar_t* pEnd = NULL;
