@@ -170,7 +170,9 @@ TEST_F(DrawPolygonBorderTest, MarksTheTopLeftOrTopRightCorner)
         for (const Sample& s : samples)
         {
             if (s.left == left)
+            {
                 EXPECT_EQ(s.expected, At(s.x, s.y)) << s.where;
+            }
         }
     }
 }
