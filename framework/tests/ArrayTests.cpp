@@ -1,4 +1,5 @@
 // CArray and the named arrays: element lifetimes, growth, insertion and removal, checked access.
+#include "ThrowsInvalidArg.h"
 #include <fw/Core.h>
 #include <gtest/gtest.h>
 #include <functional>
@@ -29,18 +30,6 @@ template <class A> std::string Values(const A& a)
     for (INT_PTR i = 0; i < a.GetSize(); ++i)
         s += (i ? "," : "") + std::to_string(a[i].value) + std::string((size_t)a[i].text.GetLength(), '#');
     return s;
-}
-
-bool ThrowsInvalidArg(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (CException* e) {
-        bool ok = e->IsKindOf(RUNTIME_CLASS(CInvalidArgException));
-        e->Delete();
-        return ok;
-    }
-    return false;
 }
 
 // A record with a nested array, like the trading-time records of the quote client.

@@ -1,4 +1,5 @@
 // CMap walks and removals, key hashing, and CList positions.
+#include "ThrowsInvalidArg.h"
 #include <fw/Core.h>
 #include <gtest/gtest.h>
 #include <functional>
@@ -12,18 +13,6 @@ struct CellId
     int row, col;
     bool operator==(const CellId& o) const { return row == o.row && col == o.col; }
 };
-
-bool ThrowsInvalidArg(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (CException* e) {
-        bool ok = e->IsKindOf(RUNTIME_CLASS(CInvalidArgException));
-        e->Delete();
-        return ok;
-    }
-    return false;
-}
 
 std::string Join(const CList<int, int>& l)
 {

@@ -1,4 +1,5 @@
 // Searching, extracting, editing and comparing CString text, and the writable buffer.
+#include "ThrowsInvalidArg.h"
 #include <fw/Core.h>
 #include <gtest/gtest.h>
 #include <functional>
@@ -223,20 +224,10 @@ TEST(StringAccess, IndexesAreChecked)
     s.SetAt(0, L'x');
     EXPECT_STREQ(L"xb", s.GetString());
 
-    auto throwsInvalidArg = [](std::function<void()> f) {
-        try {
-            f();
-        } catch (CException* e) {
-            bool ok = e->IsKindOf(RUNTIME_CLASS(CInvalidArgException));
-            e->Delete();
-            return ok;
-        }
-        return false;
-    };
-    EXPECT_TRUE(throwsInvalidArg([&] { (void)s.GetAt(3); }));
-    EXPECT_TRUE(throwsInvalidArg([&] { (void)s[-1]; }));
-    EXPECT_TRUE(throwsInvalidArg([&] { s.SetAt(2, L'y'); }));
-    EXPECT_TRUE(throwsInvalidArg([&] { CString().SetAt(0, L'y'); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { (void)s.GetAt(3); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { (void)s[-1]; }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { s.SetAt(2, L'y'); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { CString().SetAt(0, L'y'); }));
 }
 
 TEST(StringBuffer, GetBufferAndReleaseBuffer)
