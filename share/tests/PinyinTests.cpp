@@ -79,6 +79,8 @@ TEST(ConvertHZToPY, InitialsOnASimplifiedSystem)
         {L"深圳", L"SZ"},
         {L"亍", L"C"},          // the first second-level character
         {L"a-b*c d", L"ABCD"},
+        {L"BOSS", L"BOS"},       // "SS" is read as one s
+        {L"中。", L"Z。"},        // symbols of the table's first rows stay as they are
         {L"", L""},
     };
     for (auto& c : cases)

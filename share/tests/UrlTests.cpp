@@ -127,6 +127,12 @@ TEST(UrlParser, SettersComposeAsGiven)
     url.SetProtocolType(EP_Https);
     EXPECT_EQ(L"https://srv1:8080/x;p=1#f", W(url.GetUrl()));
 
+    UrlParser unknown(L"http://srv1/a");
+    unknown.SetProtocolType(static_cast<E_Protocol>(9));  // no scheme text beyond the table
+    EXPECT_EQ(L"srv1/a", W(unknown.GetUrl()));
+    unknown.SetProtocolType(EP_None);
+    EXPECT_EQ(L"http://srv1/a", W(unknown.GetUrl()));
+
     UrlParser fresh;
     EXPECT_EQ(L"about:blank", W(fresh.GetUrl()));
     fresh.SetHostname(L"");
