@@ -113,6 +113,7 @@ LPCTSTR AFXAPI AfxGetFrameworkClass(LPCTSTR lpszName)
             {AFX_WND, CS_DBLCLKS, NULL},
             {AFX_WNDFRAMEORVIEW, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, (HBRUSH)(COLOR_WINDOW + 1)},
             {AFX_WNDCONTROLBAR, CS_DBLCLKS, (HBRUSH)(COLOR_BTNFACE + 1)},
+            {AFX_WNDMDIFRAME, CS_DBLCLKS, NULL},
         };
         for (auto& c : classes) {
             WNDCLASSW wc;

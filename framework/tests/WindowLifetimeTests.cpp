@@ -308,6 +308,22 @@ TEST(WindowClasses, RegisteringTwiceIsFineAndNamesAreStable)
     EXPECT_TRUE(grid.CreateEx(0, L"MFCGridCtrl", NULL, WS_POPUP, 0, 0, 10, 10, NULL, NULL));
 }
 
+TEST(WindowClasses, TheFrameworksOwnClassesAreThereByName)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), NULL, WS_POPUP, 0, 0, 100, 100, NULL, NULL));
+    for (LPCTSTR lpszClass : {AFX_WND, AFX_WNDFRAMEORVIEW, AFX_WNDCONTROLBAR, AFX_WNDMDIFRAME}) {
+        EXPECT_STREQ(lpszClass, AfxGetFrameworkClass(lpszClass));
+        // Created by name afterwards, as a library does that only makes sure the class is there.
+        CWnd child;
+        EXPECT_TRUE(child.CreateEx(0, lpszClass, NULL, WS_CHILD, 0, 0, 10, 10, parent.m_hWnd, (HMENU)7))
+            << CStringA(lpszClass).GetString();
+        WNDCLASSW wc;
+        EXPECT_TRUE(GetClassInfoW(AfxGetInstanceHandle(), lpszClass, &wc)) << CStringA(lpszClass).GetString();
+    }
+    EXPECT_STREQ(L"AfxMDIFrame100u", AFX_WNDMDIFRAME) << "the name the control library creates its splitters with";
+}
+
 TEST(WaitCursor, TheHourglassWhileTheObjectLives)
 {
     HCURSOR hArrow = LoadCursorW(NULL, IDC_ARROW);

@@ -14,8 +14,10 @@ FW_API BOOL AFXAPI AfxRegisterClass(WNDCLASS* lpWndClass);
 FW_API LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = 0, HBRUSH hbrBackground = 0,
                                           HICON hIcon = 0);
 
-// The framework's own classes, registered once for the whole process.
+// The framework's own classes, registered once for the whole process (AfxGetFrameworkClass
+// registers them; then any module creates windows of these names).
 #define AFX_WND L"AfxWnd"                  // CWnd::Create without a class: double clicks, arrow
 #define AFX_WNDFRAMEORVIEW L"AfxFrameOrView"  // frames and views: redraw on size, window colour
 #define AFX_WNDCONTROLBAR L"AfxControlBar"    // splitters and bars: button-face background
+#define AFX_WNDMDIFRAME L"AfxMDIFrame100u"    // the control library's splitters: double clicks, no background
 FW_API LPCTSTR AFXAPI AfxGetFrameworkClass(LPCTSTR lpszName);
