@@ -415,6 +415,9 @@ BOOL CDIBSectionLite::Create(unsigned long nWidth, unsigned long nHeight, long n
 
 BOOL CDIBSectionLite::Copy(CDIBSectionLite& source)
 {
+    // Onto itself the image stays as it is: emptying it first would lose the pixels to copy.
+    if (&source == this)
+        return IsValid();
     const BOOL bResult = SetBitmapExt(source.GetBitmapInfo(), source.GetDIBits());
     if (bResult)
     {

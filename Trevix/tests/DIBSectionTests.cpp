@@ -236,9 +236,13 @@ TEST(DIBSection, CopyTakesPixelsAndColourTable)
     ASSERT_TRUE(copy.Copy(source));
     EXPECT_EQ(3, copy.GetPixelIndex(2, 1));
     EXPECT_EQ(Hex(RGB(1, 2, 3)), Quad(copy.GetPixelColor(2, 1)));
+    EXPECT_TRUE(copy.Copy(copy)) << "onto itself";
+    EXPECT_EQ(CSize(4, 4), copy.GetSize());
+    EXPECT_EQ(3, copy.GetPixelIndex(2, 1));
     CDIBSectionLite empty;
     EXPECT_FALSE(copy.Copy(empty));
     EXPECT_FALSE(copy.IsValid());
+    EXPECT_FALSE(empty.Copy(empty));
 }
 
 // ---- BMP files ------------------------------------------------------------------------------------------
