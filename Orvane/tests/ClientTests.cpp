@@ -423,7 +423,7 @@ TEST_F(ClientTest, OrderIsCreatedOnceAndCancelledOnce)
 
 TEST_F(ClientTest, LongAnswerIsReadWhole)
 {
-    // Far more than one 2048-byte read: the answer arrives in many pieces of several sizes.
+    // Far more than one 2048-byte read: the answer arrives in many reads of several sizes.
     const size_t count = 3000;
     std::string rows;
     for (size_t i = 0; i < count; ++i)
