@@ -117,51 +117,33 @@ public:
 };
 
 // 108
-struct CRespQueryHold
+struct CRespQueryHold : CRespRowList<T_HoldInfo>
 {
-    std::vector<T_HoldInfo> list;
-    int code = -1;
-    CString message;
 };
 
 // 109
-struct CRespQueryEntrust
+struct CRespQueryEntrust : CRespRowList<T_EntrustInfo>
 {
-    std::vector<T_EntrustInfo> list;
-    int code = -1;
-    CString message;
 };
 
 // 110
-struct CRespQueryDeal
+struct CRespQueryDeal : CRespRowList<T_DealInfo>
 {
-    std::vector<T_DealInfo> list;
-    int code = -1;
-    CString message;
 };
 
 // 111
-struct CRespQueryCond
+struct CRespQueryCond : CRespRowList<T_CondOrderInfo>
 {
-    std::vector<T_CondOrderInfo> list;
-    int code = -1;
-    CString message;
 };
 
 // 112
-struct CRespQueryRiskRecord
+struct CRespQueryRiskRecord : CRespRowList<T_RiskRecordInfo>
 {
-    std::vector<T_RiskRecordInfo> list;
-    int code = -1;
-    CString message;
 };
 
 // 114
-struct CRespQueryFundCondition
+struct CRespQueryFundCondition : CRespRowList<T_FundConditionInfo>
 {
-    std::vector<T_FundConditionInfo> list;
-    int code = -1;
-    CString message;
 };
 
 // 121

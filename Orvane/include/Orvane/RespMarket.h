@@ -28,19 +28,13 @@ struct T_ContractInfo
 };
 
 // 118
-struct CRespMarketData
+struct CRespMarketData : CRespRowList<T_MarketDataInfo>
 {
-    std::vector<T_MarketDataInfo> list;
-    int code = -1;
-    CString message;
 };
 
 // 119
-struct CRespQueryContracts
+struct CRespQueryContracts : CRespRowList<T_ContractInfo>
 {
-    std::vector<T_ContractInfo> list;
-    int code = -1;
-    CString message;
 };
 
 ORVANE_API void ParseRespMarketData(const char* text, CRespMarketData* resp);

@@ -18,6 +18,16 @@
     Class& operator=(const Class& other);               \
     ~Class();
 
+// The answers that are a list of rows: the rows in answer order, then code and message. Each
+// such answer is its own type deriving from this one, so notifiers tell them apart.
+template <class Row>
+struct CRespRowList
+{
+    std::vector<Row> list;
+    int code = -1;
+    CString message;
+};
+
 // 100: the verification-code picture as Base64 text.
 class ORVANE_API CRespGetValidCode
 {
