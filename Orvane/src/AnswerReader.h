@@ -102,4 +102,13 @@ void ParseAnswer(const char* text, Record* resp, ReadResult readResult)
     }
 }
 
+// "result" is an object whose "list" array holds the rows.
+template <class Record, class ReadRow>
+void ParseListAnswer(const char* text, Record* resp, ReadRow readRow)
+{
+    ParseAnswer(text, resp, [&readRow](const Json::Value& result, Record& r) {
+        ReadList(RequireObject(result)["list"], r.list, readRow);
+    });
+}
+
 } // namespace orvane

@@ -6,15 +6,6 @@ using namespace orvane;
 
 namespace {
 
-// "result" is an object whose "list" array holds the rows.
-template <class Record, class ReadRow>
-void ParseListAnswer(const char* text, Record* resp, ReadRow readRow)
-{
-    ParseAnswer(text, resp, [&readRow](const Json::Value& result, Record& r) {
-        ReadList(RequireObject(result)["list"], r.list, readRow);
-    });
-}
-
 // The fifteen amounts that main and sub-account rows share, in their order.
 template <class Row>
 void ReadFundAmounts(const Json::Value& o, Row& row)
