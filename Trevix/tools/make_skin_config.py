@@ -3,7 +3,7 @@
 
     make_skin_config.py REPO_ROOT
 
-The keys and defaults are read from Trevix/src/FaceSchemeTables.cpp, so the files always carry
+The keys and defaults are read from Trevix/src/skin/FaceSchemeTables.cpp, so the files always carry
 the values the library falls back to. Writes into config/:
   ViewFace.xml       the face of each of the program's four view types, under both skin suffixes
   default_face.ini   the default colours and fonts (UTF-16 with a byte-order mark, so that the
@@ -35,7 +35,7 @@ TRADE_FONTS = (
 
 
 def read_tables(root):
-    with open(os.path.join(root, "Trevix", "src", "FaceSchemeTables.cpp"), encoding="utf-8") as f:
+    with open(os.path.join(root, "Trevix", "src", "skin", "FaceSchemeTables.cpp"), encoding="utf-8") as f:
         text = f.read()
     system = [(key, int(clr, 16)) for clr, key in
               re.findall(r'SysRow\(L"[^"]*", \w+, 0x([0-9A-F]{6}), L"(\w+)"\)', text)]
