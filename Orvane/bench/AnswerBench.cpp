@@ -1,9 +1,13 @@
-// Speed of the answer pipeline of the monitoring-service client: Base64 decoding and AES-128-CBC
-// decryption (share's CCodeFile::AESDecrypt), then the parser of the type (JSON, GBK widening of
-// every text, rows into records), for answers of 10, 1,000 and 10,000 rows of every list type.
-// jsoncpp's bare parse of the same JSON is printed beside it as the reference.
+// Speed of the answer pipeline of the monitoring-service client.
+// In memory: Base64 decoding and AES-128-CBC decryption (share's CCodeFile::AESDecrypt), then the
+// parser of the type (JSON, GBK widening of every text, rows into records), for answers of 10,
+// 1,000 and 10,000 rows of every list type, with jsoncpp's bare parse of the same JSON beside it.
+// Through WinHTTP: what the operator waits for, from SendRequest to the notifier's call, with the
+// answer read from a local peer, then decrypted and parsed, for 1,000 and 10,000 rows.
 //
-//   orvane_answer_bench [rounds-scale]
+//   orvane_answer_bench [memory|wire]     (both when not given)
+#include "BenchPeer.h"
+
 #include <Orvane/Orvane.h>
 #include <share/CodeFile.h>
 
@@ -201,10 +205,184 @@ std::function<size_t(const char*)> ListParser(void (*parse)(const char*, Record*
     };
 }
 
+// Answers of the client, each slot noting its code and rows and waking the waiting thread.
+class CTimingNotify : public CHttpDataNotify
+{
+public:
+    CTimingNotify() : m_done(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+    ~CTimingNotify() { CloseHandle(m_done); }
+
+    // Seconds until the next answer, -1 after a minute without one.
+    double Wait(double since)
+    {
+        if (WaitForSingleObject(m_done, 60000) != WAIT_OBJECT_0)
+            return -1;
+        return m_at - since;
+    }
+    int code = 0;
+    size_t rows = 0;
+
+#define BENCH_SLOT(Slot, Resp) \
+    void Slot(Resp* r) override { Finish(r->code, 0); }
+#define BENCH_LIST_SLOT(Slot, Resp) \
+    void Slot(Resp* r) override { Finish(r->code, r->list.size()); }
+    BENCH_SLOT(OnGetValidCode, CRespGetValidCode)
+    BENCH_SLOT(OnHeadToken, CRespHeadToken)
+    BENCH_SLOT(OnUserLogIn, CRespUserLogIn)
+    BENCH_SLOT(OnUserRights, CRespUserRights)
+    BENCH_SLOT(OnRefreshToken, CRespRefreshToken)
+    BENCH_SLOT(OnUserLogOut, CRespUserLogOut)
+    BENCH_LIST_SLOT(OnQueryPrimaryFund, CRespQueryPrimaryFund)
+    BENCH_LIST_SLOT(OnQuerySubFund, CRespQuerySubFund)
+    BENCH_LIST_SLOT(OnQueryHold, CRespQueryHold)
+    BENCH_LIST_SLOT(OnQueryEntrust, CRespQueryEntrust)
+    BENCH_LIST_SLOT(OnQueryDeal, CRespQueryDeal)
+    BENCH_LIST_SLOT(OnQueryCond, CRespQueryCond)
+    BENCH_LIST_SLOT(OnQueryRiskRecord, CRespQueryRiskRecord)
+    BENCH_SLOT(OnBuySellTrade, CRespBuySellTrade)
+    BENCH_LIST_SLOT(OnQueryFundCondition, CRespQueryFundCondition)
+    BENCH_SLOT(OnModifyHold, CRespModifyHold)
+    BENCH_SLOT(OnCloseOrder, CRespCloseOrder)
+    BENCH_SLOT(OnCancelOrder, CRespCancelOrder)
+    BENCH_LIST_SLOT(OnMarketData, CRespMarketData)
+    BENCH_LIST_SLOT(OnQueryContracts, CRespQueryContracts)
+    BENCH_SLOT(OnQueryTradeBill, CRespQueryTradeBill)
+    BENCH_SLOT(OnQueryCanOpenClose, CRespQueryCanOpenClose)
+#undef BENCH_SLOT
+#undef BENCH_LIST_SLOT
+
+private:
+    void Finish(int answerCode, size_t answerRows)
+    {
+        m_at = Now();
+        code = answerCode;
+        rows = answerRows;
+        SetEvent(m_done);
+    }
+
+    HANDLE m_done;
+    double m_at = 0;
+};
+
+struct T_WireType
+{
+    const char* name;
+    std::function<std::string(int rows)> answer;
+    std::function<size_t(const char* text)> parse;
+    std::function<void(CHttpReqClient* client)> send; // sends one request of the type
+};
+
+template <class Request>
+std::function<void(CHttpReqClient*)> Sender()
+{
+    return [](CHttpReqClient* client) {
+        Request r;
+        r.m_key = kKey;
+        client->SendRequest(&r);
+    };
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+double BareParse(const std::string& json)
+{
+    return Time([&] {
+        Json::Reader reader;
+        Json::Value root;
+        reader.parse(json.data(), json.data() + json.size(), root, true);
+    });
+}
+#pragma GCC diagnostic pop
+
+std::string WireAnswer(std::string json)
+{
+    // share's encryption ends a block that lacks one byte with the pad count, which a
+    // zero-padded answer of the service never holds; a trailing blank avoids that length.
+    if (json.size() % 16 == 15)
+        json += ' ';
+    return CCodeFile::AESEncrypt(json.c_str(), kKey);
+}
+
+// What the operator waits for: each answer read through WinHTTP from the in-process peer,
+// decrypted and parsed by the client on its worker, until the notifier is called.
+int WireBench()
+{
+    CBenchPeer peer;
+    if (!peer.Start())
+    {
+        std::printf("no local peer could listen\n");
+        return 1;
+    }
+    CTimingNotify notify;
+    CHttpReqClient* client = CreateHttpDataClient();
+    if (!client)
+        return 1;
+    client->SetNotifyer(&notify);
+    client->SetServer(L"http://127.0.0.1:" + CString(std::to_wstring(peer.Port()).c_str()));
+
+    const T_WireType types[] = {
+        {"106 main funds", [](int n) { return ListAnswer(n, [](int i) { return FundRow(i, true); }, "list"); },
+         ListParser(ParseRespQueryPrimaryFund), Sender<CReqQueryPrimaryFund>()},
+        {"108 holds", [](int n) { return ListAnswer(n, HoldRow, "list"); }, ListParser(ParseRespQueryHold),
+         Sender<CReqQueryHold>()},
+        {"109 orders", [](int n) { return ListAnswer(n, EntrustRow, "list"); }, ListParser(ParseRespQueryEntrust),
+         Sender<CReqQueryEntrust>()},
+        {"110 deals", [](int n) { return ListAnswer(n, DealRow, "list"); }, ListParser(ParseRespQueryDeal),
+         Sender<CReqQueryDeal>()},
+        {"118 market data", [](int n) { return ListAnswer(n, MarketRow, "list"); }, ListParser(ParseRespMarketData),
+         Sender<CReqMarketData>()},
+    };
+    const int sizes[] = {1000, 10000};
+    const int runs = 3;
+    std::printf("\nThrough WinHTTP from a local peer: SendRequest to the notifier's call (best of %d)\n", runs);
+    std::printf("%-20s %6s %9s %11s %13s %13s\n", "answer", "rows", "KiB", "waited ms", "decr+parse ms",
+                "jsoncpp ms");
+    int failures = 0;
+    for (const T_WireType& type : types)
+    {
+        for (int rows : sizes)
+        {
+            const std::string json = type.answer(rows);
+            const std::string wire = WireAnswer(json);
+            peer.SetAnswer(wire);
+            double best = -1;
+            for (int run = 0; run < runs; ++run)
+            {
+                const double start = Now();
+                type.send(client);
+                const double waited = notify.Wait(start);
+                if (waited < 0 || notify.code != 0 || notify.rows != static_cast<size_t>(rows))
+                {
+                    std::printf("%-20s %6d  no whole answer (code %d, %u rows)\n", type.name, rows, notify.code,
+                                static_cast<unsigned>(notify.rows));
+                    ++failures;
+                    break;
+                }
+                if (best < 0 || waited < best)
+                    best = waited;
+            }
+            if (best < 0)
+                continue;
+            const double pipeline = Time([&] {
+                const std::string plain = CCodeFile::AESDecrypt(wire.c_str(), kKey);
+                type.parse(plain.c_str());
+            });
+            std::printf("%-20s %6d %9.1f %11.1f %13.1f %13.1f\n", type.name, rows, wire.size() / 1024.0, best * 1000,
+                        pipeline * 1000, BareParse(json) * 1000);
+        }
+    }
+    client->Release();
+    return failures ? 1 : 0;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only == "wire")
+        return WireBench();
+
     const T_Type types[] = {
         {"103 rights", [](int n) { return ListAnswer(n, RightRow, "rightList"); },
          [](const char* t) { CRespUserRights r; ParseRespUserRights(t, &r); return r.rightList.size(); }},
@@ -268,5 +446,5 @@ int main()
                         rows / pipeline, rows / decrypt, rows / parse, rows / bare, sink ? "" : " ");
         }
     }
-    return 0;
+    return only == "memory" ? 0 : WireBench();
 }

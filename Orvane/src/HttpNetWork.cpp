@@ -2,16 +2,15 @@
 
 #include <share/Buf.h>
 #include <share/CodeFile.h>
+#include <share/HttpAnswer.h>
 
 #include <process.h>
 
 #include <new>
-#include <vector>
 
 namespace {
 
 const int kAttempts = 3;
-const DWORD kReadBlock = 2048;
 
 // Requests that change an account: after an attempt that broke once the request was handed
 // over, the service may have carried it out, and sending it again could double an order.
@@ -224,6 +223,9 @@ void CHttpNetWork::Process(const T_HttpReqItem& item)
         done = result == EA_DONE;
         if (result == EA_BROKEN && ChangesAccount(item.type))
             break;
+        // The same request would bring the same oversized answer again.
+        if (result == EA_TOO_LARGE)
+            break;
     }
     handles.CloseAll();
 
@@ -257,32 +259,14 @@ CHttpNetWork::E_Attempt CHttpNetWork::Attempt(T_HttpHandles& handles, const CStr
     if (!WinHttpReceiveResponse(handles.request, nullptr))
         return EA_BROKEN;
 
-    char block[kReadBlock];
-    for (;;)
+    switch (ReadHttpAnswer(handles.request, answer))
     {
-        DWORD available = 0;
-        if (!WinHttpQueryDataAvailable(handles.request, &available))
-            return EA_BROKEN;
-        if (available == 0)
-            return EA_DONE;
-        DWORD read = 0;
-        if (available <= kReadBlock)
-        {
-            if (!WinHttpReadData(handles.request, block, available, &read))
-                return EA_BROKEN;
-            if (read && !answer.WriteBuf(block, static_cast<int>(read)))
-                return EA_BROKEN;
-        }
-        else
-        {
-            std::vector<char> large(available);
-            if (!WinHttpReadData(handles.request, large.data(), available, &read))
-                return EA_BROKEN;
-            if (read && !answer.WriteBuf(large.data(), static_cast<int>(read)))
-                return EA_BROKEN;
-        }
-        if (read == 0)
-            return EA_DONE;
+    case EHAR_COMPLETE:
+        return EA_DONE;
+    case EHAR_TOO_LARGE:
+        return EA_TOO_LARGE;
+    default:
+        return EA_BROKEN;
     }
 }
 

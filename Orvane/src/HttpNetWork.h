@@ -64,12 +64,14 @@ public:
 
 private:
     // How an attempt ended: the answer was read whole; it failed before the request was handed
-    // over (nothing can have reached the service); or it broke after that.
+    // over (nothing can have reached the service); it broke after that (a body shorter than
+    // announced included); or the answer exceeded the bound of an answer's size.
     enum E_Attempt
     {
         EA_DONE,
         EA_NOT_SENT,
         EA_BROKEN,
+        EA_TOO_LARGE,
     };
 
     CHttpNetWork();

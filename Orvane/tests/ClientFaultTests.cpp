@@ -94,6 +94,9 @@ const T_Scenario kScenarios[] = {
      "[{\"do\":\"reset_mid_body\"}]", 2, 0, "成功", 3},
     {"error status with a body is read like any answer", kHolds, "[{\"do\":\"status_500\"}]", 1, 0, "成功", 3},
     {"stalled once, then answered", kHolds, "[{\"do\":\"hang\"}]", 2, 0, "成功", 3},
+    {"closed within the body, then answered", kHolds, "[{\"do\":\"close_mid_body\"}]", 2, 0, "成功", 3},
+    // Refused from its announced length, and not asked for again: it would come back as large.
+    {"answer beyond the size bound", kHolds, "[{\"body_bytes\":67108865}]", 1, -8888, "查询持仓發送數據失敗!", 0},
     {"refused three times", kHolds, "[{\"do\":\"refuse\"},{\"do\":\"refuse\"},{\"do\":\"refuse\"}]", 3, -8888,
      "查询持仓發送數據失敗!", 0},
     {"stalled three times", kHolds, "[{\"do\":\"hang\"},{\"do\":\"hang\"},{\"do\":\"hang\"}]", 3, -8888,
@@ -168,6 +171,32 @@ TEST_F(FaultTest, CharactersWithBackslashTrailBytesSurvive)
     ASSERT_EQ(1u, r.list.size());
     EXPECT_EQ(std::string("運誠錦\"1"), sim::Utf8(r.list[0].contractName));
     EXPECT_EQ(7, r.list[0].holdVolume);
+}
+
+// A list of 10,000 rows (several MB on the wire, read in many pieces) arrives whole.
+TEST_F(FaultTest, LargeListAnswerArrivesWhole)
+{
+    const int rows = 10000;
+    std::string answer = "{\"code\":0,\"message\":\"成功\",\"result\":{\"list\":[";
+    for (int i = 0; i < rows; ++i)
+    {
+        answer += i ? "," : "";
+        answer += "{\"contractName\":\"沪铜2407\",\"contractCode\":\"cu" + std::to_string(i) +
+                  "\",\"direction\":\"B\",\"holdVolume\":" + std::to_string(i) +
+                  ",\"openPrice\":78120.0,\"holdPrice\":78480.0,\"marginFunds\":117720.0,\"hqCode\":\"CU2407\","
+                  "\"marketId\":\"2001\"}";
+    }
+    answer += "]}}";
+    sim::Plan(kHolds, "[{\"answer\":" + answer + "}]");
+    SendHolds();
+    ASSERT_TRUE(m_notify.WaitFor(m_notify.Calls().size() + 1, 60000));
+    const CRespQueryHold& r = m_notify.holds.back();
+    EXPECT_EQ(0, r.code);
+    ASSERT_EQ(static_cast<size_t>(rows), r.list.size());
+    EXPECT_EQ(std::string("cu0"), sim::Utf8(r.list[0].contractCode));
+    EXPECT_EQ(std::string("cu9999"), sim::Utf8(r.list[rows - 1].contractCode));
+    EXPECT_EQ(rows - 1, r.list[rows - 1].holdVolume);
+    EXPECT_EQ(1u, sim::LogOf(kHolds).size());
 }
 
 TEST_F(FaultTest, UnreachableServiceGivesTransportFailure)

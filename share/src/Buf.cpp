@@ -69,6 +69,28 @@ bool CBuf::WriteBuf(const void* data, int length)
     return true;
 }
 
+bool CBuf::Reserve(int size)
+{
+    return size <= m_nCapacity || ReSize(size);
+}
+
+bool CBuf::WriteBufDoubling(const void* data, int length)
+{
+    if (length < 1 || data == nullptr)
+        return false;
+    if (length > INT_MAX - m_nDataLen)
+        return false;
+    const int needed = m_nDataLen + length;
+    if (needed > m_nCapacity)
+    {
+        const int doubled = m_nCapacity > INT_MAX / 2 ? INT_MAX : 2 * m_nCapacity;
+        // Twice the capacity may not be reachable near the int range: the exact size still is.
+        if (!(doubled > needed && ReSize(doubled)) && !ReSize(needed))
+            return false;
+    }
+    return WriteBuf(data, length);
+}
+
 unsigned int CBuf::GetDataLen() const
 {
     return static_cast<unsigned int>(m_nDataLen);

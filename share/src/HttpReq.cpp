@@ -1,9 +1,8 @@
 #include <share/HttpReq.h>
-#include <vector>
+#include <share/HttpAnswer.h>
 
 namespace
 {
-const DWORD SmallRead = 2048;
 const DWORD CrackBuffer = 512;
 }
 
@@ -88,40 +87,8 @@ bool CHttpReq::SendRequest(const wchar_t* headers, const char* data, int length,
                              &status, &statusSize, WINHTTP_NO_HEADER_INDEX))
         return false;
 
-    // An announced length that the body falls short of means the answer was cut off.
-    DWORD announced = 0;
-    DWORD announcedSize = sizeof(announced);
-    const bool haveLength = WinHttpQueryHeaders(m_hRequest, WINHTTP_QUERY_CONTENT_LENGTH | WINHTTP_QUERY_FLAG_NUMBER,
-                                                WINHTTP_HEADER_NAME_BY_INDEX, &announced, &announcedSize,
-                                                WINHTTP_NO_HEADER_INDEX) != FALSE;
-    unsigned long long received = 0;
-
-    char small[SmallRead];
-    for (;;)
-    {
-        DWORD available = 0;
-        if (!WinHttpQueryDataAvailable(m_hRequest, &available))
-            return false;
-        if (available == 0)
-            break;
-        DWORD got = 0;
-        if (available <= SmallRead)
-        {
-            if (!WinHttpReadData(m_hRequest, small, available, &got))
-                return false;
-            answer.WriteBuf(small, static_cast<int>(got));
-            received += got;
-        }
-        else
-        {
-            std::vector<char> block(available);
-            if (!WinHttpReadData(m_hRequest, block.data(), available, &got))
-                return false;
-            answer.WriteBuf(block.data(), static_cast<int>(got));
-            received += got;
-        }
-    }
-    if (haveLength && received < announced)
+    // An answer cut off before its announced length, or beyond the bound, did not succeed.
+    if (ReadHttpAnswer(m_hRequest, answer) != EHAR_COMPLETE)
         return false;
     // The body of an error answer is kept for the caller, but the request did not succeed.
     return status < 400;

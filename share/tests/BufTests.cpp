@@ -1,4 +1,5 @@
-// CBuf: growth to exactly the needed size in whole grow blocks, copying and comparing.
+// CBuf: growth to exactly the needed size in whole grow blocks, growth by doubling and
+// reserving for large totals, copying and comparing.
 #include <share/Buf.h>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,86 @@ TEST(Buf, CollectsChunksIntoOneTerminatedAnswer)
     ASSERT_TRUE(buf.WriteBuf("", 1));
     EXPECT_EQ(expected, std::string(buf.GetBuffer()));
     EXPECT_EQ(expected.size() + 1, buf.GetDataLen());
+}
+
+// Appends total bytes in pieces of chunk bytes through append and answers how many times the
+// block moved (each move copies the whole buffer); checks the bytes on the way.
+template <class Append>
+int CountGrowths(CBuf& buf, int total, int chunk, Append append)
+{
+    std::string piece(static_cast<size_t>(chunk), '\0');
+    int growths = 0;
+    char* block = buf.GetBuffer();
+    for (int written = 0; written < total; written += chunk)
+    {
+        for (int i = 0; i < chunk; ++i)
+            piece[static_cast<size_t>(i)] = static_cast<char>((written + i) % 251);
+        if (!append(buf, piece.data(), chunk))
+            return -1;
+        if (buf.GetBuffer() != block)
+        {
+            ++growths;
+            block = buf.GetBuffer();
+        }
+    }
+    for (int i = 0; i < total; i += 4093)
+    {
+        if (buf.GetBuffer()[i] != static_cast<char>(i % 251))
+            return -2;
+    }
+    return growths;
+}
+
+// A 4 MB answer read in the 2 KB pieces of an HTTP read: appending by doubling moves the block a
+// handful of times (each move copies at most the data so far, so all copying adds up to less
+// than twice the answer); WriteBuf grows to the exact size and moves it at every block.
+TEST(Buf, DoublingKeepsLargeAppendsLinear)
+{
+    const int total = 4 << 20;
+    CBuf doubling(1024);
+    const int doublingGrowths = CountGrowths(doubling, total, 2048, [](CBuf& b, const char* p, int n) {
+        return b.WriteBufDoubling(p, n);
+    });
+    EXPECT_GE(doublingGrowths, 1);
+    EXPECT_LE(doublingGrowths, 13); // 2 KB doubled 11 times is 4 MB
+    EXPECT_EQ(static_cast<unsigned int>(total), doubling.GetDataLen());
+
+    CBuf exact(1024);
+    EXPECT_EQ(total / 2048, CountGrowths(exact, total, 2048, [](CBuf& b, const char* p, int n) {
+        return b.WriteBuf(p, n);
+    }));
+}
+
+TEST(Buf, DoublingRefusesLikeWriteBufAndFillsBeforeGrowing)
+{
+    CBuf buf(16);
+    EXPECT_FALSE(buf.WriteBufDoubling("x", 0));
+    EXPECT_FALSE(buf.WriteBufDoubling(nullptr, 3));
+    ASSERT_TRUE(buf.WriteBufDoubling("0123456789", 10));
+    EXPECT_FALSE(buf.WriteBufDoubling("x", INT_MAX));
+    char* block = buf.GetBuffer();
+    ASSERT_TRUE(buf.WriteBufDoubling("abcdef", 6)); // fits the first block of 16
+    EXPECT_EQ(block, buf.GetBuffer());
+    ASSERT_TRUE(buf.WriteBufDoubling("!", 1));
+    EXPECT_EQ("0123456789abcdef!", Contents(buf));
+    EXPECT_EQ(32, ProbeCapacity(buf)); // twice 16, not the 17 bytes needed in whole blocks
+}
+
+TEST(Buf, ReserveKeepsTheDataAndSparesLaterGrowth)
+{
+    CBuf buf(1024);
+    ASSERT_TRUE(buf.WriteBuf("abc", 3));
+    ASSERT_TRUE(buf.Reserve(100000));
+    EXPECT_EQ("abc", Contents(buf)); // unlike AllotBuffer, which empties what it grows
+    char* block = buf.GetBuffer();
+    std::string rest(100000 - 3, 'z');
+    ASSERT_TRUE(buf.WriteBuf(rest.data(), static_cast<int>(rest.size())));
+    EXPECT_EQ(block, buf.GetBuffer());
+    EXPECT_TRUE(buf.Reserve(10)); // already enough: nothing changes
+    EXPECT_EQ(block, buf.GetBuffer());
+    EXPECT_EQ(100000u, buf.GetDataLen());
+    EXPECT_FALSE(buf.Reserve(INT_MAX)); // whole blocks past the int range
+    EXPECT_EQ(block, buf.GetBuffer());
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 """Test peer for CHttpReq: a small HTTP server on 127.0.0.1.
 
 Paths: GET /hello (a short answer), POST /echo (the body and the X-Test header back),
-GET /big (100,000 bytes), GET /missing (404 with a body), GET /error (500), GET /reset (part of a
-body, then a connection reset). Prints "PORT <n>" once listening; stops after 300 seconds.
+GET /big (100,000 bytes), GET /chunked (3,000,000 bytes, chunked, no length), GET /short (10 of
+an announced 1,000 bytes, then an orderly close), GET /missing (404 with a body), GET /error
+(500), GET /reset (part of a body, then a connection reset). Bodies are bytes i % 251. Prints "PORT <n>" once listening; stops after 300 seconds.
 """
 import argparse
 import http.server
@@ -35,6 +36,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(200, b"hello")
         elif self.path == "/big":
             self.answer(200, bytes(i % 251 for i in range(100000)))
+        elif self.path == "/chunked":
+            body = bytes(i % 251 for i in range(3000000))
+            self.send_response(200)
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            for offset in range(0, len(body), 65536):
+                piece = body[offset:offset + 65536]
+                self.wfile.write(b"%x\r\n" % len(piece) + piece + b"\r\n")
+            self.wfile.write(b"0\r\n\r\n")
+        elif self.path == "/short":
+            self.send_response(200)
+            self.send_header("Content-Length", "1000")
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(bytes(range(10)))
+            self.close_connection = True
         elif self.path == "/missing":
             self.answer(404, b"not here")
         elif self.path == "/error":

@@ -22,7 +22,8 @@ import wire
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTROL = "/__sim/"
-ACTIONS = ("ok", "refuse", "reset_mid_body", "status_500", "non_json", "bad_base64", "plain_json", "hang")
+ACTIONS = ("ok", "refuse", "reset_mid_body", "close_mid_body", "status_500", "non_json", "bad_base64",
+           "plain_json", "hang")
 
 
 class State:
@@ -190,6 +191,9 @@ class Handler(socketserver.BaseRequestHandler):
             wire_body = b"!!not*base64!!"
         if "raw_body" in step:
             wire_body = step["raw_body"].encode("latin-1")
+        if "body_bytes" in step:
+            # An oversized answer: that many Base64 characters, which the client must refuse.
+            wire_body = b"A" * int(step["body_bytes"])
 
         if action == "refuse":
             reset_connection(sock)
@@ -198,6 +202,11 @@ class Handler(socketserver.BaseRequestHandler):
             sock.sendall(head + wire_body[:max(1, len(wire_body) // 2)])
             time.sleep(0.2)
             reset_connection(sock)
+        elif action == "close_mid_body":
+            # An orderly close within the body: the client sees fewer bytes than announced.
+            head = ("HTTP/1.1 200 OK\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % len(wire_body))
+            sock.sendall(head.encode("ascii") + wire_body[:max(1, len(wire_body) // 2)])
+            sock.shutdown(socket.SHUT_WR)
         elif action == "hang":
             # Hold the connection until the client gives up.
             try:
@@ -206,7 +215,10 @@ class Handler(socketserver.BaseRequestHandler):
             except OSError:
                 pass
         else:
-            send_answer(sock, 500 if action == "status_500" else 200, wire_body)
+            try:
+                send_answer(sock, 500 if action == "status_500" else 200, wire_body)
+            except OSError:
+                pass  # the client stopped reading (an oversized answer)
 
     def answer_document(self, path, headers, body, entry):
         """Checks the request as the real service would and answers it. Returns (doc, key)."""

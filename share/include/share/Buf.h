@@ -1,6 +1,8 @@
 #pragma once
 // CBuf: a growable byte buffer. It grows to exactly what is needed, rounded up to whole grow
-// blocks (the constructor's block, clamped to 1..4096 at every growth); there is no doubling.
+// blocks (the constructor's block, clamped to 1..4096 at every growth); WriteBuf never doubles.
+// A caller that appends a large total chunk by chunk uses Reserve or WriteBufDoubling instead:
+// growing to the exact size copies the whole buffer at every chunk (quadratic cost).
 // No lock: one buffer belongs to one thread at a time.
 #include <share/ShareApi.h>
 
@@ -18,6 +20,12 @@ public:
     bool AllotBuffer(int size);
     // Appends length bytes; false (and no change) for no bytes, a null pointer or a failed growth.
     bool WriteBuf(const void* data, int length);
+    // Makes room for at least size bytes keeping the data (AllotBuffer empties a buffer that it
+    // grows); false (and no change) when growth fails.
+    bool Reserve(int size);
+    // Appends like WriteBuf, but a buffer too short grows to at least twice its capacity, so that
+    // n bytes appended in pieces cost O(n) copying in all.
+    bool WriteBufDoubling(const void* data, int length);
     unsigned int GetDataLen() const;
     // The block itself (null before the first growth), valid until the next growth, clearing
     // with freeing, assignment or destruction. Ends with a zero only when the caller wrote one.

@@ -15,7 +15,8 @@ public:
     // Opens a session, a connection and a request for url ("POST" when post, else "GET").
     bool Connect(const wchar_t* url, bool post);
     // Sends the request and appends the answer body to answer. True when the whole body arrived
-    // (as long as announced) and the server answered with a status below 400.
+    // (as long as announced, at most kHttpAnswerLimit bytes) and the server answered with a
+    // status below 400.
     bool SendRequest(const wchar_t* headers, const char* data, int length, CBuf& answer);
 
 private:

@@ -1,0 +1,27 @@
+#pragma once
+// Reading an HTTP answer body into a CBuf: the read loop that CHttpReq and the monitoring-service
+// client share. Its cost is linear in the body's size: the buffer is reserved once from the
+// announced length, and without one it grows to at least twice its size whenever a chunk does
+// not fit. A body beyond maxBytes is refused (as soon as the announced length shows it).
+//
+//   switch (ReadHttpAnswer(request, answer)) { case EHAR_COMPLETE: ... }
+#include <share/ShareApi.h>
+#include <share/Buf.h>
+#include <windows.h>
+#include <winhttp.h>
+
+enum E_HttpAnswerRead
+{
+    EHAR_COMPLETE,  // read to its end, as long as announced (when a length was announced)
+    EHAR_SHORT,     // ended before the announced length: the answer was cut off
+    EHAR_BROKEN,    // a WinHTTP call failed, or the buffer could not grow
+    EHAR_TOO_LARGE, // announced or grew beyond maxBytes; the rest is not read
+};
+
+// The bound of an answer's body unless a caller gives another: far above any answer the
+// monitoring service sends (a list of 10,000 rows is a few MB), far below exhausting memory.
+const unsigned int kHttpAnswerLimit = 64u * 1024 * 1024;
+
+// Reads the body of a request whose answer has been received (WinHttpReceiveResponse) and
+// appends it to answer. On failure answer holds what was read before it.
+SHARE_API E_HttpAnswerRead ReadHttpAnswer(HINTERNET request, CBuf& answer, unsigned int maxBytes = kHttpAnswerLimit);
