@@ -196,10 +196,10 @@ void CQuotePluginCommnunication::OnReceive()
 
         if (pMessage->m_nType == EMMT_RespAuth)
         {
-            // Only an accepted login authenticates the connection; a refusal leaves it
-            // unauthenticated (no heartbeats) and still reaches the application.
-            const CMmiRespAuth* pAuth = static_cast<const CMmiRespAuth*>(pMessage);
-            InterlockedExchange(&m_nAuthState, pAuth->m_anAuthResult[0] == 0 ? AuthOk : AuthNone);
+            // Any authentication answer authenticates the connection, whatever its values: the
+            // protocol gives their meaning nowhere, and servers that answer success with a
+            // non-zero value exist. A refusal comes as an error answer (30, 31) or a close.
+            InterlockedExchange(&m_nAuthState, AuthOk);
         }
         else if (pMessage->m_nType == EMMT_RespError)
         {

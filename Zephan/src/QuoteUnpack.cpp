@@ -98,20 +98,10 @@ CMmiQuotePluginBase* ParseError(const T_PacketBody& packet)
     return pError;
 }
 
-// One market record, read within its own record length. False when it is cut short or holds
-// no valid session count; the caller then keeps the markets read so far.
-bool ReadMarketRecord(CWireReader& record, unsigned int uCodePage, CMarketInfo& info)
+// Fills a market from its record: p holds the fixed part and the nSessions sessions behind it.
+void ReadMarketRecord(const unsigned char* p, unsigned int nSessions, unsigned int uCodePage, CMarketInfo& info)
 {
-    const unsigned char* p = nullptr;
-    if (!record.Bytes(p, MARKET_RECORD_FIXED))
-        return false;
-    const unsigned int nSessions = p[206];
-    if (nSessions < 1 || nSessions > MARKET_MAX_SESSIONS)
-        return false;
-    const unsigned char* pSessions = nullptr;
-    if (!record.Bytes(pSessions, nSessions * 8))
-        return false;
-
+    const unsigned char* pSessions = p + MARKET_RECORD_FIXED;
     const unsigned int uMarketId = ReadLe16(p);
     info.m_nMarketId = static_cast<int>(uMarketId);
     const unsigned int uClass = p[2];
@@ -163,40 +153,63 @@ bool ReadMarketRecord(CWireReader& record, unsigned int uCodePage, CMarketInfo& 
         period.m_nClose = anMinutes[2 * i + 1] - 1;
         info.m_aOpenCloseTime.Add(period);
     }
-    return true;
 }
 
-CMmiQuotePluginBase* ParseMarketInfo(const T_PacketBody& packet)
+// Walks a market list. A market record (kind 0) is read by its own layout (the fixed part, then
+// as many sessions as it counts), bounded by the end of the body: its record length is not used,
+// and servers fill it differently. Any other kind is skipped by its record length. onMarket(p,
+// nSessions) sees each market; the walk ends at a record cut by the body's end or with a session
+// count outside 1..20. False when the list is malformed or onMarket refuses (the parser fails).
+template <class OnMarket>
+bool WalkMarketList(const T_PacketBody& packet, OnMarket onMarket)
 {
-    std::unique_ptr<CMmiRespMarketInfo> pAnswer(new CMmiRespMarketInfo);
-    pAnswer->m_aMarketInfos.SetSize(0, 32);
-    const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
     CWireReader reader(packet.m_pBody, packet.m_nBody);
     while (reader.Remaining() > 0)
     {
         unsigned int uLength = 0, uKind = 0;
         if (!reader.U16(uLength) || !reader.U8(uKind))
             break;
-        // The record length counts its 3-byte prefix; every record moves on by it, and a market
-        // record is read within it.
         if (uKind != 0)
         {
             if (uLength < MARKET_RECORD_PREFIX || !reader.Skip(uLength - MARKET_RECORD_PREFIX))
-                return nullptr;
+                return false;
             continue;
         }
-        if (uCodePage == 0)
-            return nullptr;
-        if (uLength < MARKET_RECORD_PREFIX || !reader.Has(uLength - MARKET_RECORD_PREFIX))
+        if (!reader.Has(MARKET_RECORD_FIXED))
             break;
-        const size_t nRecord = uLength - MARKET_RECORD_PREFIX;
-        CWireReader record(reader.Current(), nRecord);
-        std::unique_ptr<CMarketInfo> pInfo(new CMarketInfo);
-        if (!ReadMarketRecord(record, uCodePage, *pInfo))
+        const unsigned int nSessions = reader.Current()[MARKET_RECORD_FIXED - 1];
+        if (nSessions < 1 || nSessions > MARKET_MAX_SESSIONS)
             break;
-        pAnswer->m_aMarketInfos.Add(pInfo.release());
-        reader.Skip(nRecord);
+        const unsigned char* p = nullptr;
+        if (!reader.Bytes(p, MARKET_RECORD_FIXED + 8 * nSessions))
+            break;
+        if (!onMarket(p, nSessions))
+            return false;
     }
+    return true;
+}
+
+CMmiQuotePluginBase* ParseMarketInfo(const T_PacketBody& packet)
+{
+    const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
+    // Counted first, so that the array is allocated once however many markets the body holds
+    // (growing by 32 at a time would copy it over and over).
+    INT_PTR nMarkets = 0;
+    const bool bWellFormed = WalkMarketList(packet, [&](const unsigned char*, unsigned int) {
+        ++nMarkets;
+        return uCodePage != 0;
+    });
+    if (!bWellFormed)
+        return nullptr;
+    std::unique_ptr<CMmiRespMarketInfo> pAnswer(new CMmiRespMarketInfo);
+    pAnswer->m_aMarketInfos.SetSize(0, std::max<INT_PTR>(32, nMarkets));
+    WalkMarketList(packet, [&](const unsigned char* p, unsigned int nSessions) {
+        std::unique_ptr<CMarketInfo> pInfo(new CMarketInfo);
+        ReadMarketRecord(p, nSessions, uCodePage, *pInfo);
+        pAnswer->m_aMarketInfos.Add(pInfo.get());
+        pInfo.release();
+        return true;
+    });
     return pAnswer.release();
 }
 
@@ -211,6 +224,25 @@ E_RecordStep CheckRecordLength(size_t nRecord, size_t nLeft, size_t nFixedPart)
     if (nRecord < nFixedPart)
         return ERS_Fail;   // shorter than its own fixed part
     return ERS_Read;
+}
+
+// How many records a contract or price list yields, walked by their length fields as its parser
+// walks them (a list that its parser refuses may count more), so that the answer's array is
+// allocated once: growing a framework array by at most 1,024 elements at a time copies it over
+// and over, a cost that grows with the square of the count.
+INT_PTR CountRecords(const T_PacketBody& packet, size_t nFixedPart)
+{
+    INT_PTR nCount = 0;
+    size_t nPos = 0;
+    while (packet.m_nBody - nPos >= nFixedPart)
+    {
+        const size_t nRecord = ReadLe16(packet.m_pBody + nPos);
+        if (CheckRecordLength(nRecord, packet.m_nBody - nPos, nFixedPart) != ERS_Read)
+            break;
+        ++nCount;
+        nPos += nRecord;
+    }
+    return nCount;
 }
 
 // Reads the optional fields of a record of nRecord bytes (at pRecord) from nFixed on, in bit
@@ -278,7 +310,7 @@ CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
 {
     std::unique_ptr<CMmiRespMerchInfo> pAnswer(new CMmiRespMerchInfo);
     if (packet.m_nBody + QUOTE_HEADER_SIZE > MERCH_LARGE_ANSWER)
-        pAnswer->m_aMerchInfos.SetSize(0, 1000);
+        pAnswer->m_aMerchInfos.SetSize(0, std::max<INT_PTR>(1000, CountRecords(packet, MERCH_RECORD_FIXED)));
     const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
     const T_PresenceField* pTable = GetMerchFieldTable();
 
@@ -299,7 +331,11 @@ CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
         if (uCodePage == 0)
             return nullptr;
 
+        // The optional fields start at the fixed-part length: one inside the fixed part would
+        // read the record's own fields again as optional ones.
         const size_t nFixed = ReadLe16(pRecord + 2);
+        if (nFixed < MERCH_RECORD_FIXED)
+            return nullptr;
         pAnswer->m_nMarketId = static_cast<int>(ReadLe16(pRecord + 4));
         std::unique_ptr<CMerchInfo> pInfo(new CMerchInfo);
         pInfo->m_nMarketId = pAnswer->m_nMarketId;
@@ -320,6 +356,7 @@ template <class TAnswer>
 CMmiQuotePluginBase* ParsePrices(const T_PacketBody& packet)
 {
     std::unique_ptr<TAnswer> pAnswer(new TAnswer);
+    pAnswer->m_aPrices.SetSize(0, CountRecords(packet, PRICE_RECORD_FIXED));
     const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
     const T_PresenceField* pTable = GetPriceFieldTable();
     const bool bPush = packet.m_uWireType == QWT_PUSH_PRICE;
@@ -343,6 +380,8 @@ CMmiQuotePluginBase* ParsePrices(const T_PacketBody& packet)
             return nullptr;
 
         const size_t nFixed = ReadLe16(pRecord + 2);
+        if (nFixed < PRICE_RECORD_FIXED)
+            return nullptr;
         pPrice->m_TimeCurrent.m_Time = CGmtTime(static_cast<__int64>(ReadLe32(pRecord + 4)));
         pPrice->m_TimeCurrent.m_uMillisecond = ReadLe16(pRecord + 8);
         pPrice->m_nMarketId = static_cast<int>(ReadLe16(pRecord + 10));

@@ -514,30 +514,67 @@ TEST_F(PluginManager, AuthenticationFollowsTheServersAnswers)
     EXPECT_EQ(2, state.m_nAuthState);
     EXPECT_EQ(1, state.m_nConnected);
 
-    // An accepted login authenticates again; a refused one does not.
+    // An authentication answer authenticates again.
     ASSERT_TRUE(SendAuth(session.manager, -1));
     Answer again;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespAuth, again, 1));
     ServerState(session.manager, state);
     EXPECT_EQ(0, state.m_nAuthState);
 
-    const std::string refused = Hex(AnswerPacket(2, Bytes().I32(1).I32(0).I32(0)));
-    ASSERT_EQ("OK 1", control.Command("SEND " + refused));
-    Answer refusal;
-    ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespAuth, refusal, 2));
-    EXPECT_EQ(1, refusal.value);
+    // So does one whose first value is not 0: what its values mean is not known, and the
+    // application still receives it to judge. An error 30 ends the authentication first.
+    ASSERT_EQ("OK", control.Command("FAULT on=200 do=error arg=30").substr(0, 2));
+    ASSERT_TRUE(session.manager->SendReq(&prices, -1));
+    ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespError, error, 1));
     ServerState(session.manager, state);
-    EXPECT_EQ(2, state.m_nAuthState);
+    ASSERT_EQ(2, state.m_nAuthState);
+    const std::string nonZero = Hex(AnswerPacket(2, Bytes().I32(1).I32(0).I32(0)));
+    ASSERT_EQ("OK 1", control.Command("SEND " + nonZero));
+    Answer unusual;
+    ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespAuth, unusual, 2));
+    EXPECT_EQ(1, unusual.value);
+    ServerState(session.manager, state);
+    EXPECT_EQ(0, state.m_nAuthState);
 
     // Other error codes leave the authentication alone.
     ASSERT_TRUE(SendAuth(session.manager, -1));
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespAuth, again, 3));
     ASSERT_EQ("OK", control.Command("FAULT on=200 do=error arg=25").substr(0, 2));
     ASSERT_TRUE(session.manager->SendReq(&prices, -1));
-    ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespError, error, 1));
+    ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespError, error, 2));
     EXPECT_EQ(0, error.value);
     ServerState(session.manager, state);
     EXPECT_EQ(0, state.m_nAuthState);
+}
+
+// A server written apart from the client may fill what the client does not use its own way: an
+// authentication answer whose first value is not 0 for a login it accepted, market records
+// whose length field differs from their layout.
+TEST_F(PluginManager, ServersThatFillFieldsTheirOwnWayAreServed)
+{
+    ASSERT_EQ("OK", control.Command("FAULT on=2 do=first arg=1").substr(0, 2));
+    Session session(port);
+    ASSERT_TRUE(session.notify.WaitConnected(1));
+    Answer auth;
+    ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespAuth, auth));
+    EXPECT_EQ(1, auth.value);
+    CQuotePluginServerState state;
+    ServerState(session.manager, state);
+    EXPECT_EQ(0, state.m_nAuthState);   // so the connection gets its heartbeats
+
+    for (int delta : {-3, 5})
+    {
+        ASSERT_EQ("OK", control.Command("FAULT on=50 do=reclen arg=" + std::to_string(delta)).substr(0, 2));
+        CMmiReqMarketInfo markets;
+        markets.m_nMarketId = 2001;
+        markets.m_aMarketKeys.Add(CMarketKey(-1, 2002));
+        markets.m_aMarketKeys.Add(CMarketKey(-1, 2003));
+        ASSERT_TRUE(session.manager->SendReq(&markets, -1)) << delta;
+        Answer answer;
+        ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMarketInfo, answer, delta < 0 ? 0 : 1)) << delta;
+        EXPECT_EQ((std::vector<int>{2001, 2002, 2003}), answer.ids) << delta;
+        EXPECT_EQ((std::vector<std::wstring>{L"上期所", L"大商所", L"郑商所"}), answer.names) << delta;
+    }
 }
 
 TEST_F(PluginManager, ServerCloseIsReportedOnceAndTheNextSendReconnects)

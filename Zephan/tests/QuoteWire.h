@@ -34,10 +34,11 @@ public:
         m_data.insert(m_data.end(), other.m_data.begin(), other.m_data.end());
         return *this;
     }
-    void PatchU16(size_t at, unsigned v)
+    Bytes& PatchU16(size_t at, unsigned v)
     {
         m_data[at] = static_cast<uint8_t>(v & 0xFF);
         m_data[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+        return *this;
     }
     void PatchU32(size_t at, uint32_t v)
     {

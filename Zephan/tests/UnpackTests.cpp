@@ -329,27 +329,50 @@ TEST(UnpackMarketInfo, RecordLoopStopsAtBadSessionCountsAndSkipsOtherKinds)
     EXPECT_TRUE(Unpack(AnswerPacket(50, runaway)).skipped);
 }
 
-TEST(UnpackMarketInfo, ARecordIsReadWithinItsOwnLength)
+// A market record is read by its layout (fixed part and counted sessions), whatever its length
+// field says, and the list moves on by that layout; only the end of the body bounds it.
+TEST(UnpackMarketInfo, ARecordIsReadByItsLayoutNotItsLengthField)
 {
-    // Longer than its layout: the extra bytes are passed over and the next record is read.
-    Bytes padded = MarketRecord(1, 0, 0, {}, {32400, 36000});
-    padded.PatchU16(0, static_cast<unsigned>(padded.Size() + 6));
-    padded.Zeros(6);
-    Bytes body;
-    body.Append(padded).Append(MarketRecord(2, 0, 0, {}, {32400, 36000}));
-    Unpacked u = Unpack(AnswerPacket(50, body));
-    CMmiRespMarketInfo* answer = As<CMmiRespMarketInfo>(u, EMMT_RespMarketInfo);
-    ASSERT_TRUE(answer);
-    ASSERT_EQ(2, answer->m_aMarketInfos.GetSize());
-    EXPECT_EQ(2, answer->m_aMarketInfos[1]->m_nMarketId);
+    const std::vector<int32_t> one = {32400, 36000};
+    const std::vector<int32_t> two = {32400, 36000, 50400, 54000};
+    const struct
+    {
+        const char* what;
+        int lengthDelta;   // added to the first record's length field (0: left as the layout)
+        int setLength;     // or the length field set to this (-1: not set)
+    } cases[] = {
+        {"length as the layout", 0, -1},
+        {"length 3 below the layout", -3, -1},
+        {"length 8 above the layout", 8, -1},
+        {"length 0", 0, 0},
+        {"length 0xFFFF", 0, 0xFFFF},
+    };
+    for (const auto& c : cases)
+    {
+        Bytes first = MarketRecord(1, 0, 0, {}, two);
+        if (c.setLength >= 0)
+            first.PatchU16(0, static_cast<unsigned>(c.setLength));
+        else
+            first.PatchU16(0, static_cast<unsigned>(static_cast<int>(first.Size()) + c.lengthDelta));
+        Bytes body;
+        body.Append(first).Append(MarketRecord(2, 0, 0, {}, one)).Append(MarketRecord(3, 0, 0, {}, two));
+        const Unpacked u = Unpack(AnswerPacket(50, body));
+        CMmiRespMarketInfo* answer = As<CMmiRespMarketInfo>(u, EMMT_RespMarketInfo);
+        ASSERT_TRUE(answer) << c.what;
+        ASSERT_EQ(3, answer->m_aMarketInfos.GetSize()) << c.what;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(i + 1, answer->m_aMarketInfos[i]->m_nMarketId) << c.what;
+        EXPECT_EQ(2, answer->m_aMarketInfos[0]->m_aOpenCloseTime.GetSize()) << c.what;
+        EXPECT_EQ(1, answer->m_aMarketInfos[1]->m_aOpenCloseTime.GetSize()) << c.what;
+    }
 
-    // Shorter than its sessions: it ends the list; the markets before it stay.
-    Bytes cut = MarketRecord(3, 0, 0, {}, {32400, 36000, 50400, 54000});
-    cut.PatchU16(0, static_cast<unsigned>(cut.Size() - 8));
-    Bytes body2;
-    body2.Append(MarketRecord(1, 0, 0, {}, {32400, 36000})).Append(cut);
-    u = Unpack(AnswerPacket(50, body2));
-    answer = As<CMmiRespMarketInfo>(u, EMMT_RespMarketInfo);
+    // Sessions cut by the end of the body: the list ends there; the markets before it stay.
+    Bytes cut = MarketRecord(3, 0, 0, {}, two);
+    cut.Vec().pop_back();
+    Bytes body;
+    body.Append(MarketRecord(1, 0, 0, {}, one)).Append(cut);
+    const Unpacked u = Unpack(AnswerPacket(50, body));
+    CMmiRespMarketInfo* answer = As<CMmiRespMarketInfo>(u, EMMT_RespMarketInfo);
     ASSERT_TRUE(answer);
     ASSERT_EQ(1, answer->m_aMarketInfos.GetSize());
     EXPECT_EQ(1, answer->m_aMarketInfos[0]->m_nMarketId);
@@ -444,6 +467,9 @@ TEST(UnpackMerchInfo, RecordListMustBeConsumedExactly)
         {"last record claims more than remains", Bytes().Append(a).Append(MerchRecord(1, "c", 0, Bytes().Zeros(10), 60)), 1},
         {"record length 0", Bytes().Append(a).Append(MerchRecord(1, "c", 0, Bytes(), 0)), -1},
         {"record length below the fixed part", Bytes().Append(MerchRecord(1, "c", 0, Bytes().Zeros(10), 20)), -1},
+        {"fixed-part length below 30", Bytes().Append(a).Append(MerchRecord(1, "c", 1, Bytes().Zeros(16)).PatchU16(2, 29)), -1},
+        {"fixed-part length 0", Bytes().Append(MerchRecord(1, "c", 1, Bytes().Zeros(16)).PatchU16(2, 0)), -1},
+        {"fixed-part length past 30 skips bytes", Bytes().Append(MerchRecord(1, "c", 1, Bytes().Zeros(20)).PatchU16(2, 34)), 1},
     };
     for (const auto& c : cases)
     {
@@ -576,6 +602,8 @@ TEST(UnpackPrices, RecordLengthsBoundTheList)
         {"last record claims more than remains", Bytes().Append(a).Append(PriceRecord(1, "b", 0, 0, 1, masks, Bytes().F32(2.0f), 200)), 1},
         {"record length 0", Bytes().Append(a).Append(PriceRecord(1, "b", 0, 0, 1, kNoMasks, Bytes(), 0)), -1},
         {"record length below the fixed part", Bytes().Append(PriceRecord(1, "b", 0, 0, 1, kNoMasks, Bytes().Zeros(10), 30)), -1},
+        {"fixed-part length below 46", Bytes().Append(a).Append(PriceRecord(1, "b", 0, 0, 1, masks, Bytes().F32(2.0f)).PatchU16(2, 45)), -1},
+        {"fixed-part length 4", Bytes().Append(PriceRecord(1, "b", 0, 0, 1, masks, Bytes().F32(2.0f)).PatchU16(2, 4)), -1},
         {"mask announces more than the record holds", Bytes().Append(PriceRecord(1, "b", 0, 0, 1, masks, Bytes().U16(7))), 1},
     };
     for (const auto& c : cases)

@@ -98,9 +98,10 @@ def day_seconds(date_text):
     return calendar.timegm(time.strptime(date_text, "%Y-%m-%d"))
 
 
-def market_record(market, codepage, session_count=None):
+def market_record(market, codepage, session_count=None, length_delta=0):
     """One market record with its 3-byte prefix; session_count overrides the count byte (and
-    the sessions sent) to build a malformed record."""
+    the sessions sent) to build a malformed record; length_delta is added to the length field
+    (a server that fills it otherwise than the layout's length)."""
     sessions = session_seconds(market)
     count = len(sessions) // 2 if session_count is None else session_count
     pairs = sessions[:2 * min(count, len(sessions) // 2)]
@@ -115,7 +116,7 @@ def market_record(market, codepage, session_count=None):
     body += text_field(market.get("exchangeName", market.get("name", "")), 64, codepage)
     body += struct.pack("<HB", int(market.get("volumeUnit", 1)) & 0xFFFF, count & 0xFF)
     body += struct.pack("<%di" % len(pairs), *pairs)
-    return struct.pack("<HB", (3 + len(body)) & 0xFFFF, 0) + body
+    return struct.pack("<HB", (3 + len(body) + length_delta) & 0xFFFF, 0) + body
 
 
 def merch_record(contract, codepage):
@@ -178,7 +179,7 @@ def error_body(code, text, codepage):
 
 ACTIONS = {"badmark", "kind", "wire", "codepage", "flags", "zlib", "badzlib", "ratio", "short",
            "trail", "error", "silent", "close", "reset", "split", "merge", "twice", "delay",
-           "badrec", "shortrec"}
+           "badrec", "shortrec", "reclen", "first"}
 
 
 class Rule:
@@ -356,8 +357,10 @@ class Connection:
                 merge = True
             elif rule.do == "twice":
                 copies = 2
-            elif rule.do in ("badrec", "shortrec") and records is not None:
+            elif rule.do in ("badrec", "shortrec", "reclen") and records is not None:
                 body = records(rule.do, int(rule.arg or "0"))
+            elif rule.do == "first" and len(body) >= 4:
+                body = struct.pack("<i", int(rule.arg or "1")) + body[4:]
         if silent:
             return
         packet = self.frame(wire, request_id, body, kind, cp, mark, flags, compress)
@@ -425,7 +428,10 @@ class Connection:
 
             def records(fault, arg):
                 # badrec: a second record (the first market again when only one is asked for)
-                # whose session count is 0; shortrec: the body cut to `arg` bytes.
+                # whose session count is 0; shortrec: the body cut to `arg` bytes; reclen: every
+                # record's length field `arg` away from its layout (-3 by default).
+                if fault == "reclen":
+                    return b"".join(market_record(m, cp, length_delta=arg or -3) for m in known)
                 out = b"".join(market_record(m, cp) for m in known)
                 if fault == "badrec" and known:
                     second = known[1] if len(known) > 1 else known[0]

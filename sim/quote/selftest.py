@@ -182,6 +182,29 @@ class QuoteServerTest(unittest.TestCase):
         self.client.send(50, struct.pack("<HB", 2001, 0xFF))
         self.assertEqual(300, self.client.packet().wire)
 
+    def test_servers_that_fill_fields_their_own_way(self):
+        # An authentication answer with a non-zero first value for a login the server accepts.
+        self.assertTrue(self.control("FAULT on=2 do=first arg=1").startswith("OK"))
+        start = len(self.control("LOG")[1])
+        self.client.send(2, auth_body())
+        self.assertEqual(1, struct.unpack_from("<i", self.client.packet().body)[0])
+        reply, lines = self.control("WAITLOG %d 5000 AUTH " % start)
+        self.assertIn("result=ok", lines[0])
+        # Market records whose length field is 3 below their layout, the records whole.
+        self.assertTrue(self.control("FAULT on=50 do=reclen").startswith("OK"))
+        self.client.send(50, struct.pack("<HBHB", 2001, 0xFF, 2002, 0xFF))
+        market = self.client.packet()
+        self.assertEqual(50, market.wire)
+        offset, ids = 0, []
+        while offset < len(market.body):
+            length, kind, mid = struct.unpack_from("<HBH", market.body, offset)
+            layout = 3 + 207 + 8 * market.body[offset + 3 + 206]
+            self.assertEqual((0, layout - 3), (kind, length))
+            ids.append(mid)
+            offset += layout
+        self.assertEqual([2001, 2002], ids)
+        self.assertEqual(len(market.body), offset)
+
     def test_faults_shape_the_answer(self):
         cases = [
             ("on=1 do=badmark", lambda p: self.assertEqual(0x41, p.mark)),
