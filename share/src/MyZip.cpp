@@ -60,10 +60,15 @@ void CMyZip::BrowseFile(CString& folder)
         pattern += L"\\";
     const CString base = pattern;
     pattern += L"*.*";
+    // m_nResult keeps the first failure of the walk: an archive missing an entry is no success.
     WIN32_FIND_DATAW data;
     HANDLE find = FindFirstFileW(pattern, &data);
     if (find == INVALID_HANDLE_VALUE)
+    {
+        if (m_nResult == ZipKit::ZR_OK)
+            m_nResult = ZipKit::ZR_NOFILE;
         return;
+    }
     do
     {
         if (wcscmp(data.cFileName, L".") == 0 || wcscmp(data.cFileName, L"..") == 0)
@@ -71,15 +76,18 @@ void CMyZip::BrowseFile(CString& folder)
         CString fullPath = base + data.cFileName;
         CString entryName;
         GetRelativePath(fullPath, entryName);
+        int result = ZipKit::ZR_OK;
         if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         {
-            m_nResult = ZipKit::ZipAddFolder(m_hZip, entryName);
+            result = ZipKit::ZipAddFolder(m_hZip, entryName);
             BrowseFile(fullPath);
         }
         else
         {
-            m_nResult = ZipKit::ZipAdd(m_hZip, entryName, fullPath);
+            result = ZipKit::ZipAdd(m_hZip, entryName, fullPath);
         }
+        if (m_nResult == ZipKit::ZR_OK)
+            m_nResult = result;
     } while (FindNextFileW(find, &data));
     FindClose(find);
 }
@@ -110,9 +118,19 @@ int CMyZip::Zip_PackFiles(CString& srcFolder, CString& zipFile)
     m_hZip = ZipKit::CreateZip(zipFile);
     if (!m_hZip)
         return 0;
+    m_nResult = ZipKit::ZR_OK;
     BrowseFile(srcFolder);
+    const int browsed = m_nResult;
     m_nResult = ZipKit::CloseZip(m_hZip);
     m_hZip = nullptr;
+    // An entry that could not be added, or an archive that could not be closed (its directory
+    // unwritten), fails the packing: the file left behind is not the whole tree.
+    if (browsed != ZipKit::ZR_OK || m_nResult != ZipKit::ZR_OK)
+    {
+        if (m_nResult == ZipKit::ZR_OK)
+            m_nResult = browsed;
+        return 0;
+    }
     return GetFileAttributesW(zipFile) != INVALID_FILE_ATTRIBUTES ? 1 : 0;
 }
 

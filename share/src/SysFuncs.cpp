@@ -17,10 +17,22 @@ bool IsSeparator(wchar_t c)
     return c == L'/' || c == L'\\';
 }
 
+// A junction or a symbolic link to a folder: the link is removed, never what it points to.
+bool IsFolderLink(DWORD attributes)
+{
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 void RemoveTree(const std::wstring& folder)
 {
     if (folder.size() > RemovePathLimit)
         return;
+    if (IsFolderLink(GetFileAttributesW(folder.c_str())))
+    {
+        RemoveDirectoryW(folder.c_str());
+        return;
+    }
     WIN32_FIND_DATAW data;
     HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
     if (find != INVALID_HANDLE_VALUE)
@@ -32,7 +44,9 @@ void RemoveTree(const std::wstring& folder)
             std::wstring child = folder + L"\\" + data.cFileName;
             if (child.size() > RemovePathLimit)
                 continue;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            if (IsFolderLink(data.dwFileAttributes))
+                RemoveDirectoryW(child.c_str());
+            else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(child);
             else
                 DeleteFileW(child.c_str());
@@ -44,6 +58,11 @@ void RemoveTree(const std::wstring& folder)
 
 void DeleteTree(const CString& folder)
 {
+    if (IsFolderLink(GetFileAttributesW(folder)))
+    {
+        RemoveDirectoryW(folder);
+        return;
+    }
     WIN32_FIND_DATAW data;
     HANDLE find = FindFirstFileW(folder + L"\\*.*", &data);
     if (find != INVALID_HANDLE_VALUE)
@@ -53,6 +72,11 @@ void DeleteTree(const CString& folder)
             if (wcscmp(data.cFileName, L".") == 0 || wcscmp(data.cFileName, L"..") == 0)
                 continue;
             CString child = folder + L"\\" + data.cFileName;
+            if (IsFolderLink(data.dwFileAttributes))
+            {
+                RemoveDirectoryW(child);
+                continue;
+            }
             SetFileAttributesW(child, FILE_ATTRIBUTE_NORMAL);
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 DeleteTree(child);

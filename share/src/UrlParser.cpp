@@ -46,6 +46,15 @@ void UrlParser::ParseAt(const wchar_t* url, int aliasDepth)
         return;
     }
 
+    // A new URL replaces every part of the one before: a part it does not hold is absent (port
+    // 80 the default), not left over from the previous URL.
+    m_nPort = 80;
+    m_strHostname.Empty();
+    m_strPath.Empty();
+    m_strParameters.Empty();
+    m_strQuery.Empty();
+    m_strFragment.Empty();
+
     int start = 0;
     m_eProtocol = EP_None;
     for (int i = 0; i < 6; ++i)

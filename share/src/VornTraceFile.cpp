@@ -1,4 +1,6 @@
 #include <share/VornTraceFile.h>
+
+#include <climits>
 #include <share/TextCoding.h>
 #include <stdarg.h>
 #include <string>
@@ -110,12 +112,21 @@ void VornTraceFile::TraceWithTimestamp(const wchar_t* text, int withElapsed, SYS
     }
     else
     {
-        FILETIME fileTime;
+        FILETIME fileTime = {};
         SystemTimeToFileTime(&now, &fileTime);
         const unsigned __int64 stamp = (static_cast<unsigned __int64>(fileTime.dwHighDateTime) << 32) | fileTime.dwLowDateTime;
         CString elapsed;
         if (m_nLastTraceTime)
-            elapsed.Format(L"\t\t\t%+dms", static_cast<int>((stamp - m_nLastTraceTime) / 10000));
+        {
+            // Signed: a given time earlier than the last one is a negative span, not a wrapped
+            // unsigned one; spans beyond the int range (24 days) are held at its ends.
+            __int64 milliseconds = static_cast<__int64>(stamp - m_nLastTraceTime) / 10000;
+            if (milliseconds > INT_MAX)
+                milliseconds = INT_MAX;
+            else if (milliseconds < -INT_MAX)
+                milliseconds = -INT_MAX;
+            elapsed.Format(L"\t\t\t%+dms", static_cast<int>(milliseconds));
+        }
         else
             elapsed = L"\t\t\t+0ms";
         m_nLastTraceTime = stamp;

@@ -4,6 +4,7 @@
 #include <minizip/zip.h>
 #include <minizip/iowin32.h>
 #include <string.h>
+#include <wctype.h>
 #include <string>
 #include <vector>
 
@@ -149,12 +150,18 @@ bool ReadCatalogue(ZipHandle& handle)
     while (result == UNZ_OK)
     {
         ItemInfo item;
-        char name[1024];
-        if (unzGetCurrentFileInfo64(handle.reader, &item.info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(handle.reader, &item.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return false;
+        // The whole stored name (up to 64 KB), terminated: minizip leaves a name that fills
+        // its buffer unterminated.
+        std::vector<char> name(static_cast<size_t>(item.info.size_filename) + 1, '\0');
+        if (unzGetCurrentFileInfo64(handle.reader, &item.info, name.data(), static_cast<uLong>(name.size()), nullptr, 0,
+                                    nullptr, 0) != UNZ_OK)
+            return false;
+        name.back() = '\0';
         if (unzGetFilePos64(handle.reader, &item.position) != UNZ_OK)
             return false;
-        item.name = FromBytes(name, (item.info.flag & Utf8NameFlag) ? CP_UTF8 : CP_ACP);
+        item.name = FromBytes(name.data(), (item.info.flag & Utf8NameFlag) ? CP_UTF8 : CP_ACP);
         item.folder = !item.name.empty() && (item.name.back() == L'/' || item.name.back() == L'\\');
         for (wchar_t& c : item.name)
             if (c == L'/')
@@ -176,6 +183,26 @@ HZIP OpenReader(ZipHandle* handle, const void* path, zlib_filefunc64_def& functi
         return nullptr;
     }
     return handle;
+}
+
+// Whether a path component names a device whatever its extension ("NUL.txt" opens the null
+// device, "COM1.log" a serial port): CON, PRN, AUX, NUL, COM1-9, LPT1-9, CONIN$, CONOUT$, in any
+// case, with any spaces before the extension.
+bool IsDeviceName(const std::wstring& component)
+{
+    std::wstring base = component.substr(0, component.find(L'.'));
+    while (!base.empty() && base.back() == L' ')
+        base.pop_back();
+    for (wchar_t& c : base)
+        c = static_cast<wchar_t>(towupper(c));
+    static const wchar_t* const devices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+    for (const wchar_t* device : devices)
+    {
+        if (base == device)
+            return true;
+    }
+    return base.size() == 4 && (base.compare(0, 3, L"COM") == 0 || base.compare(0, 3, L"LPT") == 0) &&
+           base[3] >= L'1' && base[3] <= L'9';
 }
 
 bool IsAbsoluteTarget(const std::wstring& path)
@@ -312,7 +339,10 @@ int GetZipItem(HZIP zip, int index, ZIPENTRY* entry)
         return ZR_ARGS;
     const ItemInfo& item = handle->items[static_cast<size_t>(index)];
     entry->index = index;
-    wcsncpy(entry->name, item.name.c_str(), 259);
+    // A name is never cut to fit: two long names cut alike would land on one file.
+    if (item.name.size() >= sizeof(entry->name) / sizeof(entry->name[0]))
+        return ZR_UNSAFE;
+    wcscpy(entry->name, item.name.c_str());
     entry->attr = item.folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
     DosDateTimeToFileTime(static_cast<WORD>(item.info.dosDate >> 16), static_cast<WORD>(item.info.dosDate), &entry->mtime);
     entry->comp_size = static_cast<long>(item.info.compressed_size);
@@ -387,7 +417,8 @@ bool IsSafeEntryName(const wchar_t* name)
         size_t end = text.find_first_of(L"\\/", start);
         if (end == std::wstring::npos)
             end = text.size();
-        if (text.compare(start, end - start, L"..") == 0)
+        const std::wstring component = text.substr(start, end - start);
+        if (component == L".." || IsDeviceName(component))
             return false;
         start = end + 1;
     }

@@ -15,12 +15,13 @@ int CloseZip(HZIP zip);
 HZIP OpenZip(const wchar_t* file);
 HZIP OpenZip(const void* data, unsigned int length);
 int SetUnzipBaseDir(HZIP zip, const wchar_t* folder);
-// index -1 fills entry.index with the number of items.
+// index -1 fills entry.index with the number of items. An item whose name does not fit the
+// entry's name field is refused (ZR_UNSAFE), never cut.
 int GetZipItem(HZIP zip, int index, ZIPENTRY* entry);
 // A relative target is placed under the base folder; missing folders are created.
 int UnzipItem(HZIP zip, int index, const wchar_t* target);
 
-// Whether an entry name stays inside the folder it is unpacked to: not absolute, no drive, no
-// ".." component.
+// Whether an entry name stays inside the folder it is unpacked to and names a file: not
+// absolute, no drive, no ".." component, no device name (CON, NUL, COM1, ...) as a component.
 bool IsSafeEntryName(const wchar_t* name);
 }

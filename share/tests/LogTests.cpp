@@ -141,6 +141,12 @@ TEST(VornTraceFile, TimestampsPaddingAndElapsedTime)
         t.wSecond = 31;
         t.wMilliseconds = 900;
         file.TraceWithTimestamp(L"later", 1, &t);
+        // A given time earlier than the last one: a negative span, not a wrapped one.
+        t.wSecond = 30;
+        t.wMilliseconds = 650;
+        file.TraceWithTimestamp(L"earlier", 1, &t);
+        t.wSecond = 31;
+        t.wMilliseconds = 900;
         file.TraceWithTimestamp(std::wstring(60, L'y').c_str(), 0, &t);
         file.Trace(L"%d%%\r\n", 5);
         file.Trace0(L"中");
@@ -150,6 +156,7 @@ TEST(VornTraceFile, TimestampsPaddingAndElapsedTime)
     const std::string expected = "0123456789" + pad40 + "\t\t2020-01-02 10:20:30.400\r\n"
                                  "start" + std::string(45, ' ') + "\t\t2020-01-02 10:20:30.400  \t\t\t+0ms\r\n"
                                  "later" + std::string(45, ' ') + "\t\t2020-01-02 10:20:31.900  \t\t\t+1500ms\r\n"
+                                 "earlier" + std::string(43, ' ') + "\t\t2020-01-02 10:20:30.650  \t\t\t-1250ms\r\n"
                                  + std::string(60, 'y') + "\t\t2020-01-02 10:20:31.900\r\n"
                                  "5%\r\n"
                                  "\xE4\xB8\xAD";

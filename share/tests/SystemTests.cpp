@@ -103,6 +103,37 @@ TEST(Folders, DeleteDirectoryClearsReadOnlyFiles)
     EXPECT_FALSE(PathExists(L"ro"));
 }
 
+// A link to a folder elsewhere is removed as a link; what it points to stays. Wine cannot make
+// a junction or a symbolic link itself, but shows a Unix symbolic link as a folder link (a
+// reparse point): the tree under links\ is made before this binary runs (make_links.sh). Wine
+// cannot remove such a link either (RemoveDirectoryW fails on it), so only the targets are
+// checked here.
+TEST(Folders, DeletionRemovesLinksNotWhatTheyPointTo)
+{
+    if (!PathExists(L"links\\target1\\keep.txt"))
+        GTEST_SKIP() << "no folder links prepared (run through CTest, which runs make_links.sh first)";
+    wchar_t tree[] = L"links\\tree1";
+    _tremove_dir(tree);
+    EXPECT_FALSE(PathExists(L"links\\tree1\\a.txt"));
+    EXPECT_FALSE(PathExists(L"links\\tree1\\sub"));
+    EXPECT_TRUE(PathExists(L"links\\target1\\keep.txt"));
+    EXPECT_TRUE(PathExists(L"links\\target1\\inner\\deep.txt"));
+
+    CString tree2(L"links\\tree2");
+    DeleteDirectory(tree2);
+    EXPECT_FALSE(PathExists(L"links\\tree2\\a.txt"));
+    EXPECT_TRUE(PathExists(L"links\\target2\\keep.txt"));
+    EXPECT_TRUE(PathExists(L"links\\target2\\inner\\deep.txt"));
+
+    // The folder named is itself a link.
+    wchar_t top[] = L"links\\toplink1";
+    _tremove_dir(top);
+    EXPECT_TRUE(PathExists(L"links\\target3\\keep.txt"));
+    CString top2(L"links\\toplink2");
+    DeleteDirectory(top2);
+    EXPECT_TRUE(PathExists(L"links\\target4\\keep.txt"));
+}
+
 TEST(Files, LoadAndSave)
 {
     EXPECT_TRUE(SaveToFile("f.bin", "ab\0cd", 5, false));
@@ -177,6 +208,38 @@ TEST(LoadLibHelper, LibraryAndProcedure)
     CLoadLibHelper noLib(L"no_such_library.dll", "x");
     EXPECT_EQ(nullptr, noLib.m_hModule);
     EXPECT_EQ(nullptr, noLib.m_pProc);
+}
+
+// A library is found beside the program or in the system folder, never in the current folder,
+// where anyone who can leave a file could plant one.
+TEST(LoadLibHelper, LoadsFromTheProgramsFolderNotTheCurrentOne)
+{
+    wchar_t exe[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameW(nullptr, exe, MAX_PATH), 0u);
+    std::wstring programFolder(exe);
+    programFolder.resize(programFolder.find_last_of(L"\\/") + 1);
+    const std::wstring probe = programFolder + L"share_load_probe.dll";
+    ASSERT_TRUE(CopyFileW(probe.c_str(), L"planted_probe.dll", FALSE));
+
+    typedef int(__cdecl * ProbeProc)();
+    {
+        CLoadLibHelper beside(L"share_load_probe.dll", "ShareLoadProbe");
+        ASSERT_NE(nullptr, beside.m_pProc);
+        EXPECT_EQ(42, reinterpret_cast<ProbeProc>(beside.m_pProc)());
+    }
+    {
+        CLoadLibHelper planted(L"planted_probe.dll", "ShareLoadProbe");
+        EXPECT_EQ(nullptr, planted.m_hModule);
+        EXPECT_EQ(nullptr, planted.m_pProc);
+        CLoadLibHelper relative(L".\\planted_probe.dll", "ShareLoadProbe");
+        EXPECT_EQ(nullptr, relative.m_hModule);
+    }
+    {
+        // A full path is taken as given: no search is involved.
+        CLoadLibHelper named((CurrentFolder() + L"\\planted_probe.dll").c_str(), "ShareLoadProbe");
+        EXPECT_NE(nullptr, named.m_pProc);
+    }
+    DeleteFileW(L"planted_probe.dll");
 }
 
 TEST(Ping, ChecksumOfTheRfcExample)

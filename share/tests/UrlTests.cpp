@@ -42,18 +42,26 @@ TEST(UrlParser, SplitsAndComposes)
         {L"http://srv1?q=1", EP_Http, L"srv1", 80, L"", L"q=1", L"", L"", L"http://srv1?q=1"},
         {L"http://srv1:x/", EP_Http, L"srv1", 0, L"/", L"", L"", L"", L"http://srv1:0/"},
     };
+    // Each URL parsed into a new object, and into one that held a URL with every part before:
+    // nothing of the earlier URL may survive.
     for (const Parts& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << std::string(c.url, c.url + wcslen(c.url)));
-        UrlParser url(c.url);
-        EXPECT_EQ(c.protocol, url.GetProtocolType());
-        EXPECT_EQ(std::wstring(c.host), W(url.GetHostname()));
-        EXPECT_EQ(c.port, url.GetPort());
-        EXPECT_EQ(std::wstring(c.path), W(url.GetPath()));
-        EXPECT_EQ(std::wstring(c.query), W(url.GetQuery()));
-        EXPECT_EQ(std::wstring(c.parameters), W(url.GetParameters()));
-        EXPECT_EQ(std::wstring(c.fragment), W(url.GetFragment()));
-        EXPECT_EQ(std::wstring(c.composed), W(url.GetUrl()));
+        UrlParser fresh(c.url);
+        UrlParser reused(L"ftp://old:9999/old/path?q=old;p=old#old");
+        reused.Parser(c.url);
+        for (UrlParser* url : {&fresh, &reused})
+        {
+            SCOPED_TRACE(testing::Message() << std::string(c.url, c.url + wcslen(c.url))
+                                            << (url == &fresh ? " (new object)" : " (parsed again)"));
+            EXPECT_EQ(c.protocol, url->GetProtocolType());
+            EXPECT_EQ(std::wstring(c.host), W(url->GetHostname()));
+            EXPECT_EQ(c.port, url->GetPort());
+            EXPECT_EQ(std::wstring(c.path), W(url->GetPath()));
+            EXPECT_EQ(std::wstring(c.query), W(url->GetQuery()));
+            EXPECT_EQ(std::wstring(c.parameters), W(url->GetParameters()));
+            EXPECT_EQ(std::wstring(c.fragment), W(url->GetFragment()));
+            EXPECT_EQ(std::wstring(c.composed), W(url->GetUrl()));
+        }
     }
 }
 

@@ -157,6 +157,58 @@ TEST_F(ZipFolders, UnpackRefusesEntriesThatLeaveTheDestination)
     EXPECT_EQ("dots", ReadBytes(L"evil_dest\\a..b.txt"));
 }
 
+// A name that would open a device, or that does not fit an entry's name whole, refuses the
+// archive before anything is written; names that only look alike are files like any other.
+TEST_F(ZipFolders, UnpackRefusesDeviceAndOverlongNames)
+{
+    const std::string longName(1100, 'n');
+    const std::string cutAlike1 = std::string(300, 'c') + "1.txt", cutAlike2 = std::string(300, 'c') + "2.txt";
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        int result;
+    } cases[] = {
+        {"CON", {{"first.txt", "1"}, {"CON", "x"}}, 0},
+        {"nul.txt in a folder", {{"first.txt", "1"}, {"dir/nul.txt", "x"}}, 0},
+        {"COM1.log", {{"first.txt", "1"}, {"COM1.log", "x"}}, 0},
+        {"lpt9 as a folder", {{"first.txt", "1"}, {"lpt9/a.txt", "x"}}, 0},
+        {"aux with a space", {{"first.txt", "1"}, {"aux .txt", "x"}}, 0},
+        {"CONOUT$", {{"first.txt", "1"}, {"conout$", "x"}}, 0},
+        {"a name past 1,024 bytes", {{"first.txt", "1"}, {longName, "x"}}, 0},
+        {"two names alike in their first 300 characters", {{cutAlike1, "1"}, {cutAlike2, "2"}}, 0},
+        {"names that only look like devices", {{"first.txt", "1"}, {"CONSOLE.txt", "c"}, {"com10.txt", "d"},
+                                                {"nul2", "e"}, {"dir.con/x.txt", "f"}}, 1},
+    };
+    for (const auto& c : cases)
+    {
+        WriteArchive("evil.zip", c.entries);
+        CMyZip zip;
+        CString archive(Absolute(L"evil.zip").c_str()), dest(Absolute(L"evil_dest").c_str());
+        EXPECT_EQ(c.result, zip.Zip_UnPackFiles(archive, dest, nullptr)) << c.what;
+        EXPECT_EQ(c.result == 1, PathExists(L"evil_dest\\first.txt")) << c.what;
+        RemoveTreeForTest(L"evil_dest");
+    }
+    // The stream unpacker reads the same catalogue: a long name does not overrun it.
+    WriteArchive("evil.zip", {{longName, "x"}});
+    std::string image = ReadBytes(L"evil.zip");
+    EXPECT_EQ(0, UnZipStreamToFile(L"stream.bin", reinterpret_cast<unsigned char*>(&image[0]), static_cast<int>(image.size())));
+}
+
+// A file that cannot be read leaves its entry out: the packing fails instead of reporting a
+// whole archive.
+TEST_F(ZipFolders, PackFailsWhenAnEntryCannotBeAdded)
+{
+    HANDLE locked = CreateFileW(L"src\\logs\\x\\a.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, locked);
+    CMyZip zip;
+    CString src(Absolute(L"src\\logs").c_str()), target(Absolute(L"out\\logs.zip").c_str());
+    EXPECT_EQ(0, zip.Zip_PackFiles(src, target));
+    CloseHandle(locked);
+    RemoveTreeForTest(L"out");
+    EXPECT_EQ(1, zip.Zip_PackFiles(src, target));   // the same object packs again once it can
+}
+
 TEST_F(ZipFolders, StreamToFileKeepsTheLastItem)
 {
     WriteArchive("evil.zip", {{"one.txt", "first"}, {"dir/", ""}, {"two.txt", "second"}});

@@ -24,11 +24,13 @@ public:
     CMyZip& operator=(const CMyZip& other);
     ~CMyZip();
 
-    // Entry names begin with the source folder's own name. 1 when the archive exists afterwards.
+    // Entry names begin with the source folder's own name. 1 when every file and folder was added
+    // and the archive was closed whole; 0 otherwise (a partial archive may remain).
     int Zip_PackFiles(CString& srcFolder, CString& zipFile);
     // Unpacks every item under destFolder and posts 0x601 (wParam index, lParam count) to
     // hNotify after each. An archive holding an item that would land outside destFolder
-    // (absolute name, drive, "..") is refused whole: nothing is unpacked and the result is 0.
+    // (absolute name, drive, ".."), names a device (CON, NUL, COM1, ... as any component) or is
+    // 260 characters or longer is refused whole: nothing is unpacked and the result is 0.
     int Zip_UnPackFiles(CString& zipFile, CString& destFolder, HWND hNotify);
     static int FolderExist(CString& path);
 

@@ -9,7 +9,9 @@
 // 1 when the path exists or every missing folder was created, else 0 (also for a path longer
 // than 1,023 characters).
 SHARE_API int _tcheck_if_mkdir(wchar_t* path);
-// Delete a folder tree. An empty name or a drive or share root is refused.
+// Delete a folder tree. An empty name or a drive or share root is refused. A junction or symbolic
+// link to a folder, inside the tree or as the folder itself, is removed as a link: what it
+// points to is left alone.
 SHARE_API void _tremove_dir(wchar_t* folder);
 SHARE_API void DeleteDirectory(CString& folder);
 // Whether a folder name may be handed to the tree deletions above.
