@@ -5,7 +5,7 @@
 // Through WinHTTP: what the operator waits for, from SendRequest to the notifier's call, with the
 // answer read from a local peer, then decrypted and parsed, for 1,000 and 10,000 rows.
 //
-//   orvane_answer_bench [memory|wire]     (both when not given)
+//   orvane_answer_bench [memory|wire [runs]]     (both when not given; 3 runs through WinHTTP)
 #include "BenchPeer.h"
 
 #include <Orvane/Orvane.h>
@@ -14,6 +14,7 @@
 #include <json/json.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -305,7 +306,7 @@ std::string WireAnswer(std::string json)
 
 // What the operator waits for: each answer read through WinHTTP from the in-process peer,
 // decrypted and parsed by the client on its worker, until the notifier is called.
-int WireBench()
+int WireBench(int runs)
 {
     CBenchPeer peer;
     if (!peer.Start())
@@ -333,7 +334,6 @@ int WireBench()
          Sender<CReqMarketData>()},
     };
     const int sizes[] = {1000, 10000};
-    const int runs = 3;
     std::printf("\nThrough WinHTTP from a local peer: SendRequest to the notifier's call (best of %d)\n", runs);
     std::printf("%-20s %6s %9s %11s %13s %13s\n", "answer", "rows", "KiB", "waited ms", "decr+parse ms",
                 "jsoncpp ms");
@@ -381,7 +381,7 @@ int main(int argc, char** argv)
 {
     const std::string only = argc > 1 ? argv[1] : "";
     if (only == "wire")
-        return WireBench();
+        return WireBench(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3);
 
     const T_Type types[] = {
         {"103 rights", [](int n) { return ListAnswer(n, RightRow, "rightList"); },
@@ -446,5 +446,5 @@ int main(int argc, char** argv)
                         rows / pipeline, rows / decrypt, rows / parse, rows / bare, sink ? "" : " ");
         }
     }
-    return only == "memory" ? 0 : WireBench();
+    return only == "memory" ? 0 : WireBench(3);
 }

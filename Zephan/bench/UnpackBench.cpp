@@ -1,10 +1,14 @@
 // Unpacking pushed price packets and merging them into a market model of 5,000 contracts.
 //
 //   zephan_unpack_bench [packets]
+//   zephan_unpack_bench large [records...]
 //
 // Packets hold 1 to 500 partial records of 4 to 20 fields each, plain or zlib-compressed. The
 // program prints records per second for unpacking alone and for unpacking plus merging, and, as
 // the reference, the cost of only inflating (or copying) the same bodies.
+// "large" times one legal packet of many records each (228,000, 684,000 and 2,000,000 by
+// default): a compressed body of at most 1 MiB that inflates up to 100 times, which is what a
+// server may send at once; one packet's cost should grow linearly with its records.
 #include <Zephan/QuotePacket.h>
 #include <Zephan/MmiRealtimePrice.h>
 #include <Zephan/MerchManager.h>
@@ -12,6 +16,7 @@
 #include <Zephan/Market.h>
 #include <Zephan/Merch.h>
 #include <windows.h>
+#include <psapi.h>
 #include <zlib.h>
 #include <random>
 #include <stdio.h>
@@ -256,6 +261,73 @@ Result InflateAll(const std::vector<Packet>& packets, int rounds)
     return Result{seconds, records};
 }
 
+// A body of n price records of 46 bytes without optional fields, their times changing every
+// `run` records (fewer changes compress better).
+std::vector<unsigned char> MinimalBody(int n, int run)
+{
+    Writer body;
+    body.bytes.reserve(static_cast<size_t>(n) * 46);
+    for (int r = 0; r < n; ++r)
+    {
+        char code[16] = {};
+        Code(code, 0, 1);
+        body.U16(46);
+        body.U16(46);
+        body.U32(1717372800u + static_cast<unsigned>(r / run));
+        body.U16(0);
+        body.U16(kFirstMarketId);
+        for (int i = 0; i < 16; ++i)
+            body.U8(static_cast<unsigned char>(code[i]));
+        body.U16(0);
+        for (int w = 0; w < 4; ++w)
+            body.U32(0);
+    }
+    return body.bytes;
+}
+
+// One legal packet of each size, unpacked once: seconds, and the process's peak working set.
+int LargePackets(const std::vector<int>& counts)
+{
+    printf("one compressed packet (at most 1 MiB on the wire, inflating up to 100 times):\n");
+    printf("  %10s %10s %12s %10s %14s\n", "records", "wire KiB", "unpacked MiB", "seconds", "peak set MiB");
+    for (int n : counts)
+    {
+        Packet packet;
+        bool legal = false;
+        // The fewest time changes whose packet is legal: identical records compress too well.
+        for (int run = 1 << 16; run >= 1 && !legal; run = run * 4 / 5)
+        {
+            packet = Frame(MinimalBody(n, run), true, n, 0);
+            const size_t wire = packet.bytes.size() - 28;
+            legal = wire <= 0x100000 && packet.plainBody <= 100 * wire;
+        }
+        if (!legal)
+        {
+            printf("  %10d  no legal packet holds that many records\n", n);
+            continue;
+        }
+        CMmiQuotePluginBase* message = nullptr;
+        int requestId = 0;
+        bool skipped = false;
+        const double start = Now();
+        const int used = UnpackQuotePacket(packet.bytes.data(), static_cast<int>(packet.bytes.size()), message,
+                                           requestId, skipped);
+        const double seconds = Now() - start;
+        const INT_PTR got = message ? static_cast<CMmiPushPrice*>(message)->m_aPrices.GetSize() : 0;
+        delete message;
+        PROCESS_MEMORY_COUNTERS memory = {};
+        GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+        if (used <= 0 || got != n)
+        {
+            printf("  %10d  unpacking failed (%d, %d records)\n", n, used, static_cast<int>(got));
+            return 1;
+        }
+        printf("  %10d %10.1f %12.1f %10.3f %14.1f\n", n, (packet.bytes.size() - 28) / 1024.0,
+               packet.plainBody / 1048576.0, seconds, memory.PeakWorkingSetSize / 1048576.0);
+    }
+    return 0;
+}
+
 void Print(const char* what, const Result& r, double bytesPerRound, int rounds)
 {
     printf("  %-34s %10.0f records/s  %8.1f MB/s  %7.3f s\n", what, r.records / r.seconds,
@@ -265,6 +337,15 @@ void Print(const char* what, const Result& r, double bytesPerRound, int rounds)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && strcmp(argv[1], "large") == 0)
+    {
+        std::vector<int> counts;
+        for (int i = 2; i < argc; ++i)
+            counts.push_back(atoi(argv[i]));
+        if (counts.empty())
+            counts = {228000, 684000, 2000000};
+        return LargePackets(counts);
+    }
     const int packetCount = argc > 1 ? atoi(argv[1]) : 400;
     std::mt19937 random(12345);
 
