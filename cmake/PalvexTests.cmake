@@ -9,6 +9,7 @@
 # WINDOWS marks tests that open windows (they need the Xvfb display scripts/test provides).
 # PEER runs the binary against a test peer (a Python script, see scripts/with-peer): the peer
 # listens on a free port that the test reads from the environment variable PALVEX_PEER_PORT.
+# Every test links the shared test helpers (fwtestsupport, namespace fwtest).
 
 enable_testing()
 if(NOT TARGET gtest)
@@ -23,7 +24,7 @@ set(PALVEX_SCRIPTS_DIR ${CMAKE_SOURCE_DIR}/scripts)
 function(palvex_add_test name)
     cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS;DATA;PEER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} fwtestsupport gmock gtest_main)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     add_dependencies(palvex_tests ${name})
     set(_work ${CMAKE_BINARY_DIR}/testrun/${name})

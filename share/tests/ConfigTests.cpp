@@ -2,9 +2,18 @@
 #include <share/EtcXmlConfig.h>
 #include <share/UrlConfig.h>
 #include <share/XmlConfig.h>
-#include "TestFiles.h"
+#include <fwtest/Files.h>
 #include <stdlib.h>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
+
+using fwtest::CurrentFolder;
+using fwtest::PathExists;
+using fwtest::ReadBytes;
+using fwtest::RemoveTree;
+using fwtest::WriteBytes;
 
 namespace
 {
@@ -26,8 +35,8 @@ class StoreEnvironment : public testing::Environment
 public:
     void SetUp() override
     {
-        RemoveTreeForTest(L"private");
-        RemoveTreeForTest(L"CONFIG");
+        RemoveTree(L"private");
+        RemoveTree(L"CONFIG");
         CreateDirectoryW(L"CONFIG", nullptr);
         WriteBytes(L"CONFIG\\etcConfig.xml",
                    "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"
@@ -219,7 +228,7 @@ TEST(EtcXmlConfig, ConversionHelpers)
     delete[] utf8;
     wchar_t* wide = CEtcXmlConfig::MultiToWide("\xE4\xB8\xAD" "a", CP_UTF8);
     ASSERT_NE(nullptr, wide);
-    EXPECT_STREQ(L"中a", wide);
+    EXPECT_EQ("中a", Utf8(wide));
     delete[] wide;
     EXPECT_EQ(nullptr, CEtcXmlConfig::WideToMulti(nullptr, CP_UTF8));
     EXPECT_EQ(nullptr, CEtcXmlConfig::MultiToWide(nullptr, CP_UTF8));
@@ -241,7 +250,7 @@ TEST(EtcXmlConfig, EmptyUserNameUsesThePrivateFolderItself)
         return;
     }
 
-    RemoveTreeForTest(L"empty_user");
+    RemoveTree(L"empty_user");
     ASSERT_TRUE(CreateDirectoryW(L"empty_user", nullptr));
     const std::wstring folder = CurrentFolder() + L"\\empty_user";
     wchar_t exe[MAX_PATH];
@@ -264,7 +273,7 @@ TEST(EtcXmlConfig, EmptyUserNameUsesThePrivateFolderItself)
     ASSERT_EQ(WAIT_OBJECT_0, waited);
     EXPECT_EQ(0u, exitCode) << "the run with the empty user failed (its output is above)";
     EXPECT_TRUE(PathExists(L"empty_user\\private\\CONFIG\\etcConfig.xml"));
-    RemoveTreeForTest(L"empty_user");
+    RemoveTree(L"empty_user");
 }
 
 // The alias file of this test's folder has another element before UrlAlias: an empty table.

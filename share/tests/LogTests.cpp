@@ -3,10 +3,15 @@
 #include <share/LogFunctionTime.h>
 #include <share/TraceLog.h>
 #include <share/VornTraceFile.h>
-#include "TestFiles.h"
+#include <fwtest/Files.h>
 #include <stdlib.h>
 #include <string>
 #include <vector>
+
+using fwtest::PathExists;
+using fwtest::ReadBytes;
+using fwtest::RemoveTree;
+using fwtest::WriteBytes;
 
 namespace
 {
@@ -25,7 +30,7 @@ class LogEnvironment : public testing::Environment
 public:
     void SetUp() override
     {
-        RemoveTreeForTest(L"DebugFile");
+        RemoveTree(L"DebugFile");
         DeleteFileW(L"trace.ini");
         CreateDirectoryW(L"DebugFile", nullptr);
     }
@@ -85,7 +90,7 @@ TEST(CTraceLog, DllLogPostsOnlyToAWindowOfThisProcess)
 TEST(CTraceLog, WithoutTheFolderAtCreationNothingIsWritten)
 {
     CTraceLog::Ptr()->Del();
-    RemoveTreeForTest(L"DebugFile");
+    RemoveTree(L"DebugFile");
     CTraceLog* log = CTraceLog::Ptr();
     log->TraceLog(L"lost %d", 1);
     EXPECT_FALSE(PathExists(L"DebugFile")) << "no folder is made";
@@ -106,7 +111,7 @@ TEST(CTraceLog, WithoutTheFolderAtCreationNothingIsWritten)
 TEST(CTraceLog, DllLogNeedsTheFolderToo)
 {
     CTraceLog::Ptr()->Del();
-    RemoveTreeForTest(L"DebugFile");
+    RemoveTree(L"DebugFile");
     CTraceLog::Ptr();  // made without the folder: logging is off
     HWND window = CreateWindowExW(0, L"STATIC", L"trace", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, window);
@@ -175,7 +180,7 @@ TEST(VornTraceFile, EmptiesItselfPast4000000Bytes)
 // A file that cannot be opened is tried again at the next write.
 TEST(VornTraceFile, OpensAgainAfterAFailedOpen)
 {
-    RemoveTreeForTest(L"later");
+    RemoveTree(L"later");
     VornTraceFile file(L"later\\v.txt", false);
     file.Trace0(L"lost");
     ASSERT_TRUE(CreateDirectoryW(L"later", nullptr));
