@@ -303,7 +303,7 @@ TEST_F(FileTest, FindListsTheFolderWithFullPaths)
 
     const CString folder = AfxFullPath(L"find");
     CFileFind finder;
-    EXPECT_EQ(L"", finder.GetFilePath());
+    EXPECT_EQ("", Utf8(finder.GetFilePath()));
     BOOL bMore = finder.FindFile(L"find/*.*");
     EXPECT_TRUE(bMore);
     EXPECT_EQ(folder, finder.GetRoot());

@@ -111,10 +111,10 @@ TEST(XmlFiles, IniValueAndNames)
     WriteBytes(L"t.ini", "[S]\r\nK=value\r\n");
     CString out;
     EXPECT_EQ(5u, GetPrivateProfileStringTamsel(L"S", L"K", L"d", out, L"./t.ini"));
-    EXPECT_EQ(CString(L"value"), out);
+    EXPECT_EQ("value", Utf8(out));
     EXPECT_EQ(1u, GetPrivateProfileStringTamsel(L"S", L"missing", L"d", out, L"./t.ini"));
-    EXPECT_EQ(CString(L"d"), out);
-    EXPECT_EQ(CString(L"./config/info_address.ini"), GetInfoAddressFilePath());
+    EXPECT_EQ("d", Utf8(out));
+    EXPECT_EQ("./config/info_address.ini", Utf8(GetInfoAddressFilePath()));
 
     struct { const char* name; bool valid; } names[] = {
         {"Net", true}, {"_x", true}, {"a-b.c:d", true}, {"\xE7\x95\x8C", true},
@@ -139,9 +139,9 @@ TEST(EtcXmlConfig, ReadsPrivateThenPublicThenDefault)
 
     CString wide;
     EXPECT_EQ(1u, CEtcXmlConfig::Instance().ReadEtcConfig(L"界面", L"字体", nullptr, wide));
-    EXPECT_EQ(CString(L"宋体"), wide);
+    EXPECT_EQ("宋体", Utf8(wide));
     EXPECT_EQ(1u, CEtcXmlConfig::Instance().ReadEtcConfig(L"界面", L"缺", L"", wide));
-    EXPECT_EQ(CString(L""), wide);
+    EXPECT_EQ("", Utf8(wide));
     EXPECT_EQ(0u, CEtcXmlConfig::Instance().ReadEtcConfig(L"界面", L"缺", nullptr, wide));
 }
 
@@ -194,7 +194,7 @@ TEST(EtcXmlConfig, PublicValueAndDeletionsRemovePrivateEntries)
     EXPECT_EQ(1u, store.WriteEtcConfig(L"界面", L"颜色", L"红"));
     CString wide;
     EXPECT_EQ(1u, store.ReadEtcConfig(L"界面", L"颜色", nullptr, wide));
-    EXPECT_EQ(CString(L"红"), wide);
+    EXPECT_EQ("红", Utf8(wide));
 }
 
 TEST(EtcXmlConfig, RefusesNamesThatWouldBreakTheFile)
@@ -279,7 +279,7 @@ TEST(EtcXmlConfig, EmptyUserNameUsesThePrivateFolderItself)
 // The alias file of this test's folder has another element before UrlAlias: an empty table.
 TEST(UrlConfig, FirstChildOtherThanUrlAliasGivesAnEmptyTable)
 {
-    EXPECT_EQ(CString(L""), CUrlConfig::Instance().GetUrl(L"news"));
+    EXPECT_EQ("", Utf8(CUrlConfig::Instance().GetUrl(L"news")));
     const wchar_t* none = nullptr;
-    EXPECT_EQ(CString(L""), CUrlConfig::Instance().GetUrl(none));
+    EXPECT_EQ("", Utf8(CUrlConfig::Instance().GetUrl(none)));
 }

@@ -7,11 +7,13 @@
 #include <stdlib.h>
 #include <string>
 #include <vector>
+#include <fwtest/Text.h>
 
 using fwtest::PathExists;
 using fwtest::ReadBytes;
 using fwtest::RemoveTree;
 using fwtest::WriteBytes;
+using fwtest::Utf8;
 
 namespace
 {
@@ -72,7 +74,7 @@ TEST(CTraceLog, DllLogPostsOnlyToAWindowOfThisProcess)
     ASSERT_TRUE(PeekMessageW(&msg, window, WM_TRACE_LOG_TEXT, WM_TRACE_LOG_TEXT, PM_REMOVE));
     CString* text = reinterpret_cast<CString*>(msg.lParam);
     ASSERT_NE(nullptr, text);
-    EXPECT_EQ(CString(L"message 7"), *text);
+    EXPECT_EQ("message 7", Utf8(*text));
     delete text;
     DestroyWindow(window);
 
@@ -127,7 +129,7 @@ TEST(CTraceLog, DllLogNeedsTheFolderToo)
     CTraceLog::DllLog(L"with the folder");
     ASSERT_TRUE(PeekMessageW(&msg, window, WM_TRACE_LOG_TEXT, WM_TRACE_LOG_TEXT, PM_REMOVE));
     CString* text = reinterpret_cast<CString*>(msg.lParam);
-    EXPECT_EQ(CString(L"with the folder"), *text);
+    EXPECT_EQ("with the folder", Utf8(*text));
     delete text;
     DestroyWindow(window);
     DeleteFileW(L"trace.ini");
