@@ -205,7 +205,7 @@ void CQuotePluginCommnunication::OnReceive()
         {
             CMmiRespError* pError = static_cast<CMmiRespError*>(pMessage);
             pError->m_nServerId = m_nServerId;
-            if (pError->m_nErrorCode == 30 || pError->m_nErrorCode == 31)
+            if (pError->m_nErrorCode == QUOTE_ERROR_NOT_AUTHENTICATED || pError->m_nErrorCode == QUOTE_ERROR_AUTH_FAILED)
                 InterlockedExchange(&m_nAuthState, AuthNone);
         }
         QueueAnswer(pMessage, nRequestId);

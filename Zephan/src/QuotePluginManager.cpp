@@ -1,6 +1,7 @@
 #include <Zephan/QuotePluginManager.h>
 #include <Zephan/QuotePluginCommnunication.h>
 #include <Zephan/MmiHeart.h>
+#include <Zephan/QuotePacket.h>
 #include <Dornik/ProxyInfo.h>
 #include <mmsystem.h>
 #include <new>
@@ -178,7 +179,7 @@ int CQuotePluginManager::NextRequestId()
 
 unsigned char CQuotePluginManager::PacketFlags() const
 {
-    return m_nHeaderSwitch == 1 ? 15 : 0;
+    return m_nHeaderSwitch == 1 ? QUOTE_FLAGS_REQUEST : 0;
 }
 
 bool CQuotePluginManager::IsQuiet(DWORD uNow, DWORD uLastRecv)
