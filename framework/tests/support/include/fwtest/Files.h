@@ -13,8 +13,9 @@ bool WriteBytes(const std::wstring& path, const std::string& bytes);
 bool PathExists(const std::wstring& path);
 // Makes every folder of the path, the last one included.
 void MakeFolders(const std::wstring& path);
-// Removes a folder tree the test made, read-only files included. Only relative paths: an empty,
-// rooted or drive path is refused, so a slip never reaches outside the working folder.
+// Removes a folder tree the test made, read-only files included; a junction or link inside is
+// removed without entering it. Only relative paths: an empty, rooted or drive path is refused,
+// so a slip never reaches outside the working folder.
 void RemoveTree(const std::wstring& path);
 std::wstring CurrentFolder();
 }
