@@ -39,8 +39,8 @@ struct Answer
     int serverId = -1;
     int value = 0;                     // authentication result or error code
     std::vector<int> ids;              // market ids
-    std::vector<std::wstring> codes;   // contract codes
-    std::vector<std::wstring> names;   // market or contract names
+    std::vector<std::string> codes;    // contract codes, UTF-8
+    std::vector<std::string> names;    // market or contract names, UTF-8
     std::vector<float> prices;         // latest prices
     std::vector<int> kinds;            // price record kinds
 };
@@ -67,7 +67,7 @@ Answer Describe(const CMmiQuotePluginRespNode& node)
         for (INT_PTR i = 0; i < infos.GetSize(); ++i)
         {
             a.ids.push_back(infos[i]->m_nMarketId);
-            a.names.push_back(static_cast<const wchar_t*>(infos[i]->m_strMarketName));
+            a.names.push_back(Utf8(infos[i]->m_strMarketName));
         }
         break;
     }
@@ -77,8 +77,8 @@ Answer Describe(const CMmiQuotePluginRespNode& node)
         a.ids.push_back(static_cast<const CMmiRespMerchInfo*>(message)->m_nMarketId);
         for (INT_PTR i = 0; i < infos.GetSize(); ++i)
         {
-            a.codes.push_back(static_cast<const wchar_t*>(infos[i]->m_strMerchCode));
-            a.names.push_back(static_cast<const wchar_t*>(infos[i]->m_strMerchName));
+            a.codes.push_back(Utf8(infos[i]->m_strMerchCode));
+            a.names.push_back(Utf8(infos[i]->m_strMerchName));
         }
         break;
     }
@@ -89,7 +89,7 @@ Answer Describe(const CMmiQuotePluginRespNode& node)
                                                                 : static_cast<const CMmiRespRealtimePrice*>(message)->m_aPrices;
         for (INT_PTR i = 0; i < prices.GetSize(); ++i)
         {
-            a.codes.push_back(static_cast<const wchar_t*>(prices[i]->m_strMerchCode));
+            a.codes.push_back(Utf8(prices[i]->m_strMerchCode));
             a.prices.push_back(prices[i]->m_fPriceNew);
             a.kinds.push_back(prices[i]->m_nUpdateKind);
         }
@@ -350,7 +350,7 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     Answer marketAnswer;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMarketInfo, marketAnswer));
     EXPECT_EQ((std::vector<int>{2001, 2002}), marketAnswer.ids);
-    EXPECT_EQ((std::vector<std::wstring>{L"上期所", L"大商所"}), marketAnswer.names);
+    EXPECT_EQ((std::vector<std::string>{"上期所", "大商所"}), marketAnswer.names);
     EXPECT_EQ(2, marketAnswer.requestId);
 
     CMmiReqMerchInfo merchs;
@@ -359,14 +359,14 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     Answer merchAnswer;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMerchInfo, merchAnswer));
     EXPECT_EQ(std::vector<int>{2001}, merchAnswer.ids);
-    EXPECT_EQ((std::vector<std::wstring>{L"AL2407", L"AU2408", L"CU2407", L"RB2410"}), merchAnswer.codes);
-    EXPECT_EQ("沪铜2407", Utf8(merchAnswer.names[2]));
+    EXPECT_EQ((std::vector<std::string>{"AL2407", "AU2408", "CU2407", "RB2410"}), merchAnswer.codes);
+    EXPECT_EQ("沪铜2407", merchAnswer.names[2]);
 
     PriceRequest prices;
     ASSERT_TRUE(session.manager->SendReq(&prices, -1));
     Answer priceAnswer;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespRealtimePrice, priceAnswer));
-    EXPECT_EQ((std::vector<std::wstring>{L"CU2407", L"M2409"}), priceAnswer.codes);
+    EXPECT_EQ((std::vector<std::string>{"CU2407", "M2409"}), priceAnswer.codes);
     EXPECT_EQ((std::vector<int>{0, 0}), priceAnswer.kinds);
 
     CMmiRegisterPushPrice registration;
@@ -378,7 +378,7 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     EXPECT_EQ("OK", control.Command("PUSH").substr(0, 2));
     Answer push;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_PushPrice, push));
-    EXPECT_EQ(std::vector<std::wstring>{L"CU2407"}, push.codes);
+    EXPECT_EQ(std::vector<std::string>{"CU2407"}, push.codes);
     EXPECT_EQ(std::vector<int>{CRealtimePrice::KindPartial}, push.kinds);
     EXPECT_EQ(0, push.requestId);
 }
@@ -413,9 +413,9 @@ TEST_F(PluginManager, AnswersSplitMergedCompressedOrInUtf8ArriveWhole)
         Answer a, b;
         ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMarketInfo, a, markets++)) << setup[0];
         ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMerchInfo, b, merchs++)) << setup[0];
-        EXPECT_EQ(std::vector<std::wstring>{L"郑商所"}, a.names) << setup[0];
-        EXPECT_EQ((std::vector<std::wstring>{L"CF2409", L"SR2409", L"TA2409"}), b.codes) << setup[0];
-        EXPECT_EQ("精对苯二甲酸409", Utf8(b.names.back())) << setup[0];
+        EXPECT_EQ(std::vector<std::string>{"郑商所"}, a.names) << setup[0];
+        EXPECT_EQ((std::vector<std::string>{"CF2409", "SR2409", "TA2409"}), b.codes) << setup[0];
+        EXPECT_EQ("精对苯二甲酸409", b.names.back()) << setup[0];
     }
     EXPECT_EQ(0u, session.notify.Closes());
 }

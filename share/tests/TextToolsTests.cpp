@@ -11,15 +11,15 @@ using fwtest::Utf8;
 
 namespace {
 
-std::vector<std::wstring> Items(const CStringArray& array)
+std::vector<std::string> Items(const CStringArray& array)
 {
-    std::vector<std::wstring> items;
+    std::vector<std::string> items;
     for (int i = 0; i < array.GetSize(); ++i)
-        items.push_back(array.GetAt(i).GetString());
+        items.push_back(Utf8(array.GetAt(i)));
     return items;
 }
 
-using Pieces = std::vector<std::wstring>;
+using Pieces = std::vector<std::string>;
 
 TEST(TextTools, DivideStrKeepsEmptyPiecesButNoTrailingOne)
 {
@@ -29,24 +29,24 @@ TEST(TextTools, DivideStrKeepsEmptyPiecesButNoTrailingOne)
         const wchar_t* delimiters;
         Pieces pieces;
     } cases[] = {
-        {L"a,b;c", L",;", {L"a", L"b", L"c"}},
-        {L"a,,b", L",", {L"a", L"", L"b"}},
-        {L"a,b,", L",", {L"a", L"b"}},
-        {L",a", L",", {L"", L"a"}},
-        {L"", L",", {L""}},
-        {L"abc", L",", {L"abc"}},
-        {L"abc", L"", {L"abc"}},
+        {L"a,b;c", L",;", {"a", "b", "c"}},
+        {L"a,,b", L",", {"a", "", "b"}},
+        {L"a,b,", L",", {"a", "b"}},
+        {L",a", L",", {"", "a"}},
+        {L"", L",", {""}},
+        {L"abc", L",", {"abc"}},
+        {L"abc", L"", {"abc"}},
     };
     for (const auto& c : cases)
     {
         CStringArray out;
         DivideStr(CString(c.text), out, CString(c.delimiters));
-        EXPECT_EQ(c.pieces, Items(out)) << "text \"" << std::wstring(c.text) << "\"";
+        EXPECT_EQ(c.pieces, Items(out)) << "text \"" << Utf8(c.text) << "\"";
     }
     CStringArray out;
     out.Add(CString(L"before"));
     DivideStr(CString(L"x|y"), out, CString(L"|"));
-    EXPECT_EQ((Pieces{L"before", L"x", L"y"}), Items(out)) << "appends, never empties";
+    EXPECT_EQ((Pieces{"before", "x", "y"}), Items(out)) << "appends, never empties";
 }
 
 TEST(TextTools, SplitStringDropsEmptyPieces)
@@ -56,19 +56,19 @@ TEST(TextTools, SplitStringDropsEmptyPieces)
         const wchar_t* text;
         Pieces pieces;
     } cases[] = {
-        {L"a,b,c", {L"a", L"b", L"c"}},
-        {L"a,,b", {L"a", L"b"}},
-        {L",a,", {L"a"}},
+        {L"a,b,c", {"a", "b", "c"}},
+        {L"a,,b", {"a", "b"}},
+        {L",a,", {"a"}},
         {L",,,", {}},
         {L"", {}},
-        {L"abc", {L"abc"}},
+        {L"abc", {"abc"}},
     };
     for (const auto& c : cases)
     {
         CStringArray out;
         out.Add(CString(L"stale"));
         SplitString(CString(c.text), L',', out);
-        EXPECT_EQ(c.pieces, Items(out)) << "text \"" << std::wstring(c.text) << "\"";
+        EXPECT_EQ(c.pieces, Items(out)) << "text \"" << Utf8(c.text) << "\"";
     }
 }
 
@@ -94,10 +94,10 @@ TEST(TextTools, SplitStringOfStdStringsKeepsEveryPiece)
         std::deque<std::wstring> wide = {L"stale"};
         const std::string narrow = c.text;
         split_string(wide, std::wstring(narrow.begin(), narrow.end()).c_str(), L',');
-        std::deque<std::wstring> expected;
-        for (const std::string& piece : c.pieces)
-            expected.push_back(std::wstring(piece.begin(), piece.end()));
-        EXPECT_EQ(expected, wide) << "text \"" << c.text << "\"";
+        std::deque<std::string> wideAsUtf8;
+        for (const std::wstring& piece : wide)
+            wideAsUtf8.push_back(Utf8(piece));
+        EXPECT_EQ(c.pieces, wideAsUtf8) << "text \"" << c.text << "\"";
     }
     std::deque<std::string> out = {"stale"};
     split_string(out, nullptr, ',');
