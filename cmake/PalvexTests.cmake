@@ -9,6 +9,8 @@
 # WINDOWS marks tests that open windows (they need the Xvfb display scripts/test provides).
 # PEER runs the binary against a test peer (a Python script, see scripts/with-peer): the peer
 # listens on a free port that the test reads from the environment variable PALVEX_PEER_PORT.
+# Every test links the shared test helpers (fwtestsupport, namespace fwtest); a test that uses
+# GoogleMock adds gmock to its LIBS.
 
 enable_testing()
 if(NOT TARGET gtest)
@@ -19,11 +21,13 @@ endif()
 
 add_custom_target(palvex_tests)
 set(PALVEX_SCRIPTS_DIR ${CMAKE_SOURCE_DIR}/scripts)
+# Runs a Python script on the test peers' interpreter (PALVEX_PYTHON of scripts/env.sh).
+set(PALVEX_PYTHON_RUNNER ${PALVEX_SCRIPTS_DIR}/peer-python)
 
 function(palvex_add_test name)
     cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS;DATA;PEER" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} fwtestsupport gtest_main)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     add_dependencies(palvex_tests ${name})
     set(_work ${CMAKE_BINARY_DIR}/testrun/${name})
@@ -38,7 +42,7 @@ function(palvex_add_test name)
         list(POP_FRONT T_PEER _peer_script)
         get_filename_component(_peer_script ${_peer_script} ABSOLUTE)
         add_test(NAME ${name}
-            COMMAND ${PALVEX_SCRIPTS_DIR}/with-peer ${_peer_script} ${T_PEER}
+            COMMAND ${PALVEX_PYTHON_RUNNER} ${PALVEX_SCRIPTS_DIR}/with-peer ${_peer_script} ${T_PEER}
                     -- ${PALVEX_SCRIPTS_DIR}/wine-run $<TARGET_FILE:${name}> --gtest_color=no
             WORKING_DIRECTORY ${_work})
     else()

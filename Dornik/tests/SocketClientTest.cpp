@@ -14,6 +14,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -515,8 +518,8 @@ TEST(SocketClient, ProxyRecordCopiesItsFields)
     CProxyInfo copy;
     copy = proxy;
     EXPECT_FALSE(copy.IsDirect());
-    EXPECT_EQ(CString(L"proxy.local"), copy.m_strHost);
+    EXPECT_EQ("proxy.local", Utf8(copy.m_strHost));
     EXPECT_EQ(1080, copy.m_lPort);
-    EXPECT_EQ(CString(L"u"), copy.m_strUser);
-    EXPECT_EQ(CString(L"p"), copy.m_strPassword);
+    EXPECT_EQ("u", Utf8(copy.m_strUser));
+    EXPECT_EQ("p", Utf8(copy.m_strPassword));
 }

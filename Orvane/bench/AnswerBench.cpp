@@ -10,6 +10,7 @@
 
 #include <Orvane/Orvane.h>
 #include <share/CodeFile.h>
+#include <fwtest/Clock.h>
 
 #include <json/json.h>
 #include <windows.h>
@@ -155,17 +156,7 @@ std::string ArrayAnswer(int rows, const std::function<std::string(int)>& row)
     return json + "]}";
 }
 
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using fwtest::Now;
 
 // Seconds per run of work, over enough runs to last about a quarter of a second (a first run
 // that takes longer is the figure itself).

@@ -122,9 +122,8 @@ void CHttpNetWork::Stop()
     InterlockedExchange(&m_bStop, 1);
     if (m_hEvent)
     {
-        m_lock.lock();
+        std::lock_guard<LockSingle> hold(m_lock);
         SetEvent(m_hEvent);
-        m_lock.unlock();
     }
     if (m_hThread)
     {
@@ -169,10 +168,9 @@ int CHttpNetWork::SendRequest(CReqDataBase* req)
         item.headers = L"Content-type: application/x-www-form-urlencoded\neToken: " + HeaderSafe(req->m_headToken);
     req->PackSendDataFomat(item.body);
 
-    m_lock.lock();
+    std::lock_guard<LockSingle> hold(m_lock);
     m_queue.push_back(std::move(item));
     SetEvent(m_hEvent);
-    m_lock.unlock();
     return 1;
 }
 
@@ -194,16 +192,17 @@ void CHttpNetWork::HttpWorkerLoop()
             break;
         T_HttpReqItem item;
         bool have = false;
-        m_lock.lock();
-        if (!m_queue.empty())
         {
-            item = std::move(m_queue.front());
-            m_queue.pop_front();
-            have = true;
+            std::lock_guard<LockSingle> hold(m_lock);
+            if (!m_queue.empty())
+            {
+                item = std::move(m_queue.front());
+                m_queue.pop_front();
+                have = true;
+            }
+            if (m_queue.empty())
+                ResetEvent(m_hEvent);
         }
-        if (m_queue.empty())
-            ResetEvent(m_hEvent);
-        m_lock.unlock();
         if (have)
             Process(item);
         Sleep(1);

@@ -2,6 +2,7 @@
 
 #include "ReqSupport.h"
 
+#include <share/CodeFile.h>
 #include <share/TextCoding.h>
 
 #include <cstdio>
@@ -15,25 +16,13 @@ CReqDataBase::~CReqDataBase() = default;
 
 void UrlEncodeGbk(const char* bytes, int length, std::string& out)
 {
-    static const char kHex[] = "0123456789ABCDEF";
-    if (!bytes)
+    if (!bytes || length <= 0)
         return;
-    for (int i = 0; i < length && bytes[i] != '\0'; ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '.' || c == '_' || c == '~';
-        if (keep)
-        {
-            out += static_cast<char>(c);
-        }
-        else
-        {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
+    // share's encoder takes the length as it is; a form value ends at its first zero byte.
+    int used = 0;
+    while (used < length && bytes[used] != '\0')
+        ++used;
+    CCodeFile::UrlEncode(bytes, static_cast<unsigned int>(used), out);
 }
 
 void AppendFormPair(std::string& body, const char* key, const std::string& value, bool last)
@@ -61,6 +50,8 @@ std::string GbkOf(const CString& text)
     return gbk;
 }
 
+// Not share's ToJsonString on purpose: that one leaves control characters other than \b \t \n
+// \f \r raw, which makes invalid JSON for the service's parser; this one also adds the quotes.
 CString JsonStringLiteral(const CString& text)
 {
     CString out(L"\"");

@@ -1,6 +1,7 @@
 // Answer parsers: one fixture answer per type (tests/data/answers), the steps every parser shares,
 // the reading of values of every JSON type, and the texts made for conditional orders.
-#include "TestText.h"
+#include <fwtest/Files.h>
+#include <fwtest/Text.h>
 
 #include <Orvane/Orvane.h>
 
@@ -8,21 +9,16 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
 
-using orvane_test::Utf8;
+using fwtest::Utf8;
 
 std::string Fixture(const char* name)
 {
-    std::ifstream in(std::string("answers/") + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return fwtest::ReadBytes(L"answers/" + fwtest::Wide(name));
 }
 
 template <class Record>

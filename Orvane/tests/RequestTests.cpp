@@ -1,5 +1,5 @@
 // Request classes: catalogue (path, description, type), form bodies and their encoding.
-#include "TestText.h"
+#include <fwtest/Text.h>
 
 #include <Orvane/Orvane.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using orvane_test::Utf8;
+using fwtest::Utf8;
 
 std::string Encoded(const std::string& bytes, int length = -1)
 {

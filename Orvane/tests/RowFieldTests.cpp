@@ -1,7 +1,7 @@
 // Every field of every answer row is filled from the JSON key of its own name. Each key of a row
 // gets a value that no other key of the row has, so a misspelt key shows as a field left at its
 // default, and two swapped keys show as two fields holding each other's values.
-#include "TestText.h"
+#include <fwtest/Text.h>
 
 #include <Orvane/Orvane.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using orvane_test::Utf8;
+using fwtest::Utf8;
 
 // One field of a row and the key that fills it. A text field holding a number's decimal text
 // (the risk record's account) is sent as a JSON number.

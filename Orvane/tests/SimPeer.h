@@ -3,7 +3,7 @@
 // scripts/with-peer): its address, its control requests, and the handshake and login that the
 // application performs before anything else.
 #include "RecordingNotify.h"
-#include "TestText.h"
+#include <fwtest/Text.h>
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -45,7 +45,7 @@ bool Login(CHttpReqClient* client, CRecordingNotify& notify, T_Session& session)
 void Stamp(CReqDataBase& req, const T_Session& session);
 
 // UTF-8 of a wide text, for comparisons with the log.
-using orvane_test::Utf8;
+using fwtest::Utf8;
 
 // Where every client test starts: a client with its notifier, pointed at the service (reset
 // first), through the handshake and logged in. The client is released after the test.

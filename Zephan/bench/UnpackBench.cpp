@@ -15,6 +15,7 @@
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
 #include <Zephan/Merch.h>
+#include <fwtest/Clock.h>
 #include <windows.h>
 #include <psapi.h>
 #include <zlib.h>
@@ -30,17 +31,7 @@ const int kMarkets = 10;
 const int kPerMarket = 500;
 const int kFirstMarketId = 3001;
 
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using fwtest::Now;
 
 void Code(char* out, int market, int index)
 {

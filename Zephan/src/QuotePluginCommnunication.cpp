@@ -1,5 +1,4 @@
 #include <Zephan/QuotePluginCommnunication.h>
-#include <Zephan/QuotePluginManager.h>
 #include <Zephan/QuotePacket.h>
 #include <Zephan/MmiAuth.h>
 #include <Zephan/MmiError.h>
@@ -8,7 +7,7 @@
 #include <mmsystem.h>
 #include <new>
 
-CQuotePluginCommnunication::CQuotePluginCommnunication(CQuotePluginManager& manager, const _ServerInfo& server,
+CQuotePluginCommnunication::CQuotePluginCommnunication(IQuoteConnectionOwner& manager, const _ServerInfo& server,
                                                        const CProxyInfo& proxy)
     : m_nServerId(1), m_strName(server.m_szName), m_nKind(server.m_nKind), m_nPort(server.m_nPort),
       m_anParam{server.m_anParam[0], server.m_anParam[1], server.m_anParam[2], server.m_anParam[3]},
@@ -205,7 +204,7 @@ void CQuotePluginCommnunication::OnReceive()
         {
             CMmiRespError* pError = static_cast<CMmiRespError*>(pMessage);
             pError->m_nServerId = m_nServerId;
-            if (pError->m_nErrorCode == 30 || pError->m_nErrorCode == 31)
+            if (pError->m_nErrorCode == QUOTE_ERROR_NOT_AUTHENTICATED || pError->m_nErrorCode == QUOTE_ERROR_AUTH_FAILED)
                 InterlockedExchange(&m_nAuthState, AuthNone);
         }
         QueueAnswer(pMessage, nRequestId);

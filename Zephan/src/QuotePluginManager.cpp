@@ -1,23 +1,10 @@
 #include <Zephan/QuotePluginManager.h>
 #include <Zephan/QuotePluginCommnunication.h>
 #include <Zephan/MmiHeart.h>
+#include <Zephan/QuotePacket.h>
 #include <Dornik/ProxyInfo.h>
 #include <mmsystem.h>
 #include <new>
-
-namespace
-{
-// Holds a LockSingle for one scope.
-class CLockScope
-{
-public:
-    explicit CLockScope(LockSingle& lock) : m_lock(lock) { m_lock.lock(); }
-    ~CLockScope() { m_lock.unlock(); }
-
-private:
-    LockSingle& m_lock;
-};
-}
 
 CAbsQuotePluginManager* GetQuotePluginEngineObj()
 {
@@ -41,7 +28,7 @@ CQuotePluginManager::~CQuotePluginManager()
 
     CArray<CQuotePluginCommnunication*> aDetached;
     {
-        CLockScope guard(m_lockCommnunications);
+        std::lock_guard<LockSingle> guard(m_lockCommnunications);
         for (INT_PTR i = m_aCommnunications.GetSize() - 1; i >= 0; --i)
         {
             if (m_aCommnunications[i] != nullptr)
@@ -56,7 +43,7 @@ CQuotePluginManager::~CQuotePluginManager()
 
     m_pNotify = nullptr;
 
-    CLockScope guard(m_lockRespNodes);
+    std::lock_guard<LockSingle> guard(m_lockRespNodes);
     for (INT_PTR i = 0; i < m_aRespNodes.GetSize(); ++i)
         delete m_aRespNodes[i];
     m_aRespNodes.RemoveAll();
@@ -82,7 +69,7 @@ void CQuotePluginManager::Init(CProxyInfo* pProxy, const CArray<_ServerInfo>& aS
         return;
     CArray<CQuotePluginCommnunication*> aOld;
     {
-        CLockScope guard(m_lockCommnunications);
+        std::lock_guard<LockSingle> guard(m_lockCommnunications);
         m_strUser = strUser;
         m_strPassword = strPassword;
         Stop();
@@ -100,7 +87,7 @@ void CQuotePluginManager::Init(CProxyInfo* pProxy, const CArray<_ServerInfo>& aS
 
 int CQuotePluginManager::Start(BOOL bFirstOnly)
 {
-    CLockScope guard(m_lockCommnunications);
+    std::lock_guard<LockSingle> guard(m_lockCommnunications);
     Stop();
     for (INT_PTR i = 0; i < m_aCommnunications.GetSize(); ++i)
     {
@@ -114,7 +101,7 @@ int CQuotePluginManager::Start(BOOL bFirstOnly)
 
 int CQuotePluginManager::Stop()
 {
-    CLockScope guard(m_lockCommnunications);
+    std::lock_guard<LockSingle> guard(m_lockCommnunications);
     for (INT_PTR i = 0; i < m_aCommnunications.GetSize(); ++i)
     {
         if (m_aCommnunications[i] != nullptr)
@@ -125,7 +112,7 @@ int CQuotePluginManager::Stop()
 
 bool CQuotePluginManager::SendReq(CMmiQuotePluginBase* pMessage, int nServerId)
 {
-    CLockScope guard(m_lockCommnunications);
+    std::lock_guard<LockSingle> guard(m_lockCommnunications);
     CQuotePluginCommnunication* pTarget = nullptr;
     for (INT_PTR i = 0; i < m_aCommnunications.GetSize(); ++i)
     {
@@ -143,7 +130,7 @@ bool CQuotePluginManager::SendReq(CMmiQuotePluginBase* pMessage, int nServerId)
 
 CMmiQuotePluginRespNode* CQuotePluginManager::PopRespNode()
 {
-    CLockScope guard(m_lockRespNodes);
+    std::lock_guard<LockSingle> guard(m_lockRespNodes);
     if (m_aRespNodes.GetSize() == 0)
         return nullptr;
     CMmiQuotePluginRespNode* pNode = m_aRespNodes[0];
@@ -154,7 +141,7 @@ CMmiQuotePluginRespNode* CQuotePluginManager::PopRespNode()
 void CQuotePluginManager::AppendAnswer(CMmiQuotePluginRespNode* pNode)
 {
     // The notifier runs with the lock held; it is re-entrant, so the notifier may pop here.
-    CLockScope guard(m_lockRespNodes);
+    std::lock_guard<LockSingle> guard(m_lockRespNodes);
     m_aRespNodes.Add(pNode);
     if (CAbsCQuotePluginManagerNotify* pNotify = m_pNotify)
         pNotify->OnQuoteResponse();
@@ -178,7 +165,7 @@ void CQuotePluginManager::SetAutoReconnect(BOOL bAutoReconnect)
 
 void CQuotePluginManager::GetCommnunicationList(CArray<CAbsQuotePluginCommnunicationShow*>& aList)
 {
-    CLockScope guard(m_lockCommnunications);
+    std::lock_guard<LockSingle> guard(m_lockCommnunications);
     aList.RemoveAll();
     for (INT_PTR i = 0; i < m_aCommnunications.GetSize(); ++i)
         aList.Add(m_aCommnunications[i]);
@@ -186,13 +173,13 @@ void CQuotePluginManager::GetCommnunicationList(CArray<CAbsQuotePluginCommnunica
 
 int CQuotePluginManager::NextRequestId()
 {
-    CLockScope guard(m_lockCommnunications);
+    std::lock_guard<LockSingle> guard(m_lockCommnunications);
     return m_nNextRequestId++;
 }
 
 unsigned char CQuotePluginManager::PacketFlags() const
 {
-    return m_nHeaderSwitch == 1 ? 15 : 0;
+    return m_nHeaderSwitch == 1 ? QUOTE_FLAGS_REQUEST : 0;
 }
 
 bool CQuotePluginManager::IsQuiet(DWORD uNow, DWORD uLastRecv)
@@ -206,7 +193,7 @@ void CQuotePluginManager::OnXTimer(long nId)
     if (m_nStopping || nId != HeartbeatTimerId)
         return;
     CMmiHeartPing ping;
-    CLockScope guard(m_lockCommnunications);
+    std::lock_guard<LockSingle> guard(m_lockCommnunications);
     ping.m_strUser = m_strUser;
     ping.m_strPassword = m_strPassword;
     const DWORD uNow = timeGetTime();

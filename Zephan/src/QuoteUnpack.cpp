@@ -9,14 +9,20 @@
 #include <Zephan/MmiRealtimePrice.h>
 #include <Zephan/MmiError.h>
 #include <share/TimeFuncs.h>
+#include <share/TraceLog.h>
 #include "PresenceFields.h"
-#include "QuoteTrace.h"
 #include "WireReader.h"
 #include "WireText.h"
 #include <zlib.h>
 #include <algorithm>
 #include <memory>
 #include <new>
+
+// Writes the trace line of an answer packet that was skipped (unknown kind or failed parser).
+static void TraceSkippedAnswer(int nWireType)
+{
+    CTraceLog::Ptr()->TraceLog(L"行情插件数据回包错误: 错误包的类型为 %d \n", nWireType);
+}
 
 namespace
 {
@@ -479,12 +485,12 @@ int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePlugi
 
     const unsigned int uFlags = pData[QPH_FLAGS];
     std::unique_ptr<unsigned char[]> pInflated;
-    if (uFlags == 0)
+    if (uFlags == QUOTE_FLAGS_PLAIN)
     {
         packet.m_pBody = pData + QUOTE_HEADER_SIZE;
         packet.m_nBody = uBody;
     }
-    else if (uFlags == 1)
+    else if (uFlags == QUOTE_FLAGS_ZLIB)
     {
         // Checked in 64 bits: the unpacked size must be positive and at most 100 times the body.
         const __int64 nUnpacked = static_cast<__int64>(ReadLe32(pData + QPH_UNPACKED_LENGTH)) - (QUOTE_HEADER_SIZE - 12);

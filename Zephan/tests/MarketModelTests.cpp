@@ -7,6 +7,9 @@
 #include <Zephan/RealtimePrice.h>
 #include <Zephan/MarketRecords.h>
 #include <vector>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -123,13 +126,13 @@ TEST(MerchManager, LookupsAcrossTheTree)
     EXPECT_EQ(1u, tree.manager.FindBreed(CString(L"期货大市场"), breed));
 
     EXPECT_EQ(1u, tree.manager.FindMerch(CString(L"M2409"), 2002, merch));
-    EXPECT_STREQ(L"m2409", merch->m_MerchInfo.m_strMerchCode);
+    EXPECT_EQ("m2409", Utf8(merch->m_MerchInfo.m_strMerchCode));
     EXPECT_EQ(tree.dce, merch->m_pMarket);
     EXPECT_EQ(0u, tree.manager.FindMerch(CString(L"m2409"), 2001, merch));
     EXPECT_EQ(nullptr, merch);
     EXPECT_EQ(1u, tree.manager.FindMerch(CString(L"au2408"), merch));
     EXPECT_EQ(1u, tree.manager.FindTradeMerch(CString(L"cu2407"), 2001, merch));
-    EXPECT_STREQ(L"cu2407", merch->m_MerchInfo.m_strMerchCode);
+    EXPECT_EQ("cu2407", Utf8(merch->m_MerchInfo.m_strMerchCode));
     EXPECT_EQ(1u, tree.manager.FindTradeMerch(CString(L"m2409"), merch));
     EXPECT_EQ(0u, tree.manager.FindTradeMerch(CString(L"m2409"), 2001, merch));
     EXPECT_EQ(1u, tree.breed->FindMerch(CString(L"CU2407"), merch));
@@ -260,7 +263,7 @@ TEST(Merch, VarNameAndLinks)
 {
     Tree tree;
     CMerch* cu = tree.shfe->m_aMerchs[0];
-    EXPECT_STREQ(L"上期所_沪铜2407", cu->GetMerchVarName());
+    EXPECT_EQ("上期所_沪铜2407", Utf8(cu->GetMerchVarName()));
 
     CArray<CMerch*> links;
     links.Add(tree.shfe->m_aMerchs[1]);
@@ -295,8 +298,8 @@ TEST(MarketInfo, AssignmentKeepsTheTargetsSortKeyAndShowName)
     configured = answered;
     EXPECT_EQ(2001, configured.m_nMarketId);
     EXPECT_EQ(3, configured.m_nSortKey);
-    EXPECT_STREQ(L"上期所", configured.m_strShowName);
-    EXPECT_STREQ(L"上海期货交易所", configured.m_strMarketName);
+    EXPECT_EQ("上期所", Utf8(configured.m_strShowName));
+    EXPECT_EQ("上海期货交易所", Utf8(configured.m_strMarketName));
     EXPECT_EQ(10, configured.m_nVolumeUnit);
     EXPECT_EQ(-180, configured.m_nDayBeginMinute);
     ASSERT_EQ(1, configured.m_aTradeDate.GetSize());
@@ -326,7 +329,7 @@ TEST(SmallRecords, KeysCompareIgnoringCaseAndNodesCopyDeeply)
     copy = node;
     node.m_aSiblings[0].m_strMerchCode = L"changed";
     ASSERT_EQ(1, copy.m_aSiblings.GetSize());
-    EXPECT_STREQ(L"x", copy.m_aSiblings[0].m_strMerchCode);
+    EXPECT_EQ("x", Utf8(copy.m_aSiblings[0].m_strMerchCode));
     copy = copy;
     EXPECT_EQ(1, copy.m_aSiblings.GetSize());
 
@@ -405,11 +408,11 @@ TEST(RealtimePrice, PartCopyMergesOnlyAnnouncedFields)
     EXPECT_FLOAT_EQ(0.0f, stored.m_fValue8);
     EXPECT_FLOAT_EQ(30.0f, stored.m_aBid[0].m_fPrice);
     EXPECT_EQ(9, stored.m_aAsk[11].m_nOrderCount);
-    EXPECT_STREQ(L"new", stored.m_strText);
+    EXPECT_EQ("new", Utf8(stored.m_strText));
     EXPECT_EQ(1LL << 40, stored.m_nValue3);
     // Never copied: kind, market, code, time, masks.
     EXPECT_EQ(CRealtimePrice::KindFull, stored.m_nUpdateKind);
-    EXPECT_STREQ(L"cu2407", stored.m_strMerchCode);
+    EXPECT_EQ("cu2407", Utf8(stored.m_strMerchCode));
     EXPECT_EQ(100, stored.m_TimeCurrent.m_Time.GetTime());
     EXPECT_EQ(0xAAAAAAAAu, stored.m_auFieldMask[0]);
 }
@@ -492,7 +495,7 @@ TEST(RealtimePrice, InitMerchPriceKeepsReferenceValues)
     EXPECT_FLOAT_EQ(0.0f, price.m_fPriceNew);
     EXPECT_FLOAT_EQ(0.0f, price.m_fValue1);
     EXPECT_EQ(0, price.m_aAsk[3].m_nOrderCount);
-    EXPECT_STREQ(L"", price.m_strText);
+    EXPECT_EQ("", Utf8(price.m_strText));
     EXPECT_EQ(0, price.m_nValue2);
     EXPECT_FLOAT_EQ(1.0f, price.m_fPricePrevClose);
     EXPECT_FLOAT_EQ(1.0f, price.m_fPricePrevSettle);

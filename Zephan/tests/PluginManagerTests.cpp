@@ -15,6 +15,8 @@
 #include <Dornik/ProxyInfo.h>
 #include "QuoteControl.h"
 #include "QuoteWire.h"
+#include <fwtest/Files.h>
+#include <fwtest/Hex.h>
 #include <windows.h>
 #include <atomic>
 #include <chrono>
@@ -22,6 +24,9 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -34,8 +39,8 @@ struct Answer
     int serverId = -1;
     int value = 0;                     // authentication result or error code
     std::vector<int> ids;              // market ids
-    std::vector<std::wstring> codes;   // contract codes
-    std::vector<std::wstring> names;   // market or contract names
+    std::vector<std::string> codes;    // contract codes, UTF-8
+    std::vector<std::string> names;    // market or contract names, UTF-8
     std::vector<float> prices;         // latest prices
     std::vector<int> kinds;            // price record kinds
 };
@@ -62,7 +67,7 @@ Answer Describe(const CMmiQuotePluginRespNode& node)
         for (INT_PTR i = 0; i < infos.GetSize(); ++i)
         {
             a.ids.push_back(infos[i]->m_nMarketId);
-            a.names.push_back(static_cast<const wchar_t*>(infos[i]->m_strMarketName));
+            a.names.push_back(Utf8(infos[i]->m_strMarketName));
         }
         break;
     }
@@ -72,8 +77,8 @@ Answer Describe(const CMmiQuotePluginRespNode& node)
         a.ids.push_back(static_cast<const CMmiRespMerchInfo*>(message)->m_nMarketId);
         for (INT_PTR i = 0; i < infos.GetSize(); ++i)
         {
-            a.codes.push_back(static_cast<const wchar_t*>(infos[i]->m_strMerchCode));
-            a.names.push_back(static_cast<const wchar_t*>(infos[i]->m_strMerchName));
+            a.codes.push_back(Utf8(infos[i]->m_strMerchCode));
+            a.names.push_back(Utf8(infos[i]->m_strMerchName));
         }
         break;
     }
@@ -84,7 +89,7 @@ Answer Describe(const CMmiQuotePluginRespNode& node)
                                                                 : static_cast<const CMmiRespRealtimePrice*>(message)->m_aPrices;
         for (INT_PTR i = 0; i < prices.GetSize(); ++i)
         {
-            a.codes.push_back(static_cast<const wchar_t*>(prices[i]->m_strMerchCode));
+            a.codes.push_back(Utf8(prices[i]->m_strMerchCode));
             a.prices.push_back(prices[i]->m_fPriceNew);
             a.kinds.push_back(prices[i]->m_nUpdateKind);
         }
@@ -224,16 +229,10 @@ bool SendAuth(CAbsQuotePluginManager* manager, int serverId)
     return manager->SendReq(&auth, serverId);
 }
 
+// A packet as the quote server's control channel takes it.
 std::string Hex(const std::vector<uint8_t>& bytes)
 {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (uint8_t b : bytes)
-    {
-        hex += digits[b >> 4];
-        hex += digits[b & 15];
-    }
-    return hex;
+    return fwtest::HexBytes(bytes);
 }
 
 int ServerState(CAbsQuotePluginManager* manager, CQuotePluginServerState& state, size_t index = 0)
@@ -324,7 +323,7 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     ASSERT_EQ(1, ServerState(session.manager, state));
     EXPECT_EQ(1, state.m_nConnected);
     EXPECT_EQ(0, state.m_nAuthState);
-    EXPECT_STREQ(L"127.0.0.1", state.m_strHost);
+    EXPECT_EQ("127.0.0.1", Utf8(state.m_strHost));
     EXPECT_EQ(port, state.m_nPort);
     EXPECT_EQ(1, state.m_nServerId);
     EXPECT_EQ(1, state.m_nFlag);
@@ -339,7 +338,7 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     CString host;
     list[0]->GetConnectInfo(connected, host, infoPort, seconds);
     EXPECT_EQ(1, connected);
-    EXPECT_STREQ(L"127.0.0.1", host);
+    EXPECT_EQ("127.0.0.1", Utf8(host));
     EXPECT_EQ(port, infoPort);
     EXPECT_GE(seconds, state.m_nConnectedSeconds);   // read a moment later
     EXPECT_LE(seconds, state.m_nConnectedSeconds + 1);
@@ -351,7 +350,7 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     Answer marketAnswer;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMarketInfo, marketAnswer));
     EXPECT_EQ((std::vector<int>{2001, 2002}), marketAnswer.ids);
-    EXPECT_EQ((std::vector<std::wstring>{L"上期所", L"大商所"}), marketAnswer.names);
+    EXPECT_EQ((std::vector<std::string>{"上期所", "大商所"}), marketAnswer.names);
     EXPECT_EQ(2, marketAnswer.requestId);
 
     CMmiReqMerchInfo merchs;
@@ -360,14 +359,14 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     Answer merchAnswer;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMerchInfo, merchAnswer));
     EXPECT_EQ(std::vector<int>{2001}, merchAnswer.ids);
-    EXPECT_EQ((std::vector<std::wstring>{L"AL2407", L"AU2408", L"CU2407", L"RB2410"}), merchAnswer.codes);
-    EXPECT_EQ(L"沪铜2407", merchAnswer.names[2]);
+    EXPECT_EQ((std::vector<std::string>{"AL2407", "AU2408", "CU2407", "RB2410"}), merchAnswer.codes);
+    EXPECT_EQ("沪铜2407", merchAnswer.names[2]);
 
     PriceRequest prices;
     ASSERT_TRUE(session.manager->SendReq(&prices, -1));
     Answer priceAnswer;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespRealtimePrice, priceAnswer));
-    EXPECT_EQ((std::vector<std::wstring>{L"CU2407", L"M2409"}), priceAnswer.codes);
+    EXPECT_EQ((std::vector<std::string>{"CU2407", "M2409"}), priceAnswer.codes);
     EXPECT_EQ((std::vector<int>{0, 0}), priceAnswer.kinds);
 
     CMmiRegisterPushPrice registration;
@@ -379,7 +378,7 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     EXPECT_EQ("OK", control.Command("PUSH").substr(0, 2));
     Answer push;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_PushPrice, push));
-    EXPECT_EQ(std::vector<std::wstring>{L"CU2407"}, push.codes);
+    EXPECT_EQ(std::vector<std::string>{"CU2407"}, push.codes);
     EXPECT_EQ(std::vector<int>{CRealtimePrice::KindPartial}, push.kinds);
     EXPECT_EQ(0, push.requestId);
 }
@@ -414,9 +413,9 @@ TEST_F(PluginManager, AnswersSplitMergedCompressedOrInUtf8ArriveWhole)
         Answer a, b;
         ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMarketInfo, a, markets++)) << setup[0];
         ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMerchInfo, b, merchs++)) << setup[0];
-        EXPECT_EQ(std::vector<std::wstring>{L"郑商所"}, a.names) << setup[0];
-        EXPECT_EQ((std::vector<std::wstring>{L"CF2409", L"SR2409", L"TA2409"}), b.codes) << setup[0];
-        EXPECT_EQ(L"精对苯二甲酸409", b.names.back()) << setup[0];
+        EXPECT_EQ(std::vector<std::string>{"郑商所"}, a.names) << setup[0];
+        EXPECT_EQ((std::vector<std::string>{"CF2409", "SR2409", "TA2409"}), b.codes) << setup[0];
+        EXPECT_EQ("精对苯二甲酸409", b.names.back()) << setup[0];
     }
     EXPECT_EQ(0u, session.notify.Closes());
 }
@@ -781,17 +780,14 @@ TEST(QuoteLoginSetting, ReadFromItsFileWithTheBuiltInDefault)
 {
     CQuoteLoginSetting missing;
     missing.Load(L"./no-such-file.ini");
-    EXPECT_STREQ(L"hq", missing.m_strUser);
-    EXPECT_STREQ(L"hq", missing.m_strPassword);
+    EXPECT_EQ("hq", Utf8(missing.m_strUser));
+    EXPECT_EQ("hq", Utf8(missing.m_strPassword));
 
     CreateDirectoryW(L"config", nullptr);
-    FILE* file = _wfopen(L"config/QuoteLogin.ini", L"w");
-    ASSERT_TRUE(file);
-    fputs("[QuoteLogin]\nUser=trader\n", file);
-    fclose(file);
+    ASSERT_TRUE(fwtest::WriteBytes(L"config/QuoteLogin.ini", "[QuoteLogin]\r\nUser=trader\r\n"));
     CQuoteLoginSetting partial;
     partial.Load();
-    EXPECT_STREQ(L"trader", partial.m_strUser);
-    EXPECT_STREQ(L"hq", partial.m_strPassword);
+    EXPECT_EQ("trader", Utf8(partial.m_strUser));
+    EXPECT_EQ("hq", Utf8(partial.m_strPassword));
     DeleteFileW(L"config/QuoteLogin.ini");
 }

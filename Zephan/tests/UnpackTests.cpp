@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 #include "QuoteWire.h"
+#include <fwtest/Files.h>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -60,15 +64,9 @@ int TraceLines(const std::wstring& text)
     GetLocalTime(&now);
     wchar_t name[64];
     swprintf(name, 64, L"DebugFile/Login_%02d_%02d.txt", now.wMonth, now.wDay);
-    FILE* file = _wfopen(name, L"rb");
-    if (!file)
+    const std::string content = fwtest::ReadBytes(name);
+    if (content.empty())
         return 0;
-    std::string content;
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof(chunk), file)) > 0)
-        content.append(chunk, n);
-    fclose(file);
     char needle[256];
     const int bytes = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, needle, sizeof(needle), nullptr, nullptr);
     const std::string pattern(needle, bytes > 0 ? bytes - 1 : 0);
@@ -238,7 +236,7 @@ TEST(UnpackError, KnownCodesAreKeptOthersBecomeZero)
         CMmiRespError* error = As<CMmiRespError>(u, EMMT_RespError);
         ASSERT_TRUE(error) << c.code;
         EXPECT_EQ(c.expected, error->m_nErrorCode) << c.code;
-        EXPECT_STREQ(L"gone", error->m_strError) << c.code;
+        EXPECT_EQ("gone", Utf8(error->m_strError)) << c.code;
         EXPECT_EQ(-1, error->m_nServerId);
     }
 }
@@ -269,9 +267,9 @@ TEST(UnpackMarketInfo, RecordFieldsSessionsAndDates)
     EXPECT_EQ(8, info.m_nTimeZone);
     EXPECT_EQ(-180, info.m_nDayBeginMinute);   // -180.5 minutes, truncated toward zero
     EXPECT_EQ(60, info.m_nOtherMinute);
-    EXPECT_STREQ(L"SHFE", info.m_strMarketCode);
-    EXPECT_STREQ(L"上期", info.m_strMarketName);
-    EXPECT_STREQ(L"show", info.m_strShowName);
+    EXPECT_EQ("SHFE", Utf8(info.m_strMarketCode));
+    EXPECT_EQ("上期", Utf8(info.m_strMarketName));
+    EXPECT_EQ("show", Utf8(info.m_strShowName));
     EXPECT_EQ(1, info.m_nVolumeUnit);   // 0 is stored as 1
     EXPECT_EQ(-1, info.m_nSortKey);
 
@@ -392,7 +390,7 @@ TEST(UnpackMarketInfo, CompressedAndUtf8AnswersGiveTheSameRecord)
         EXPECT_EQ(static_cast<int>(packet.size()), u.result);
         CMmiRespMarketInfo* answer = As<CMmiRespMarketInfo>(u, EMMT_RespMarketInfo);
         ASSERT_TRUE(answer && answer->m_aMarketInfos.GetSize() == 1);
-        EXPECT_STREQ(L"上期", answer->m_aMarketInfos[0]->m_strMarketName);
+        EXPECT_EQ("上期", Utf8(answer->m_aMarketInfos[0]->m_strMarketName));
     }
     PacketOptions badCodePage;
     badCodePage.textByte = 2;
@@ -423,19 +421,19 @@ TEST(UnpackMerchInfo, OptionalFieldsFollowMaskZero)
     EXPECT_EQ(2002, answer->m_nMarketId);   // the last record's market
     const CMerchInfo& info = *answer->m_aMerchInfos[0];
     EXPECT_EQ(2001, info.m_nMarketId);
-    EXPECT_STREQ(L"0123456789abcdef", info.m_strMerchCode);
-    EXPECT_STREQ(L"CU2407", info.m_strTradeCode);
-    EXPECT_STREQ(L"铜2407", info.m_strMerchName);
+    EXPECT_EQ("0123456789abcdef", Utf8(info.m_strMerchCode));
+    EXPECT_EQ("CU2407", Utf8(info.m_strTradeCode));
+    EXPECT_EQ("铜2407", Utf8(info.m_strMerchName));
     EXPECT_EQ(2, info.m_nDecimal);
     EXPECT_FLOAT_EQ(10.0f, info.m_fValue1);
-    EXPECT_STREQ(L"", info.m_strShort1);
-    EXPECT_STREQ(L"short", info.m_strShort2);
+    EXPECT_EQ("", Utf8(info.m_strShort1));
+    EXPECT_EQ("short", Utf8(info.m_strShort2));
     EXPECT_FLOAT_EQ(1.5f, info.m_fValue2);
     EXPECT_EQ(0xFFFF, info.m_nShiftMode);
     EXPECT_EQ(-7, info.m_nValue7);
     EXPECT_EQ(0, info.m_nValue6);
     EXPECT_EQ(0, info.m_nRefreshFlag);
-    EXPECT_STREQ(L"m2409", answer->m_aMerchInfos[1]->m_strMerchCode);
+    EXPECT_EQ("m2409", Utf8(answer->m_aMerchInfos[1]->m_strMerchCode));
 }
 
 TEST(UnpackMerchInfo, FieldsPastTheRecordEndAreNotRead)
@@ -447,7 +445,7 @@ TEST(UnpackMerchInfo, FieldsPastTheRecordEndAreNotRead)
     const Unpacked u = Unpack(AnswerPacket(51, MerchRecord(1, "x", mask, optional)));
     CMmiRespMerchInfo* answer = As<CMmiRespMerchInfo>(u, EMMT_RespMerchInfo);
     ASSERT_TRUE(answer && answer->m_aMerchInfos.GetSize() == 1);
-    EXPECT_STREQ(L"", answer->m_aMerchInfos[0]->m_strMerchName);
+    EXPECT_EQ("", Utf8(answer->m_aMerchInfos[0]->m_strMerchName));
     EXPECT_EQ(0, answer->m_aMerchInfos[0]->m_nDecimal);
 }
 
@@ -497,7 +495,7 @@ TEST(UnpackPrices, OnlyAnnouncedFieldsAreSet)
     ASSERT_TRUE(answer && answer->m_aPrices.GetSize() == 1);
     const CRealtimePrice& price = *answer->m_aPrices[0];
     EXPECT_EQ(2001, price.m_nMarketId);
-    EXPECT_STREQ(L"cu2407", price.m_strMerchCode);
+    EXPECT_EQ("cu2407", Utf8(price.m_strMerchCode));
     EXPECT_EQ(static_cast<__int64>(kMonday + 100), price.m_TimeCurrent.m_Time.GetTime());
     EXPECT_EQ(250u, price.m_TimeCurrent.m_uMillisecond);
     EXPECT_EQ(CRealtimePrice::KindFull, price.m_nUpdateKind);
@@ -542,7 +540,7 @@ TEST(UnpackPrices, FieldKindsByBit)
     EXPECT_EQ(4, price.m_nValue1);
     EXPECT_EQ(65535, price.m_aBid[0].m_nOrderCount);
     EXPECT_EQ(3, price.m_aAsk[11].m_nOrderCount);
-    EXPECT_STREQ(L"ab", price.m_strText);
+    EXPECT_EQ("ab", Utf8(price.m_strText));
     EXPECT_EQ(-5000000000LL, price.m_nValue2);
     EXPECT_FLOAT_EQ(117.0f, price.m_fValue21);
 

@@ -4,6 +4,9 @@
 #include "TestProgramApp.h"
 #include <fw/Window.h>
 #include <gtest/gtest.h>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 static CTestProgramApp theApp;
 static CWnd s_leftMainWindow;
@@ -55,11 +58,11 @@ TEST(App, WinMainRunsInitInstanceTheLoopAndExitInstance)
     // Without a main window the loop quits at once (code 0), after the queued message.
     EXPECT_EQ("init;message;exit;", theApp.m_events);
     EXPECT_EQ(100, nResult);
-    EXPECT_STREQ(L"测试程序", theApp.m_pszAppName);  // its AFX_IDS_APP_TITLE
-    EXPECT_STREQ(L"framework_module_tests", theApp.m_pszExeName);
-    EXPECT_STREQ(L"/x", theApp.m_lpCmdLine);
+    EXPECT_EQ("测试程序", Utf8(theApp.m_pszAppName));  // its AFX_IDS_APP_TITLE
+    EXPECT_EQ("framework_module_tests", Utf8(theApp.m_pszExeName));
+    EXPECT_EQ("/x", Utf8(theApp.m_lpCmdLine));
     EXPECT_EQ(SW_HIDE, theApp.m_nCmdShow);
-    EXPECT_STREQ(L"测试程序", AfxGetAppName());
+    EXPECT_EQ("测试程序", Utf8(AfxGetAppName()));
 
     theApp.m_events.clear();
     theApp.m_bInitResult = FALSE;
@@ -92,8 +95,8 @@ TEST(App, ProfileSettingsGoToTheIniFile)
     EXPECT_TRUE(theApp.WriteProfileInt(L"窗口", L"宽度", 1440));
     EXPECT_TRUE(theApp.WriteProfileString(L"窗口", L"标题", L"监控"));
     EXPECT_EQ(1440u, theApp.GetProfileInt(L"窗口", L"宽度", 7));
-    EXPECT_STREQ(L"监控", theApp.GetProfileString(L"窗口", L"标题").GetString());
-    EXPECT_STREQ(L"默认", theApp.GetProfileString(L"窗口", L"没有", L"默认").GetString());
+    EXPECT_EQ("监控", Utf8(theApp.GetProfileString(L"窗口", L"标题")));
+    EXPECT_EQ("默认", Utf8(theApp.GetProfileString(L"窗口", L"没有", L"默认")));
     free(const_cast<LPTSTR>(theApp.m_pszProfileName));
     theApp.m_pszProfileName = pOld;
     DeleteFileW(strIni);
@@ -114,13 +117,13 @@ TEST(App, ALoadedLibrarysApplicationStartsAndEndsWithTheLibrary)
     SetEnvironmentVariableW(L"FWTEST_PLUGIN_EVENTS", L"");
     HMODULE hPlugin = LoadLibraryW(L"fwtestplugin.dll");
     ASSERT_NE(nullptr, hPlugin);
-    EXPECT_STREQ(L"ctor:1;init:1;", PluginEvents().GetString());
+    EXPECT_EQ("ctor:1;init:1;", Utf8(PluginEvents()));
     EXPECT_EQ(&theApp, AfxGetApp());
     EXPECT_EQ(AfxGetAppModuleState(), AfxGetModuleState());
     EXPECT_NE(nullptr, CRuntimeClass::FromName("CPluginThing"));
     AFX_MODULE_STATE* pPluginState = AfxGetModuleStateOf(hPlugin);
     ASSERT_NE(nullptr, pPluginState->m_pCurrentWinApp);
-    EXPECT_STREQ(L"fwtestplugin", pPluginState->m_lpszCurrentAppName);
+    EXPECT_EQ("fwtestplugin", Utf8(pPluginState->m_lpszCurrentAppName));
 
     typedef void(MakeStrings)(CString*, CString*);
     MakeStrings* pfnStrings = reinterpret_cast<MakeStrings*>(GetProcAddress(hPlugin, "FwTestPluginStrings"));
@@ -129,12 +132,12 @@ TEST(App, ALoadedLibrarysApplicationStartsAndEndsWithTheLibrary)
     pfnStrings(&empty, &text);
 
     FreeLibrary(hPlugin);
-    EXPECT_STREQ(L"ctor:1;init:1;exit:1;dtor;", PluginEvents().GetString());
+    EXPECT_EQ("ctor:1;init:1;exit:1;dtor;", Utf8(PluginEvents()));
     // Strings made by the unloaded DLL are still usable, and freed here.
     EXPECT_TRUE(empty.IsEmpty());
-    EXPECT_STREQ(L"", empty.GetString());
+    EXPECT_EQ("", Utf8(empty));
     text += L"!";
-    EXPECT_STREQ(L"made in the plug-in!", text.GetString());
+    EXPECT_EQ("made in the plug-in!", Utf8(text));
     EXPECT_EQ(nullptr, CRuntimeClass::FromName("CPluginThing"));
     EXPECT_EQ(&theApp, AfxGetApp());
 }
@@ -149,7 +152,7 @@ TEST(App, ALibraryWhoseApplicationRefusesToStartDoesNotLoad)
     if (hPlugin != NULL)
         FreeLibrary(hPlugin);
     // As after a refused start of the program, ExitInstance follows; then the DLL is unloaded.
-    EXPECT_STREQ(L"ctor:1;init:1;exit:1;dtor;", PluginEvents().GetString());
+    EXPECT_EQ("ctor:1;init:1;exit:1;dtor;", Utf8(PluginEvents()));
     EXPECT_EQ(nullptr, CRuntimeClass::FromName("CPluginThing"));
     EXPECT_EQ(&theApp, AfxGetApp());
 }

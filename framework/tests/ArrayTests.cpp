@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -115,7 +118,7 @@ TEST(Array, ElementsOfTheArrayItselfCanBeAddedWhileItGrows)
             if (i >= 141 && i < 190)
                 continue;  // the default elements SetAtGrow made
             EXPECT_EQ(1, a[i].value) << i;
-            EXPECT_STREQ(L"#", a[i].text.GetString()) << i;
+            EXPECT_EQ("#", Utf8(a[i].text)) << i;
         }
     }
     EXPECT_EQ(0, Tracked::s_live);
@@ -188,9 +191,9 @@ TEST(Array, NestedArraysAreCopiedDeeply)
     sessions.RemoveAt(0, 10);
     ASSERT_EQ(30, copy.GetSize());
     EXPECT_EQ(4, copy[3].names.GetSize());
-    EXPECT_STREQ(L"dddd", copy[3].names[3].GetString());
+    EXPECT_EQ("dddd", Utf8(copy[3].names[3]));
     EXPECT_EQ(29, copy[29].nDay);
-    EXPECT_STREQ(L"b", copy[29].names[1].Left(1).GetString());
+    EXPECT_EQ("b", Utf8(copy[29].names[1].Left(1)));
     CArray<CArray<int, int>> grid;
     grid.SetSize(3);
     grid[2].Add(5);
@@ -205,8 +208,8 @@ TEST(NamedArrays, StringsPointersAndTypedPointers)
     EXPECT_EQ(0, strings.Add(L"one"));
     EXPECT_EQ(1, strings.Add(CString(L"two")));
     strings.SetAtGrow(3, L"four");
-    EXPECT_STREQ(L"", strings[2].GetString());
-    EXPECT_STREQ(L"four", strings.GetAt(3).GetString());
+    EXPECT_EQ("", Utf8(strings[2]));
+    EXPECT_EQ("four", Utf8(strings.GetAt(3)));
     strings.RemoveAll();
     EXPECT_EQ(0, strings.GetCount());
 

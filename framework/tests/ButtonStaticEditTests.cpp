@@ -1,5 +1,8 @@
 // CButton, CStatic and CEdit against the system's controls.
 #include "ControlTestFixture.h"
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 using fwtest::Msg;
 using fwtest::kAnyParams;
@@ -62,7 +65,7 @@ TEST_F(ControlTest, StaticTextAndImages)
     EXPECT_EQ(0xFFFF, label.GetDlgCtrlID()) << "the default id of statics";
     CString text;
     label.GetWindowText(text);
-    EXPECT_STREQ(L"管理员账号:", text.GetString());
+    EXPECT_EQ("管理员账号:", Utf8(text));
 
     CStatic icon;
     ASSERT_TRUE(icon.Create(L"", WS_CHILD | SS_ICON, At(0, 30, 32, 32), &m_parent, 201));
@@ -92,7 +95,7 @@ TEST_F(ControlTest, EditTextSelectionAndLines)
     wchar_t buffer[16];
     wmemset(buffer, L'#', 16);
     EXPECT_EQ(6, edit.GetLine(1, buffer, 16));
-    EXPECT_STREQ(L"second", buffer);
+    EXPECT_EQ("second", Utf8(buffer));
     wmemset(buffer, L'#', 16);
     EXPECT_EQ(3, edit.GetLine(1, buffer, 3));
     EXPECT_EQ(L's', buffer[0]);
@@ -109,7 +112,7 @@ TEST_F(ControlTest, EditTextSelectionAndLines)
     edit.ReplaceSel(L"X", TRUE);
     CString text;
     edit.GetWindowText(text);
-    EXPECT_STREQ(L"第一X\r\nsecond\r\n", text.GetString());
+    EXPECT_EQ("第一X\r\nsecond\r\n", Utf8(text));
     EXPECT_TRUE(edit.GetModify());
     EXPECT_TRUE(edit.CanUndo());
     auto notices = Notices(WM_COMMAND);
@@ -117,7 +120,7 @@ TEST_F(ControlTest, EditTextSelectionAndLines)
     EXPECT_EQ(std::make_pair(301u, (int)EN_CHANGE), notices.back());
     EXPECT_TRUE(edit.Undo());
     edit.GetWindowText(text);
-    EXPECT_STREQ(L"第一行\r\nsecond\r\n", text.GetString());
+    EXPECT_EQ("第一行\r\nsecond\r\n", Utf8(text));
 
     edit.SetLimitText(5);
     EXPECT_EQ(5u, edit.GetLimitText());
@@ -137,5 +140,5 @@ TEST_F(ControlTest, PasswordEdit)
     password.SetWindowText(L"secret");
     CString text;
     password.GetWindowText(text);
-    EXPECT_STREQ(L"secret", text.GetString()) << "only the display is masked";
+    EXPECT_EQ("secret", Utf8(text)) << "only the display is masked";
 }

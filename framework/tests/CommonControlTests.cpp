@@ -1,6 +1,9 @@
 // The common controls' wrappers (date picker, up-down, progress bar, tool tip) and the rich
 // edit against the system's controls.
 #include "ControlTestFixture.h"
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 TEST_F(ControlTest, DateTimePickerDatesAndNoDate)
 {
@@ -55,7 +58,7 @@ TEST_F(ControlTest, UpDownRangePositionBuddyAndDeltaNotices)
     EXPECT_EQ(7, spin.GetPos32());
     CString text;
     buddy.GetWindowText(text);
-    EXPECT_STREQ(L"7", text.GetString()) << "UDS_SETBUDDYINT writes the buddy";
+    EXPECT_EQ("7", Utf8(text)) << "UDS_SETBUDDYINT writes the buddy";
     EXPECT_EQ(10, spin.SetBase(16));
     EXPECT_EQ(16u, spin.GetBase());
 
@@ -100,10 +103,10 @@ TEST_F(ControlTest, ToolTipTools)
     EXPECT_EQ(2, tip.GetToolCount());
     CString text;
     tip.GetText(text, &button);
-    EXPECT_STREQ(L"保存管理员账号", text.GetString());
+    EXPECT_EQ("保存管理员账号", Utf8(text));
     tip.UpdateTipText(L"新的提示", &button);
     tip.GetText(text, &button);
-    EXPECT_STREQ(L"新的提示", text.GetString());
+    EXPECT_EQ("新的提示", Utf8(text));
     TOOLINFO info;
     EXPECT_TRUE(tip.HitTest(&m_parent, CPoint(120, 120), &info));
     EXPECT_EQ((UINT_PTR)5, info.uId);
@@ -144,7 +147,7 @@ TEST_F(ControlTest, RichEditTextFormatsAndStreams)
     rich.SetWindowText(L"资金\n状况");
     CString text;
     rich.GetWindowText(text);
-    EXPECT_STREQ(L"资金\r\n状况", text.GetString()) << "a rich edit gives CR LF";
+    EXPECT_EQ("资金\r\n状况", Utf8(text)) << "a rich edit gives CR LF";
     EXPECT_EQ(2, rich.GetLineCount());
     EXPECT_EQ(3, rich.LineIndex(1));
     wchar_t line[8];
@@ -153,16 +156,16 @@ TEST_F(ControlTest, RichEditTextFormatsAndStreams)
     EXPECT_EQ(0, wcsncmp(line, L"状况", 2));
     wmemset(line, L'#', 8);
     EXPECT_EQ(3, rich.GetLine(0, line, 8)) << "a rich edit's line keeps its CR";
-    EXPECT_STREQ(L"资金\r", line);
+    EXPECT_EQ("资金\r", Utf8(line));
     rich.SetSel(0, 2);
-    EXPECT_STREQ(L"资金", rich.GetSelText().GetString());
+    EXPECT_EQ("资金", Utf8(rich.GetSelText()));
     long nStart = -1, nEnd = -1;
     rich.GetSel(nStart, nEnd);
     EXPECT_EQ(0, nStart);
     EXPECT_EQ(2, nEnd);
     CString range;
     EXPECT_EQ(2, rich.GetTextRange(3, 5, range));
-    EXPECT_STREQ(L"状况", range.GetString());
+    EXPECT_EQ("状况", Utf8(range));
 
     CHARFORMAT cf = {};
     cf.dwMask = CFM_BOLD;
@@ -182,5 +185,5 @@ TEST_F(ControlTest, RichEditTextFormatsAndStreams)
     EDITSTREAM es = {(DWORD_PTR)&rtf, 0, ReadFromString};
     EXPECT_GT(rich.StreamIn(SF_RTF, es), 0);
     rich.GetWindowText(text);
-    EXPECT_STREQ(L"settlement bill", text.GetString());
+    EXPECT_EQ("settlement bill", Utf8(text));
 }

@@ -2,6 +2,9 @@
 // message-box hook: what the dialog was asked, and what the caller reads back.
 #include "WindowTestApp.h"
 #include <gtest/gtest.h>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -62,25 +65,25 @@ TEST_F(CommonDialogTest, ASaveDialogForAGridExport)
     CFileDialog dlg(FALSE, L"csv", L"主账号2024年5月17日9时5分3秒.csv", OFN_NOCHANGEDIR, L"CSV文件(*.csv)|*.csv||",
                     NULL, 0, TRUE);
     EXPECT_EQ(IDOK, dlg.DoModal());
-    EXPECT_STREQ(L"file", g_seen.kind.GetString());
+    EXPECT_EQ("file", Utf8(g_seen.kind));
     EXPECT_FALSE(g_seen.bOpen);
-    EXPECT_STREQ(L"CSV文件(*.csv)|*.csv|", g_seen.filter.GetString());
-    EXPECT_STREQ(L"csv", g_seen.defExt.GetString());
-    EXPECT_STREQ(L"主账号2024年5月17日9时5分3秒.csv", g_seen.fileName.GetString());
+    EXPECT_EQ("CSV文件(*.csv)|*.csv|", Utf8(g_seen.filter));
+    EXPECT_EQ("csv", Utf8(g_seen.defExt));
+    EXPECT_EQ("主账号2024年5月17日9时5分3秒.csv", Utf8(g_seen.fileName));
     EXPECT_TRUE(g_seen.flags & OFN_NOCHANGEDIR);
     EXPECT_FALSE(g_seen.flags & OFN_OVERWRITEPROMPT) << "no overwrite question unless asked";
 
-    EXPECT_STREQ(L"D:\\导出\\主账号2024年5月17日.csv", dlg.GetPathName().GetString());
-    EXPECT_STREQ(L"主账号2024年5月17日.csv", dlg.GetFileName().GetString());
-    EXPECT_STREQ(L"csv", dlg.GetFileExt().GetString());
-    EXPECT_STREQ(L"主账号2024年5月17日", dlg.GetFileTitle().GetString());
-    EXPECT_STREQ(L"D:\\导出", dlg.GetFolderPath().GetString());
+    EXPECT_EQ("D:\\导出\\主账号2024年5月17日.csv", Utf8(dlg.GetPathName()));
+    EXPECT_EQ("主账号2024年5月17日.csv", Utf8(dlg.GetFileName()));
+    EXPECT_EQ("csv", Utf8(dlg.GetFileExt()));
+    EXPECT_EQ("主账号2024年5月17日", Utf8(dlg.GetFileTitle()));
+    EXPECT_EQ("D:\\导出", Utf8(dlg.GetFolderPath()));
 
     g_nAnswer = IDCANCEL;
     CFileDialog cancelled(TRUE, NULL, NULL, OFN_HIDEREADONLY, L"文本文件(*.txt)|*.txt|所有文件(*.*)|*.*||");
     EXPECT_EQ(IDCANCEL, cancelled.DoModal());
     EXPECT_TRUE(g_seen.bOpen);
-    EXPECT_STREQ(L"文本文件(*.txt)|*.txt|所有文件(*.*)|*.*|", g_seen.filter.GetString());
+    EXPECT_EQ("文本文件(*.txt)|*.txt|所有文件(*.*)|*.*|", Utf8(g_seen.filter));
     EXPECT_TRUE(cancelled.GetPathName().IsEmpty());
 }
 
@@ -91,9 +94,9 @@ TEST_F(CommonDialogTest, SeveralFilesChosenAtOnce)
     ASSERT_EQ(IDOK, dlg.DoModal());
     POSITION pos = dlg.GetStartPosition();
     ASSERT_NE(nullptr, pos);
-    EXPECT_STREQ(L"D:\\bills\\a.txt", dlg.GetNextPathName(pos).GetString());
+    EXPECT_EQ("D:\\bills\\a.txt", Utf8(dlg.GetNextPathName(pos)));
     ASSERT_NE(nullptr, pos);
-    EXPECT_STREQ(L"D:\\bills\\b.txt", dlg.GetNextPathName(pos).GetString());
+    EXPECT_EQ("D:\\bills\\b.txt", Utf8(dlg.GetNextPathName(pos)));
     EXPECT_EQ(nullptr, pos);
 }
 
@@ -110,7 +113,7 @@ TEST_F(CommonDialogTest, ColourAndPrintDialogs)
     g_nAnswer = IDCANCEL;
     CPrintInfo info;
     EXPECT_EQ(IDCANCEL, info.m_pPD->DoModal());
-    EXPECT_STREQ(L"other", g_seen.kind.GetString());
+    EXPECT_EQ("other", Utf8(g_seen.kind));
     EXPECT_EQ(1u, info.GetMinPage());
     info.SetMaxPage(3);
     EXPECT_EQ(3u, info.GetMaxPage());
@@ -127,7 +130,7 @@ TEST(WindowMessageBox, GoesThroughTheHookOwnedByTheWindow)
     EXPECT_EQ(IDOK, wnd.MessageBox(L"导出数据成功."));
     ASSERT_EQ(2u, ShownBoxes().size());
     EXPECT_EQ(wnd.m_hWnd, ShownBoxes()[0].owner);
-    EXPECT_STREQ(L"提示", ShownBoxes()[0].caption.GetString());
+    EXPECT_EQ("提示", Utf8(ShownBoxes()[0].caption));
     EXPECT_EQ((UINT)MB_OK, ShownBoxes()[0].type) << "no icon added to a window's box";
-    EXPECT_STREQ(L"窗口测试", ShownBoxes()[1].caption.GetString()) << "the application's name";
+    EXPECT_EQ("窗口测试", Utf8(ShownBoxes()[1].caption)) << "the application's name";
 }

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <thread>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -152,9 +155,9 @@ TEST_F(DialogTest, TheControlsShowTheMembersAndOkReadsThemBack)
 {
     CFormDialog dlg;
     dlg.m_script.push_back([](CFormDialog& d) {
-        EXPECT_STREQ(L"甲乙", ItemText(d, IDC_NAME).GetString());
-        EXPECT_STREQ(L"42", ItemText(d, IDC_COUNT).GetString());
-        EXPECT_STREQ(L"1.5", ItemText(d, IDC_PRICE).GetString());
+        EXPECT_EQ("甲乙", Utf8(ItemText(d, IDC_NAME)));
+        EXPECT_EQ("42", Utf8(ItemText(d, IDC_COUNT)));
+        EXPECT_EQ("1.5", Utf8(ItemText(d, IDC_PRICE)));
         EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(IDC_REMEMBER));
         EXPECT_EQ(IDC_MODE_C, d.GetCheckedRadioButton(IDC_MODE_A, IDC_MODE_C));
         EXPECT_EQ(1, ((CComboBox*)d.GetDlgItem(IDC_MARKET))->GetCurSel());
@@ -172,13 +175,13 @@ TEST_F(DialogTest, TheControlsShowTheMembersAndOkReadsThemBack)
     });
     EXPECT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(nullptr, dlg.m_hWnd) << "the window is gone when DoModal returns";
-    EXPECT_STREQ(L"丙丁", dlg.m_strName.GetString());
+    EXPECT_EQ("丙丁", Utf8(dlg.m_strName));
     EXPECT_EQ(-7, dlg.m_nCount);
     EXPECT_DOUBLE_EQ(2.25, dlg.m_dPrice);
     EXPECT_EQ(0, dlg.m_nRemember);
     EXPECT_EQ(0, dlg.m_nMode);
     EXPECT_EQ(2, dlg.m_nMarket);
-    EXPECT_STREQ(L"子账号一", dlg.m_strAccount.GetString());
+    EXPECT_EQ("子账号一", Utf8(dlg.m_strAccount));
     EXPECT_TRUE(ShownBoxes().empty());
 }
 
@@ -218,7 +221,7 @@ TEST_F(DialogTest, ValuesThatFailTheirChecksKeepTheDialogOpen)
         });
         EXPECT_EQ(IDOK, dlg.DoModal()) << c.name;
         ASSERT_EQ(1u, ShownBoxes().size()) << c.name;
-        EXPECT_STREQ(c.box, ShownBoxes()[0].text.GetString()) << c.name;
+        EXPECT_EQ(Utf8(c.box), Utf8(ShownBoxes()[0].text)) << c.name;
         EXPECT_EQ(5, dlg.m_nCount) << c.name;
     }
 }
@@ -288,7 +291,7 @@ TEST_F(DialogTest, AModelessDialogLivesUntilItIsDestroyed)
 {
     CFormDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_TEST_FORM));
-    EXPECT_STREQ(L"甲乙", ItemText(dlg, IDC_NAME).GetString());
+    EXPECT_EQ("甲乙", Utf8(ItemText(dlg, IDC_NAME)));
     EXPECT_FALSE(dlg.IsWindowVisible()) << "the template is not visible";
     dlg.Type(IDC_COUNT, L"12");
     EXPECT_TRUE(dlg.UpdateData(TRUE));

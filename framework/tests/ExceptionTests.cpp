@@ -1,6 +1,9 @@
 // Exceptions thrown as pointers in one module and caught in another, and their texts.
 #include "TestLibrary.h"
 #include <gtest/gtest.h>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -47,8 +50,8 @@ TEST(Exception, ThrownInTheLibraryCaughtInTheProgram)
             if (CFileException* pFile = DYNAMIC_DOWNCAST(CFileException, e)) {
                 EXPECT_EQ(CFileException::diskFull, pFile->m_cause);
                 EXPECT_EQ(ERROR_DISK_FULL, pFile->m_lOsError);
-                EXPECT_STREQ(L"库.dat", pFile->m_strFileName.GetString());
-                EXPECT_STREQ(L"磁盘已满：库.dat。", MessageOf(e).GetString());
+                EXPECT_EQ("库.dat", Utf8(pFile->m_strFileName));
+                EXPECT_EQ("磁盘已满：库.dat。", Utf8(MessageOf(e)));
             }
             if (CTestLibraryException* pLib = DYNAMIC_DOWNCAST(CTestLibraryException, e)) {
                 EXPECT_EQ(42, pLib->m_nCode);
@@ -77,7 +80,7 @@ TEST(Exception, DerivedExceptionsAreCaughtByTheirOwnType)
     try {
         TestLibraryThrow(2);  // still usable after Delete
     } catch (CSimpleException* e) {
-        EXPECT_STREQ(L"内存不足。", MessageOf(e).GetString());
+        EXPECT_EQ("内存不足。", Utf8(MessageOf(e)));
         e->Delete();
     }
 }

@@ -1,28 +1,20 @@
 // CFile, CStdioFile, CMemFile, CSharedFile and CFileFind, in the test's own working folder.
 #include <fw/Core.h>
+#include <fwtest/Files.h>
+#include <fwtest/ScratchFolder.h>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
+
+using fwtest::ReadBytes;
+using fwtest::WriteBytes;
 
 namespace
 {
-std::string ReadAll(LPCTSTR name)
-{
-    CFile f;
-    if (!f.Open(name, CFile::modeRead | CFile::shareDenyNone))
-        return "<cannot open>";
-    std::string s((size_t)f.GetLength(), '\0');
-    UINT n = f.Read(&s[0], (UINT)s.size());
-    s.resize(n);
-    return s;
-}
-
-void WriteAll(LPCTSTR name, const std::string& bytes)
-{
-    CFile f(name, CFile::modeCreate | CFile::modeWrite);
-    f.Write(bytes.data(), (UINT)bytes.size());
-}
-
 // The cause of the CFileException the call throws; -1 when none or another exception.
 int FileErrorOf(const std::function<void()>& f)
 {
@@ -50,28 +42,14 @@ bool Throws(CRuntimeClass* pClass, const std::function<void()>& f)
     return false;
 }
 
+// Each test in an empty scratch folder of its own name.
 class FileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CreateDirectoryW(L"files", NULL);
-        SetCurrentDirectoryW(L"files");
-    }
-    void TearDown() override
-    {
-        CFileFind finder;
-        BOOL bMore = finder.FindFile(L"*.*");
-        while (bMore) {
-            bMore = finder.FindNextFile();
-            if (!finder.IsDirectory()) {
-                SetFileAttributesW(finder.GetFilePath(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileW(finder.GetFilePath());
-            }
-        }
-        finder.Close();
-        SetCurrentDirectoryW(L"..");
-    }
+    void SetUp() override { m_folder.reset(new fwtest::ScratchFolder(fwtest::CurrentTestName())); }
+    void TearDown() override { m_folder.reset(); }
+
+    std::unique_ptr<fwtest::ScratchFolder> m_folder;
 };
 } // namespace
 
@@ -80,8 +58,8 @@ TEST_F(FileTest, BinaryRoundTripWithSeekAndLength)
     CFile f;
     ASSERT_TRUE(f.Open(L"data.bin", CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary));
     EXPECT_EQ(AfxFullPath(L"data.bin"), f.GetFilePath());
-    EXPECT_STREQ(L"data.bin", f.GetFileName().GetString());
-    EXPECT_STREQ(L"data", f.GetFileTitle().GetString());
+    EXPECT_EQ("data.bin", Utf8(f.GetFileName()));
+    EXPECT_EQ("data", Utf8(f.GetFileTitle()));
     f.Write("0123456789", 10);
     EXPECT_EQ(10u, f.GetLength());
     EXPECT_EQ(10u, f.GetPosition());
@@ -101,7 +79,7 @@ TEST_F(FileTest, BinaryRoundTripWithSeekAndLength)
     f.Flush();
     f.Close();
     EXPECT_EQ(CFile::hFileNull, f.m_hFile);
-    EXPECT_EQ("0123", ReadAll(L"data.bin"));
+    EXPECT_EQ("0123", ReadBytes(L"data.bin"));
     EXPECT_EQ(CFileException::invalidFile, FileErrorOf([&] { f.GetLength(); }));
 }
 
@@ -120,13 +98,13 @@ TEST_F(FileTest, OpenModesTable)
         {"read only cannot write", CFile::modeRead, true, "oldrest"},
     };
     for (const auto& c : cases) {
-        WriteAll(L"modes.txt", "oldrest");
+        WriteBytes(L"modes.txt", "oldrest");
         CFile f;
         ASSERT_EQ(c.opens, f.Open(L"modes.txt", c.flags) != FALSE) << c.name;
         bool bWriteFailed = FileErrorOf([&] { f.Write("xy", 2); }) != -1;
         EXPECT_EQ((c.flags & 3) == CFile::modeRead, bWriteFailed) << c.name;
         f.Close();
-        EXPECT_EQ(c.after, ReadAll(L"modes.txt")) << c.name;
+        EXPECT_EQ(c.after, ReadBytes(L"modes.txt")) << c.name;
     }
 }
 
@@ -137,7 +115,7 @@ TEST_F(FileTest, FailuresReportTheirCause)
     EXPECT_FALSE(f.Open(L"missing.txt", CFile::modeRead, &e));
     EXPECT_EQ(CFileException::fileNotFound, e.m_cause);
     EXPECT_EQ(ERROR_FILE_NOT_FOUND, e.m_lOsError);
-    EXPECT_STREQ(L"missing.txt", e.m_strFileName.GetString());
+    EXPECT_EQ("missing.txt", Utf8(e.m_strFileName));
     EXPECT_FALSE(f.Open(L"no-folder\\x.txt", CFile::modeRead, &e));
     EXPECT_EQ(CFileException::badPath, e.m_cause);
 
@@ -146,7 +124,7 @@ TEST_F(FileTest, FailuresReportTheirCause)
     EXPECT_EQ(CFileException::fileNotFound, FileErrorOf([] { CFile::Rename(L"missing.txt", L"other.txt"); }));
 
     // An exclusive opener keeps others out; shareDenyNone lets everyone in.
-    WriteAll(L"shared.txt", "x");
+    WriteBytes(L"shared.txt", "x");
     CFile exclusive(L"shared.txt", CFile::modeRead | CFile::shareExclusive);
     EXPECT_FALSE(f.Open(L"shared.txt", CFile::modeRead | CFile::shareDenyNone, &e));
     EXPECT_EQ(CFileException::sharingViolation, e.m_cause);
@@ -158,9 +136,9 @@ TEST_F(FileTest, FailuresReportTheirCause)
 
 TEST_F(FileTest, RenameAndRemove)
 {
-    WriteAll(L"old.txt", "content");
+    WriteBytes(L"old.txt", "content");
     CFile::Rename(L"old.txt", L"new.txt");
-    EXPECT_EQ("content", ReadAll(L"new.txt"));
+    EXPECT_EQ("content", ReadBytes(L"new.txt"));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"old.txt"));
     CFile::Remove(L"new.txt");
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"new.txt"));
@@ -174,7 +152,7 @@ TEST_F(FileTest, TextModeWritesCrLfInTheAnsiCodePage)
         f.WriteString(L"second 行\n\n");
         f.WriteString(L"한 last");  // Hangul is not in the code page
     }
-    EXPECT_EQ("\xB5\xDA\xD2\xBB\xD0\xD0\r\nsecond \xD0\xD0\r\n\r\n? last", ReadAll(L"text.txt"));
+    EXPECT_EQ("\xB5\xDA\xD2\xBB\xD0\xD0\r\nsecond \xD0\xD0\r\n\r\n? last", ReadBytes(L"text.txt"));
 
     CStdioFile f;
     ASSERT_TRUE(f.Open(L"text.txt", CFile::modeRead | CFile::typeText));
@@ -182,7 +160,7 @@ TEST_F(FileTest, TextModeWritesCrLfInTheAnsiCodePage)
     const wchar_t* expected[] = {L"第一行", L"second 行", L"", L"? last"};
     for (const wchar_t* e : expected) {
         ASSERT_TRUE(f.ReadString(line)) << e;
-        EXPECT_STREQ(e, line.GetString());
+        EXPECT_EQ(Utf8(e), Utf8(line));
     }
     EXPECT_FALSE(f.ReadString(line));
     EXPECT_TRUE(line.IsEmpty());
@@ -191,13 +169,13 @@ TEST_F(FileTest, TextModeWritesCrLfInTheAnsiCodePage)
     f.SeekToBegin();
     wchar_t buffer[5];
     ASSERT_NE(nullptr, f.ReadString(buffer, 5));
-    EXPECT_STREQ(L"第一行\n", buffer);
+    EXPECT_EQ("第一行\n", Utf8(buffer));
     ASSERT_NE(nullptr, f.ReadString(buffer, 5));
-    EXPECT_STREQ(L"seco", buffer);
+    EXPECT_EQ("seco", Utf8(buffer));
     ASSERT_NE(nullptr, f.ReadString(buffer, 5));
-    EXPECT_STREQ(L"nd 行", buffer);
+    EXPECT_EQ("nd 行", Utf8(buffer));
     ASSERT_NE(nullptr, f.ReadString(buffer, 5));
-    EXPECT_STREQ(L"\n", buffer);
+    EXPECT_EQ("\n", Utf8(buffer));
 }
 
 TEST_F(FileTest, BinaryStdioKeepsLineEndsAsWritten)
@@ -206,15 +184,15 @@ TEST_F(FileTest, BinaryStdioKeepsLineEndsAsWritten)
         CStdioFile f(L"lines.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
         f.WriteString(L"a\nb\r\nc");
     }
-    EXPECT_EQ("a\nb\r\nc", ReadAll(L"lines.txt"));
+    EXPECT_EQ("a\nb\r\nc", ReadBytes(L"lines.txt"));
     CStdioFile f(L"lines.txt", CFile::modeRead | CFile::typeBinary);
     CString line;
     ASSERT_TRUE(f.ReadString(line));
-    EXPECT_STREQ(L"a", line.GetString());
+    EXPECT_EQ("a", Utf8(line));
     ASSERT_TRUE(f.ReadString(line));
-    EXPECT_STREQ(L"b\r", line.GetString());
+    EXPECT_EQ("b\r", Utf8(line));
     ASSERT_TRUE(f.ReadString(line));
-    EXPECT_STREQ(L"c", line.GetString());
+    EXPECT_EQ("c", Utf8(line));
     EXPECT_FALSE(f.ReadString(line));
 }
 
@@ -222,7 +200,7 @@ TEST_F(FileTest, StdioFileAppendsAndCutsLikeATraceFile)
 {
     const UINT flags = CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::typeBinary |
                        CFile::shareDenyNone;
-    WriteAll(L"trace.log", "old|");
+    WriteBytes(L"trace.log", "old|");
     {
         CStdioFile f;
         ASSERT_TRUE(f.Open(L"trace.log", flags));
@@ -230,14 +208,14 @@ TEST_F(FileTest, StdioFileAppendsAndCutsLikeATraceFile)
         f.Write("new|", 4);
         EXPECT_EQ(8u, f.GetLength());
         // Others may read the file while it is open.
-        EXPECT_EQ("old|new|", ReadAll(L"trace.log"));
+        EXPECT_EQ("old|new|", ReadBytes(L"trace.log"));
         f.SetLength(0);
         EXPECT_EQ(0u, f.GetPosition());
         f.Write("cut", 3);
         f.Flush();
         EXPECT_EQ(3u, f.GetLength());
     }
-    EXPECT_EQ("cut", ReadAll(L"trace.log"));
+    EXPECT_EQ("cut", ReadBytes(L"trace.log"));
 }
 
 TEST(MemFile, GrowsReadsAndSeeks)
@@ -319,13 +297,13 @@ TEST_F(FileTest, FindListsTheFolderWithFullPaths)
 {
     CreateDirectoryW(L"find", NULL);
     CreateDirectoryW(L"find\\sub", NULL);
-    WriteAll(L"find\\a.txt", "12345");
-    WriteAll(L"find\\b.dat", "");
+    WriteBytes(L"find\\a.txt", "12345");
+    WriteBytes(L"find\\b.dat", "");
     SetFileAttributesW(L"find\\b.dat", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
 
     const CString folder = AfxFullPath(L"find");
     CFileFind finder;
-    EXPECT_EQ(L"", finder.GetFilePath());
+    EXPECT_EQ("", Utf8(finder.GetFilePath()));
     BOOL bMore = finder.FindFile(L"find/*.*");
     EXPECT_TRUE(bMore);
     EXPECT_EQ(folder, finder.GetRoot());
@@ -341,7 +319,7 @@ TEST_F(FileTest, FindListsTheFolderWithFullPaths)
         EXPECT_EQ(folder + L"\\" + name, finder.GetFilePath()) << name;
         if (name == L"a.txt") {
             EXPECT_EQ(5u, finder.GetLength());
-            EXPECT_STREQ(L"a", finder.GetFileTitle().GetString());
+            EXPECT_EQ("a", Utf8(finder.GetFileTitle()));
             EXPECT_FALSE(finder.IsDirectory());
             EXPECT_FALSE(finder.IsReadOnly());
         } else if (name == L"b.dat") {
@@ -362,7 +340,7 @@ TEST_F(FileTest, FindListsTheFolderWithFullPaths)
 
     ASSERT_TRUE(finder.FindFile(L"find\\*.txt"));
     EXPECT_FALSE(finder.FindNextFile());  // the only match, and no further one
-    EXPECT_STREQ(L"a.txt", finder.GetFileName().GetString());
+    EXPECT_EQ("a.txt", Utf8(finder.GetFileName()));
     EXPECT_FALSE(finder.FindFile(L"find\\*.none"));
     EXPECT_FALSE(finder.FindNextFile());
 

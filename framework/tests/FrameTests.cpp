@@ -7,6 +7,9 @@
 #include <fwtest/Pump.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -136,11 +139,11 @@ protected:
 
 TEST_F(FrameTest, LoadFrameTakesTitleMenuAndAcceleratorsFromTheResources)
 {
-    EXPECT_STREQ(L"监控端 1.0.0.0", m_pFrame->m_strTitle.GetString()) << "as PreCreateWindow named it";
+    EXPECT_EQ("监控端 1.0.0.0", Utf8(m_pFrame->m_strTitle)) << "as PreCreateWindow named it";
     m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     CString title;
     m_pFrame->GetWindowText(title);
-    EXPECT_STREQ(L"监控端 1.0.0.0", title.GetString()) << "idle updates keep the title";
+    EXPECT_EQ("监控端 1.0.0.0", Utf8(title)) << "idle updates keep the title";
     ASSERT_NE(nullptr, m_pFrame->GetMenu());
     EXPECT_EQ(1u, m_pFrame->GetMenu()->GetMenuItemCount());
     EXPECT_NE(nullptr, m_pFrame->m_hAccelTable);
@@ -150,7 +153,7 @@ TEST_F(FrameTest, LoadFrameTakesTitleMenuAndAcceleratorsFromTheResources)
 
     CFrameWnd* pPlain = new CFrameWnd;
     ASSERT_TRUE(pPlain->LoadFrame(IDR_TEST_FRAME, WS_OVERLAPPEDWINDOW));
-    EXPECT_STREQ(L"监控端", pPlain->m_strTitle.GetString()) << "the string up to its first line break";
+    EXPECT_EQ("监控端", Utf8(pPlain->m_strTitle)) << "the string up to its first line break";
     EXPECT_NE(nullptr, (HICON)GetClassLongPtrW(pPlain->m_hWnd, GCLP_HICON)) << "the frame's icon";
     EXPECT_TRUE(pPlain->GetExStyle() & WS_EX_CLIENTEDGE);
     pPlain->DestroyWindow();

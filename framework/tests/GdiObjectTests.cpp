@@ -5,6 +5,9 @@
 #include <fwtest/Canvas.h>
 #include <gtest/gtest.h>
 #include <functional>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 using fwtest::Canvas;
 
@@ -182,7 +185,7 @@ TEST(GdiObjects, BitmapsAndFontsDescribeThemselves)
     EXPECT_EQ(-20, lf.lfHeight);
     EXPECT_EQ(FW_BOLD, lf.lfWeight);
     EXPECT_EQ(TRUE, lf.lfItalic);
-    EXPECT_STREQ(L"Tahoma", lf.lfFaceName);
+    EXPECT_EQ("Tahoma", Utf8(lf.lfFaceName));
 
     CPen pen(PS_DASH, 1, RGB(9, 8, 7));
     LOGPEN lp;

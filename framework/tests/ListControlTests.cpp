@@ -2,6 +2,9 @@
 #include "ControlTestFixture.h"
 #include <algorithm>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 TEST_F(ControlTest, ComboBoxItems)
 {
@@ -13,7 +16,7 @@ TEST_F(ControlTest, ComboBoxItems)
     EXPECT_EQ(3, combo.GetCount());
     CString text;
     combo.GetLBText(2, text);
-    EXPECT_STREQ(L"动态密码", text.GetString());
+    EXPECT_EQ("动态密码", Utf8(text));
     combo.GetLBText(7, text);
     EXPECT_TRUE(text.IsEmpty()) << "no item: empty";
     EXPECT_EQ(4, combo.GetLBTextLen(2));
@@ -70,7 +73,7 @@ TEST_F(ControlTest, ListBoxSingleAndMultipleSelection)
     EXPECT_EQ(3, list.GetCount());
     CString text;
     list.GetText(1, text);
-    EXPECT_STREQ(L"主账号二", text.GetString());
+    EXPECT_EQ("主账号二", Utf8(text));
     EXPECT_EQ(3, list.GetTextLen(2));
     EXPECT_EQ(2, list.FindString(-1, L"子"));
     EXPECT_EQ(LB_ERR, list.FindStringExact(-1, L"子"));

@@ -5,6 +5,9 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -104,7 +107,7 @@ TEST(Map, ResizingTheTableKeepsTheEntries)
     map.RemoveAll();
     EXPECT_EQ(100, copy.GetCount());
     EXPECT_TRUE(copy.Lookup(42, v));
-    EXPECT_STREQ(L"v42", v.GetString());
+    EXPECT_EQ("v42", Utf8(v));
 }
 
 TEST(Map, TextAndRecordKeys)
@@ -186,18 +189,18 @@ TEST(List, StringListsAndTypedLists)
     names.AddTail(L"c");
     POSITION pos = names.Find(L"b");
     ASSERT_NE(nullptr, pos);
-    EXPECT_STREQ(L"b", names.GetAt(pos).GetString());
+    EXPECT_EQ("b", Utf8(names.GetAt(pos)));
     CStringList copy;
     copy.AddTail(&names);
     copy.AddHead(&names);
     EXPECT_EQ(6, copy.GetCount());
-    EXPECT_STREQ(L"c", copy.GetTail().GetString());
-    EXPECT_STREQ(L"a", copy.GetHead().GetString());
+    EXPECT_EQ("c", Utf8(copy.GetTail()));
+    EXPECT_EQ("a", Utf8(copy.GetHead()));
 
     CTypedPtrList<CPtrList, CString*> owned;
     owned.AddTail(new CString(L"x"));
     owned.AddTail(new CString(L"y"));
-    EXPECT_STREQ(L"y", owned.GetTail()->GetString());
+    EXPECT_EQ("y", Utf8(owned.GetTail()->GetString()));
     while (!owned.IsEmpty())
         delete owned.RemoveHead();
 }

@@ -1,6 +1,9 @@
 // CMenu against the system's menus: building, changing items by position (the multi-column
 // menus of the desk), states, ownership and popups tracked with owner-drawn items.
 #include "ControlTestFixture.h"
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 TEST(Menu, BuildingAndReadingItems)
 {
@@ -18,7 +21,7 @@ TEST(Menu, BuildingAndReadingItems)
     EXPECT_EQ((UINT)-1, menu.GetMenuItemID(2)) << "popup";
     CString text;
     EXPECT_EQ(7, menu.GetMenuString(0, text, MF_BYPOSITION));
-    EXPECT_STREQ(L"新建页面(N)", text.GetString());
+    EXPECT_EQ("新建页面(N)", Utf8(text));
     CMenu* pSub = menu.GetSubMenu(2);
     ASSERT_NE(nullptr, pSub);
     EXPECT_EQ(32793u, pSub->GetMenuItemID(0));

@@ -3,6 +3,9 @@
 #include "TestProgramApp.h"
 #include <gtest/gtest.h>
 #include <vector>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -53,8 +56,8 @@ TEST_F(MessageBoxTest, BoxesCarryTheApplicationsNameAndTheUsualIcon)
         g_answer = IDCANCEL;
         EXPECT_EQ(IDCANCEL, AfxMessageBox(L"平仓成功!", c.type));
         ASSERT_EQ(1u, g_shown.size());
-        EXPECT_STREQ(L"平仓成功!", g_shown[0].text.GetString());
-        EXPECT_STREQ(TestProgramApp().m_pszAppName, g_shown[0].caption.GetString());
+        EXPECT_EQ("平仓成功!", Utf8(g_shown[0].text));
+        EXPECT_EQ(Utf8(TestProgramApp().m_pszAppName), Utf8(g_shown[0].caption));
         EXPECT_EQ(c.shownType, g_shown[0].type) << c.type;
     }
 }
@@ -65,9 +68,9 @@ TEST_F(MessageBoxTest, TextsFromResourcesAndFromTheLibrary)
     g_answer = IDYES;
     EXPECT_EQ(IDYES, TestLibraryMessageBox(L"库的提示"));
     ASSERT_EQ(2u, g_shown.size());
-    EXPECT_STREQ(L"程序里的字符串", g_shown[0].text.GetString());
-    EXPECT_STREQ(L"库的提示", g_shown[1].text.GetString());
-    EXPECT_STREQ(L"测试库", g_shown[1].caption.GetString());  // the library's application
+    EXPECT_EQ("程序里的字符串", Utf8(g_shown[0].text));
+    EXPECT_EQ("库的提示", Utf8(g_shown[1].text));
+    EXPECT_EQ("测试库", Utf8(g_shown[1].caption));  // the library's application
     EXPECT_EQ((UINT)(MB_YESNO | MB_ICONQUESTION), g_shown[1].type);
 }
 
@@ -82,8 +85,8 @@ TEST_F(MessageBoxTest, ExceptionsReportTheirText)
     CException plain;
     plain.ReportError(MB_OK, IDS_TEST_BOTH);
     ASSERT_EQ(3u, g_shown.size());
-    EXPECT_STREQ(L"找不到文件：a.dat。", g_shown[0].text.GetString());
-    EXPECT_STREQ(L"库错误 7", g_shown[1].text.GetString());
+    EXPECT_EQ("找不到文件：a.dat。", Utf8(g_shown[0].text));
+    EXPECT_EQ("库错误 7", Utf8(g_shown[1].text));
     EXPECT_EQ((UINT)MB_ICONSTOP, g_shown[1].type);
-    EXPECT_STREQ(L"程序里的字符串", g_shown[2].text.GetString());
+    EXPECT_EQ("程序里的字符串", Utf8(g_shown[2].text));
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -186,7 +189,7 @@ TEST_F(MessageMapTest, UnhandledMessagesGoToTheWindowsOwnProcedure)
     EXPECT_EQ(4, m_probe.SendMessage(WM_GETTEXTLENGTH));
     CString text;
     m_probe.GetWindowText(text);
-    EXPECT_STREQ(L"探针窗口", text.GetString());
+    EXPECT_EQ("探针窗口", Utf8(text));
     // The hit test handler asks the default first, then answers caption for the client area.
     EXPECT_EQ(HTCAPTION, m_probe.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(50, 50)));
     EXPECT_EQ(HTNOWHERE, m_probe.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(5000, 5000)));

@@ -3,6 +3,9 @@
 #include "TestLibrary.h"
 #include "TestProgramApp.h"
 #include <gtest/gtest.h>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -50,8 +53,8 @@ TEST(ModuleState, TheLibrarysApplicationStartedWithItsStateAtLoad)
     EXPECT_TRUE(app.m_bOwnStateAtInit);
     EXPECT_TRUE(app.m_bAppCurrentAtInit);
     EXPECT_EQ(LibraryModule(), app.m_hInstance);
-    EXPECT_STREQ(L"测试库", app.m_pszAppName);  // its AFX_IDS_APP_TITLE
-    EXPECT_STREQ(L"fwtestlib", app.m_pszExeName);
+    EXPECT_EQ("测试库", Utf8(app.m_pszAppName));  // its AFX_IDS_APP_TITLE
+    EXPECT_EQ("fwtestlib", Utf8(app.m_pszExeName));
 }
 
 TEST(ModuleState, LibraryCodeSeesItsStateOnlyWhenItMakesItCurrent)
@@ -80,7 +83,7 @@ TEST(ModuleState, StringsLoadFromTheCurrentModule)
         {41999, TRUE, L""},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(c.expected, TestLibraryString(c.id, c.libraryState).GetString())
+        EXPECT_EQ(Utf8(c.expected), Utf8(TestLibraryString(c.id, c.libraryState)))
             << c.id << (c.libraryState ? " with the library's state" : " with the program's state");
 }
 
@@ -90,21 +93,21 @@ TEST(ModuleState, ManagedScopesNestAndRestore)
     EXPECT_FALSE(s.LoadString(IDS_TEST_LIBRARY_ONLY));
     {
         AFX_MANAGE_STATE(TestLibraryState());
-        EXPECT_STREQ(L"库里的字符串", Load(IDS_TEST_BOTH).GetString());
+        EXPECT_EQ("库里的字符串", Utf8(Load(IDS_TEST_BOTH)));
         EXPECT_EQ(&TestLibraryApp(), AfxGetApp());
         {
             AFX_MANAGE_STATE(AfxGetStaticModuleState());
-            EXPECT_STREQ(L"程序里的字符串", Load(IDS_TEST_BOTH).GetString());
+            EXPECT_EQ("程序里的字符串", Utf8(Load(IDS_TEST_BOTH)));
         }
-        EXPECT_STREQ(L"只在库里", Load(IDS_TEST_LIBRARY_ONLY).GetString());
+        EXPECT_EQ("只在库里", Utf8(Load(IDS_TEST_LIBRARY_ONLY)));
     }
-    EXPECT_STREQ(L"程序里的字符串", Load(IDS_TEST_BOTH).GetString());
+    EXPECT_EQ("程序里的字符串", Utf8(Load(IDS_TEST_BOTH)));
 
     CString fromId((LPCTSTR)MAKEINTRESOURCE(IDS_TEST_BOTH));
-    EXPECT_STREQ(L"程序里的字符串", fromId.GetString());
+    EXPECT_EQ("程序里的字符串", Utf8(fromId));
     CString formatted;
     formatted.Format(IDS_TEST_PROGRAM_ONLY, 5, L"x");
-    EXPECT_STREQ(L"格式 5 和 x", formatted.GetString());
+    EXPECT_EQ("格式 5 和 x", Utf8(formatted));
     CStringA narrow;
     EXPECT_TRUE(narrow.LoadString(IDS_TEST_BOTH));
     EXPECT_EQ(CStringA(L"程序里的字符串"), narrow);
@@ -116,8 +119,8 @@ TEST(ModuleState, ResourceHandleCanPointElsewhere)
     AfxSetResourceHandle(LibraryModule());
     CString s = Load(IDS_TEST_LIBRARY_ONLY);
     AfxSetResourceHandle(hOld);
-    EXPECT_STREQ(L"只在库里", s.GetString());
-    EXPECT_STREQ(L"", Load(IDS_TEST_LIBRARY_ONLY).GetString());
+    EXPECT_EQ("只在库里", Utf8(s));
+    EXPECT_EQ("", Utf8(Load(IDS_TEST_LIBRARY_ONLY)));
 }
 
 TEST(ModuleState, FindResourceHandleSearchesAllModules)

@@ -2,6 +2,9 @@
 // under as on the desk's machines: 936 (GBK).
 #include <fw/Core.h>
 #include <gtest/gtest.h>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 TEST(CodePage, RunsUnderTheChineseCodePage)
 {
@@ -26,14 +29,14 @@ TEST(StringConvert, WideAndAnsiTable)
         CStringA narrow(c.wide);
         EXPECT_STREQ(c.ansi, narrow.GetString()) << c.name;
         CString wide(c.ansi);
-        EXPECT_STREQ(c.wide, wide.GetString()) << c.name;
+        EXPECT_EQ(Utf8(c.wide), Utf8(wide)) << c.name;
         // Through the other string class and by assignment as well.
-        EXPECT_STREQ(c.wide, CString(narrow).GetString()) << c.name;
+        EXPECT_EQ(Utf8(c.wide), Utf8(CString(narrow))) << c.name;
         CStringA assigned;
         assigned = CString(c.wide);
         EXPECT_STREQ(c.ansi, assigned.GetString()) << c.name;
         CString fromLength(c.ansi, (int)strlen(c.ansi));
-        EXPECT_STREQ(c.wide, fromLength.GetString()) << c.name;
+        EXPECT_EQ(Utf8(c.wide), Utf8(fromLength)) << c.name;
     }
 }
 
@@ -47,13 +50,13 @@ TEST(StringConvert, AppendAndCompareAcrossTypes)
 {
     CString s(L"中");
     s += "\xCE\xC4";  // GBK bytes are widened
-    EXPECT_STREQ(L"中文", s.GetString());
+    EXPECT_EQ("中文", Utf8(s));
     CStringA a("x");
     a += L"文";
     EXPECT_STREQ("x\xCE\xC4", a.GetString());
     BSTR b = s.AllocSysString();
     ASSERT_NE(nullptr, b);
     EXPECT_EQ(2u, SysStringLen(b));
-    EXPECT_STREQ(L"中文", b);
+    EXPECT_EQ("中文", Utf8(b));
     SysFreeString(b);
 }

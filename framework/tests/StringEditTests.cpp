@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 TEST(StringFind, PositionsTable)
 {
@@ -62,7 +65,7 @@ TEST(StringExtract, PartsAreClampedToTheText)
         {"SpanExcluding without a match", CString(L"key").SpanExcluding(L"="), L"key"},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(c.expected, c.actual.GetString()) << c.name;
+        EXPECT_EQ(Utf8(c.expected), Utf8(c.actual)) << c.name;
 }
 
 TEST(StringEdit, ReplaceRemoveInsertDeleteTable)
@@ -96,7 +99,7 @@ TEST(StringEdit, ReplaceRemoveInsertDeleteTable)
     for (const auto& c : cases) {
         CString s(c.start);
         EXPECT_EQ(c.result, c.edit(s)) << c.name;
-        EXPECT_STREQ(c.expected, s.GetString()) << c.name;
+        EXPECT_EQ(Utf8(c.expected), Utf8(s)) << c.name;
         EXPECT_EQ((int)wcslen(c.expected), s.GetLength()) << c.name;
     }
 }
@@ -125,7 +128,7 @@ TEST(StringEdit, TrimTable)
     for (const auto& c : cases) {
         CString s(c.start);
         c.trim(s);
-        EXPECT_STREQ(c.expected, s.GetString()) << c.name;
+        EXPECT_EQ(Utf8(c.expected), Utf8(s)) << c.name;
         EXPECT_EQ((int)wcslen(c.expected), s.GetLength()) << c.name;
     }
 }
@@ -159,7 +162,7 @@ TEST(StringTokenize, TokensTable)
             joined += token;
         }
         EXPECT_LT(guard, 100) << c.name << ": the walk must end";
-        EXPECT_STREQ(c.expected, joined.GetString()) << c.name;
+        EXPECT_EQ(Utf8(c.expected), Utf8(joined)) << c.name;
     }
 }
 
@@ -192,16 +195,16 @@ TEST(StringCompare, OperatorsAndOrderTable)
     byName[L"al2405"] = 2;
     byName[CString(L"cu2405")] = 3;
     ASSERT_EQ(2u, byName.size());
-    EXPECT_STREQ(L"al2405", byName.begin()->first.GetString());
+    EXPECT_EQ("al2405", Utf8(byName.begin()->first));
     EXPECT_EQ(3, byName[L"cu2405"]);
 }
 
 TEST(StringCase, UpperLowerReverse)
 {
     CString s(L"Cu2405-中文");
-    EXPECT_STREQ(L"CU2405-中文", s.MakeUpper().GetString());
-    EXPECT_STREQ(L"cu2405-中文", s.MakeLower().GetString());
-    EXPECT_STREQ(L"文中-5042uc", s.MakeReverse().GetString());
+    EXPECT_EQ("CU2405-中文", Utf8(s.MakeUpper()));
+    EXPECT_EQ("cu2405-中文", Utf8(s.MakeLower()));
+    EXPECT_EQ("文中-5042uc", Utf8(s.MakeReverse()));
 }
 
 TEST(StringCase, ByteStringsKeepDoubleByteCharacters)
@@ -222,7 +225,7 @@ TEST(StringAccess, IndexesAreChecked)
     EXPECT_EQ(L'b', s[1]);
     EXPECT_EQ(L'\0', s.GetAt(2));  // the terminator may be read
     s.SetAt(0, L'x');
-    EXPECT_STREQ(L"xb", s.GetString());
+    EXPECT_EQ("xb", Utf8(s));
 
     EXPECT_TRUE(ThrowsInvalidArg([&] { (void)s.GetAt(3); }));
     EXPECT_TRUE(ThrowsInvalidArg([&] { (void)s[-1]; }));
@@ -234,27 +237,27 @@ TEST(StringBuffer, GetBufferAndReleaseBuffer)
 {
     CString s(L"abc");
     wchar_t* p = s.GetBuffer(10);
-    EXPECT_STREQ(L"abc", p);  // the text is kept
+    EXPECT_EQ("abc", Utf8(p));  // the text is kept
     EXPECT_GE(s.GetAllocLength(), 10);
     wcscpy(p, L"abcdefgh");
     s.ReleaseBuffer();
     EXPECT_EQ(8, s.GetLength());
-    EXPECT_STREQ(L"abcdefgh", s.GetString());
+    EXPECT_EQ("abcdefgh", Utf8(s));
 
     p = s.GetBuffer();
     p[2] = 0;
     s.ReleaseBuffer();  // ends at the first terminator
-    EXPECT_STREQ(L"ab", s.GetString());
+    EXPECT_EQ("ab", Utf8(s));
 
     s.ReleaseBufferSetLength(1);
-    EXPECT_STREQ(L"a", s.GetString());
+    EXPECT_EQ("a", Utf8(s));
 
     p = s.GetBufferSetLength(4);
     p[1] = L'b';
     p[2] = L'c';
     p[3] = L'd';
     s.ReleaseBuffer(4);
-    EXPECT_STREQ(L"abcd", s.GetString());
+    EXPECT_EQ("abcd", Utf8(s));
 
     CString empty;
     p = empty.GetBuffer(0);
@@ -273,40 +276,40 @@ TEST(StringBuffer, GetBufferAndReleaseBuffer)
 
     CString pre(L"keep");
     pre.Preallocate(1000);
-    EXPECT_STREQ(L"keep", pre.GetString());
+    EXPECT_EQ("keep", Utf8(pre));
     EXPECT_GE(pre.GetAllocLength(), 1000);
     pre.FreeExtra();
-    EXPECT_STREQ(L"keep", pre.GetString());
+    EXPECT_EQ("keep", Utf8(pre));
     pre.Truncate(2);
-    EXPECT_STREQ(L"ke", pre.GetString());
+    EXPECT_EQ("ke", Utf8(pre));
 }
 
 TEST(StringBuild, ConstructionConcatenationAndAliasing)
 {
-    EXPECT_STREQ(L"xxx", CString(L'x', 3).GetString());
-    EXPECT_STREQ(L"", CString(L'x', 0).GetString());
-    EXPECT_STREQ(L"ab", CString(L"abc", 2).GetString());
-    EXPECT_STREQ(L"", CString((const wchar_t*)NULL).GetString());
+    EXPECT_EQ("xxx", Utf8(CString(L'x', 3)));
+    EXPECT_EQ("", Utf8(CString(L'x', 0)));
+    EXPECT_EQ("ab", Utf8(CString(L"abc", 2)));
+    EXPECT_EQ("", Utf8(CString((const wchar_t*)NULL)));
 
     CString s(L"ab");
     CString t = s + L"c" + L'd' + CString(L"e");
-    EXPECT_STREQ(L"abcde", t.GetString());
-    EXPECT_STREQ(L">ab", (L">" + s).GetString());
-    EXPECT_STREQ(L"-ab", (L'-' + s).GetString());
+    EXPECT_EQ("abcde", Utf8(t));
+    EXPECT_EQ(">ab", Utf8((L">" + s)));
+    EXPECT_EQ("-ab", Utf8((L'-' + s)));
     t += t;
-    EXPECT_STREQ(L"abcdeabcde", t.GetString());
+    EXPECT_EQ("abcdeabcde", Utf8(t));
     t += t.GetString() + 8;
-    EXPECT_STREQ(L"abcdeabcdede", t.GetString());
+    EXPECT_EQ("abcdeabcdede", Utf8(t));
     t = t.GetString() + 5;
-    EXPECT_STREQ(L"abcdede", t.GetString());
+    EXPECT_EQ("abcdede", Utf8(t));
     t = t.Mid(2);
-    EXPECT_STREQ(L"cdede", t.GetString());
+    EXPECT_EQ("cdede", Utf8(t));
 
     CString moved(std::move(t));
-    EXPECT_STREQ(L"cdede", moved.GetString());
+    EXPECT_EQ("cdede", Utf8(moved));
     EXPECT_TRUE(t.IsEmpty());
     t = moved;
-    EXPECT_STREQ(L"cdede", t.GetString());
+    EXPECT_EQ("cdede", Utf8(t));
 
     // Growing by single characters keeps everything.
     CString grown;
@@ -336,6 +339,6 @@ TEST(StringHelpers, ExtractSubStringTable)
     for (const auto& c : cases) {
         CString piece(L"old");
         EXPECT_EQ(c.found, AfxExtractSubString(piece, c.text, c.index, L'|')) << c.index;
-        EXPECT_STREQ(c.expected, piece.GetString()) << c.index;
+        EXPECT_EQ(Utf8(c.expected), Utf8(piece)) << c.index;
     }
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <locale.h>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -59,7 +62,7 @@ class WideFormat : public ::testing::TestWithParam<FormatCase>
 
 TEST_P(WideFormat, GivesTheExpectedText)
 {
-    EXPECT_STREQ(GetParam().expected, GetParam().format().GetString()) << GetParam().name;
+    EXPECT_EQ(Utf8(GetParam().expected), Utf8(GetParam().format())) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WideFormat, ::testing::ValuesIn(kWideCases));
@@ -119,13 +122,13 @@ TEST(FormatV, UsesTheCallersArgumentList)
             return s;
         }
     };
-    EXPECT_STREQ(L"7 seven 7.50", Local::Make(L"%d %s %.2f", 7, L"seven", 7.5).GetString());
-    EXPECT_STREQ(L"中=3", Local::Make(L"%S=%d", "\xD6\xD0", 3).GetString());
+    EXPECT_EQ("7 seven 7.50", Utf8(Local::Make(L"%d %s %.2f", 7, L"seven", 7.5)));
+    EXPECT_EQ("中=3", Utf8(Local::Make(L"%S=%d", "\xD6\xD0", 3)));
 }
 
 TEST(FormatMessage, InsertsNumberedArguments)
 {
     CString s;
     s.FormatMessage(L"%2 before %1", L"one", L"two");
-    EXPECT_STREQ(L"two before one", s.GetString());
+    EXPECT_EQ("two before one", Utf8(s));
 }

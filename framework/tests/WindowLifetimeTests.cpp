@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -160,7 +163,7 @@ TEST(WindowLifetime, SubclassingTakesOverAndGivesBack)
     EXPECT_EQ(1, counter.m_nTimers);
     CString text;
     counter.GetWindowText(text);
-    EXPECT_STREQ(L"raw", text.GetString()) << "the control's own procedure still answers";
+    EXPECT_EQ("raw", Utf8(text)) << "the control's own procedure still answers";
 
     EXPECT_EQ(hRaw, counter.UnsubclassWindow());
     EXPECT_EQ(pfnOriginal, (WNDPROC)GetWindowLongPtrW(hRaw, GWLP_WNDPROC));
@@ -203,10 +206,10 @@ TEST(WindowLifetime, PreCreateWindowShapesTheWindow)
     EXPECT_TRUE(wnd.GetStyle() & WS_BORDER);
     CString text;
     wnd.GetWindowText(text);
-    EXPECT_STREQ(L"styled", text.GetString());
+    EXPECT_EQ("styled", Utf8(text));
     WCHAR szClass[32];
     GetClassNameW(wnd.m_hWnd, szClass, 32);
-    EXPECT_STREQ(AFX_WND, szClass) << "the framework's class when none is given";
+    EXPECT_EQ(Utf8(AFX_WND), Utf8(szClass)) << "the framework's class when none is given";
 }
 
 TEST(WindowLifetime, ExceptionsInHandlersStayInTheWindowProcedure)
@@ -241,7 +244,7 @@ TEST(WindowLifetime, ExceptionsInHandlersStayInTheWindowProcedure)
     EXPECT_EQ((UINT)WM_PAINT, app.m_caught[3].message);
     // Reported: all but the user exception, the foreign one with its text.
     ASSERT_EQ(3u, ShownBoxes().size());
-    EXPECT_STREQ(L"bad state", ShownBoxes()[2].text.GetString());
+    EXPECT_EQ("bad state", Utf8(ShownBoxes()[2].text));
     EXPECT_EQ((UINT)MB_ICONSTOP, ShownBoxes()[2].type & MB_ICONMASK);
 }
 
@@ -313,7 +316,7 @@ TEST(WindowClasses, TheFrameworksOwnClassesAreThereByName)
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), NULL, WS_POPUP, 0, 0, 100, 100, NULL, NULL));
     for (LPCTSTR lpszClass : {AFX_WND, AFX_WNDFRAMEORVIEW, AFX_WNDCONTROLBAR, AFX_WNDMDIFRAME}) {
-        EXPECT_STREQ(lpszClass, AfxGetFrameworkClass(lpszClass));
+        EXPECT_EQ(Utf8(lpszClass), Utf8(AfxGetFrameworkClass(lpszClass)));
         // Created by name afterwards, as a library does that only makes sure the class is there.
         CWnd child;
         EXPECT_TRUE(child.CreateEx(0, lpszClass, NULL, WS_CHILD, 0, 0, 10, 10, parent.m_hWnd, (HMENU)7))
@@ -321,7 +324,7 @@ TEST(WindowClasses, TheFrameworksOwnClassesAreThereByName)
         WNDCLASSW wc;
         EXPECT_TRUE(GetClassInfoW(AfxGetInstanceHandle(), lpszClass, &wc)) << CStringA(lpszClass).GetString();
     }
-    EXPECT_STREQ(L"AfxMDIFrame100u", AFX_WNDMDIFRAME) << "the name the control library creates its splitters with";
+    EXPECT_EQ("AfxMDIFrame100u", Utf8(AFX_WNDMDIFRAME)) << "the name the control library creates its splitters with";
 }
 
 TEST(WaitCursor, TheHourglassWhileTheObjectLives)

@@ -7,16 +7,6 @@ namespace
 const LONG MaxQueued = 10000;
 const DWORD PollMs = 100;
 const int WorkerCount = 2;
-
-class Hold
-{
-public:
-    explicit Hold(LockSingle& lock) : m_lock(lock) { m_lock.WaitWrite(); }
-    ~Hold() { m_lock.EndWrite(); }
-
-private:
-    LockSingle& m_lock;
-};
 }
 
 CExportMT2DispatchThread& CExportMT2DispatchThread::Instance()
@@ -78,7 +68,7 @@ void CExportMT2DispatchThread::UnInit()
     }
     std::list<T_PostedItem> left;
     {
-        Hold hold(m_lockQueue);
+        std::lock_guard<LockSingle> hold(m_lockQueue);
         left.swap(m_queue);
     }
     for (const T_PostedItem& item : left)
@@ -89,20 +79,20 @@ void CExportMT2DispatchThread::AddProcessor(iExportMT2DispatchThreadProcessor* p
 {
     if (!processor)
         return;
-    Hold hold(m_lockProcessors);
+    std::lock_guard<LockSingle> hold(m_lockProcessors);
     if (std::find(m_processors.begin(), m_processors.end(), processor) == m_processors.end())
         m_processors.push_back(processor);
 }
 
 void CExportMT2DispatchThread::RemoveProcessor(iExportMT2DispatchThreadProcessor* processor)
 {
-    Hold hold(m_lockProcessors);
+    std::lock_guard<LockSingle> hold(m_lockProcessors);
     m_processors.erase(std::remove(m_processors.begin(), m_processors.end(), processor), m_processors.end());
 }
 
 void CExportMT2DispatchThread::RemoveAllProcessor()
 {
-    Hold hold(m_lockProcessors);
+    std::lock_guard<LockSingle> hold(m_lockProcessors);
     m_processors.clear();
 }
 
@@ -134,7 +124,7 @@ bool CExportMT2DispatchThread::PushPostedItem(const T_PostedItem& item)
     if (!m_hQueueSemaphore)
         return false;
     // Counting and appending under one lock: a worker woken by the count always finds the item.
-    Hold hold(m_lockQueue);
+    std::lock_guard<LockSingle> hold(m_lockQueue);
     if (!ReleaseSemaphore(m_hQueueSemaphore, 1, nullptr))
         return false;
     m_queue.push_back(item);
@@ -145,7 +135,7 @@ bool CExportMT2DispatchThread::PopPostedItem(T_PostedItem& item)
 {
     if (!m_hQueueSemaphore || WaitForSingleObject(m_hQueueSemaphore, PollMs) != WAIT_OBJECT_0)
         return false;
-    Hold hold(m_lockQueue);
+    std::lock_guard<LockSingle> hold(m_lockQueue);
     if (m_queue.empty())
         return false;
     item = m_queue.front();
@@ -159,7 +149,7 @@ bool CExportMT2DispatchThread::DoDispatchItem(const T_PostedItem& item, bool inW
         return false;
     bool registered;
     {
-        Hold hold(m_lockProcessors);
+        std::lock_guard<LockSingle> hold(m_lockProcessors);
         registered = std::find(m_processors.begin(), m_processors.end(), item.pProcessor) != m_processors.end();
     }
     if (!registered)

@@ -92,7 +92,7 @@ void CTraceLog::TraceLog(const wchar_t* format, ...)
 {
     if (!m_bLog || !m_pFile)
         return;
-    m_lock.WaitWrite();
+    std::lock_guard<LockSingle> hold(m_lock);
     va_list args;
     va_start(args, format);
     CString message = FormatCut(format, args);
@@ -110,7 +110,6 @@ void CTraceLog::TraceLog(const wchar_t* format, ...)
         fprintf(m_pFile, "%s", narrow.c_str());
         fflush(m_pFile);
     }
-    m_lock.EndWrite();
 }
 
 void CTraceLog::DllLog(const wchar_t* format, ...)

@@ -2,9 +2,18 @@
 #include <share/EtcXmlConfig.h>
 #include <share/UrlConfig.h>
 #include <share/XmlConfig.h>
-#include "TestFiles.h"
+#include <fwtest/Files.h>
 #include <stdlib.h>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
+
+using fwtest::CurrentFolder;
+using fwtest::PathExists;
+using fwtest::ReadBytes;
+using fwtest::RemoveTree;
+using fwtest::WriteBytes;
 
 namespace
 {
@@ -26,8 +35,8 @@ class StoreEnvironment : public testing::Environment
 public:
     void SetUp() override
     {
-        RemoveTreeForTest(L"private");
-        RemoveTreeForTest(L"CONFIG");
+        RemoveTree(L"private");
+        RemoveTree(L"CONFIG");
         CreateDirectoryW(L"CONFIG", nullptr);
         WriteBytes(L"CONFIG\\etcConfig.xml",
                    "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"
@@ -102,10 +111,10 @@ TEST(XmlFiles, IniValueAndNames)
     WriteBytes(L"t.ini", "[S]\r\nK=value\r\n");
     CString out;
     EXPECT_EQ(5u, GetPrivateProfileStringTamsel(L"S", L"K", L"d", out, L"./t.ini"));
-    EXPECT_EQ(CString(L"value"), out);
+    EXPECT_EQ("value", Utf8(out));
     EXPECT_EQ(1u, GetPrivateProfileStringTamsel(L"S", L"missing", L"d", out, L"./t.ini"));
-    EXPECT_EQ(CString(L"d"), out);
-    EXPECT_EQ(CString(L"./config/info_address.ini"), GetInfoAddressFilePath());
+    EXPECT_EQ("d", Utf8(out));
+    EXPECT_EQ("./config/info_address.ini", Utf8(GetInfoAddressFilePath()));
 
     struct { const char* name; bool valid; } names[] = {
         {"Net", true}, {"_x", true}, {"a-b.c:d", true}, {"\xE7\x95\x8C", true},
@@ -130,9 +139,9 @@ TEST(EtcXmlConfig, ReadsPrivateThenPublicThenDefault)
 
     CString wide;
     EXPECT_EQ(1u, CEtcXmlConfig::Instance().ReadEtcConfig(L"界面", L"字体", nullptr, wide));
-    EXPECT_EQ(CString(L"宋体"), wide);
+    EXPECT_EQ("宋体", Utf8(wide));
     EXPECT_EQ(1u, CEtcXmlConfig::Instance().ReadEtcConfig(L"界面", L"缺", L"", wide));
-    EXPECT_EQ(CString(L""), wide);
+    EXPECT_EQ("", Utf8(wide));
     EXPECT_EQ(0u, CEtcXmlConfig::Instance().ReadEtcConfig(L"界面", L"缺", nullptr, wide));
 }
 
@@ -185,7 +194,7 @@ TEST(EtcXmlConfig, PublicValueAndDeletionsRemovePrivateEntries)
     EXPECT_EQ(1u, store.WriteEtcConfig(L"界面", L"颜色", L"红"));
     CString wide;
     EXPECT_EQ(1u, store.ReadEtcConfig(L"界面", L"颜色", nullptr, wide));
-    EXPECT_EQ(CString(L"红"), wide);
+    EXPECT_EQ("红", Utf8(wide));
 }
 
 TEST(EtcXmlConfig, RefusesNamesThatWouldBreakTheFile)
@@ -219,7 +228,7 @@ TEST(EtcXmlConfig, ConversionHelpers)
     delete[] utf8;
     wchar_t* wide = CEtcXmlConfig::MultiToWide("\xE4\xB8\xAD" "a", CP_UTF8);
     ASSERT_NE(nullptr, wide);
-    EXPECT_STREQ(L"中a", wide);
+    EXPECT_EQ("中a", Utf8(wide));
     delete[] wide;
     EXPECT_EQ(nullptr, CEtcXmlConfig::WideToMulti(nullptr, CP_UTF8));
     EXPECT_EQ(nullptr, CEtcXmlConfig::MultiToWide(nullptr, CP_UTF8));
@@ -241,7 +250,7 @@ TEST(EtcXmlConfig, EmptyUserNameUsesThePrivateFolderItself)
         return;
     }
 
-    RemoveTreeForTest(L"empty_user");
+    RemoveTree(L"empty_user");
     ASSERT_TRUE(CreateDirectoryW(L"empty_user", nullptr));
     const std::wstring folder = CurrentFolder() + L"\\empty_user";
     wchar_t exe[MAX_PATH];
@@ -264,13 +273,13 @@ TEST(EtcXmlConfig, EmptyUserNameUsesThePrivateFolderItself)
     ASSERT_EQ(WAIT_OBJECT_0, waited);
     EXPECT_EQ(0u, exitCode) << "the run with the empty user failed (its output is above)";
     EXPECT_TRUE(PathExists(L"empty_user\\private\\CONFIG\\etcConfig.xml"));
-    RemoveTreeForTest(L"empty_user");
+    RemoveTree(L"empty_user");
 }
 
 // The alias file of this test's folder has another element before UrlAlias: an empty table.
 TEST(UrlConfig, FirstChildOtherThanUrlAliasGivesAnEmptyTable)
 {
-    EXPECT_EQ(CString(L""), CUrlConfig::Instance().GetUrl(L"news"));
+    EXPECT_EQ("", Utf8(CUrlConfig::Instance().GetUrl(L"news")));
     const wchar_t* none = nullptr;
-    EXPECT_EQ(CString(L""), CUrlConfig::Instance().GetUrl(none));
+    EXPECT_EQ("", Utf8(CUrlConfig::Instance().GetUrl(none)));
 }

@@ -4,6 +4,7 @@
 // the plumbing uses none of the codecs under test.
 #include <winsock2.h>
 #include <ws2tcpip.h>
+#include <fwtest/Hex.h>
 
 #include <cstdlib>
 #include <string>
@@ -90,17 +91,7 @@ private:
     std::string m_pending;
 };
 
-inline std::string ToHex(const std::string& bytes)
-{
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes)
-    {
-        hex += kHex[c >> 4];
-        hex += kHex[c & 15];
-    }
-    return hex;
-}
+using fwtest::HexBytes;
 
 inline std::string FromHex(const std::string& hex)
 {

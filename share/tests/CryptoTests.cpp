@@ -42,15 +42,15 @@ protected:
 
     static std::string AesDecrypt(const std::string& key, const std::string& iv, const std::string& base64)
     {
-        return FromHex(Ask("AESDEC " + ToHex(key) + " " + ToHex(iv) + " " + base64));
+        return FromHex(Ask("AESDEC " + HexBytes(key) + " " + HexBytes(iv) + " " + base64));
     }
 
     static std::string AesEncrypt(const std::string& key, const std::string& iv, const std::string& plain)
     {
-        return Ask("AESENC " + ToHex(key) + " " + ToHex(iv) + " " + ToHex(plain));
+        return Ask("AESENC " + HexBytes(key) + " " + HexBytes(iv) + " " + HexBytes(plain));
     }
 
-    static std::string ToBase64(const std::string& bytes) { return Ask("B64 " + ToHex(bytes)); }
+    static std::string ToBase64(const std::string& bytes) { return Ask("B64 " + HexBytes(bytes)); }
     static std::string FromBase64(const std::string& text) { return FromHex(Ask("UNB64 " + text)); }
 
     static CryptoOracle* s_oracle;

@@ -1,5 +1,7 @@
 // MD5, CRC-32, URL coding and random session keys.
 #include <share/CodeFile.h>
+#include <fwtest/Files.h>
+#include <fwtest/Text.h>
 
 #include <gtest/gtest.h>
 
@@ -58,13 +60,7 @@ TEST(Crc32, FileSumMatchesTheMemorySum)
 {
     CreateDirectoryW(L"crc_work", nullptr);
     auto writeFile = [](const char* path, const std::string& bytes) {
-        FILE* f = std::fopen(path, "wb");
-        ASSERT_NE(nullptr, f);
-        if (!bytes.empty())
-        {
-            ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), f));
-        }
-        std::fclose(f);
+        ASSERT_TRUE(fwtest::WriteBytes(fwtest::Wide(path), bytes)) << path;
     };
     writeFile("crc_work/check.bin", "123456789");
     EXPECT_EQ(0xCBF43926UL, CCodeFile::GetFileCRC32(CString(L"crc_work/check.bin")));

@@ -3,12 +3,11 @@
 // leave the original untouched with no stray temporary file. Works only inside the test's own
 // working folder.
 #include <share/CodeFile.h>
+#include <fwtest/Files.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,17 +20,24 @@ std::string Path(const std::string& name)
     return std::string(kWork) + "\\" + name;
 }
 
+// The scramblers take ANSI paths; the files are read and written through their wide names.
+std::wstring AnsiToWide(const std::string& path)
+{
+    const int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    std::wstring wide(n > 0 ? n - 1 : 0, L'\0');
+    if (n > 1)
+        MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], n);
+    return wide;
+}
+
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
+    ASSERT_TRUE(fwtest::WriteBytes(AnsiToWide(path), bytes)) << path;
 }
 
 std::string ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return fwtest::ReadBytes(AnsiToWide(path));
 }
 
 bool Exists(const std::string& path)

@@ -3,10 +3,17 @@
 #include <share/LogFunctionTime.h>
 #include <share/TraceLog.h>
 #include <share/VornTraceFile.h>
-#include "TestFiles.h"
+#include <fwtest/Files.h>
 #include <stdlib.h>
 #include <string>
 #include <vector>
+#include <fwtest/Text.h>
+
+using fwtest::PathExists;
+using fwtest::ReadBytes;
+using fwtest::RemoveTree;
+using fwtest::WriteBytes;
+using fwtest::Utf8;
 
 namespace
 {
@@ -25,7 +32,7 @@ class LogEnvironment : public testing::Environment
 public:
     void SetUp() override
     {
-        RemoveTreeForTest(L"DebugFile");
+        RemoveTree(L"DebugFile");
         DeleteFileW(L"trace.ini");
         CreateDirectoryW(L"DebugFile", nullptr);
     }
@@ -67,7 +74,7 @@ TEST(CTraceLog, DllLogPostsOnlyToAWindowOfThisProcess)
     ASSERT_TRUE(PeekMessageW(&msg, window, WM_TRACE_LOG_TEXT, WM_TRACE_LOG_TEXT, PM_REMOVE));
     CString* text = reinterpret_cast<CString*>(msg.lParam);
     ASSERT_NE(nullptr, text);
-    EXPECT_EQ(CString(L"message 7"), *text);
+    EXPECT_EQ("message 7", Utf8(*text));
     delete text;
     DestroyWindow(window);
 
@@ -85,7 +92,7 @@ TEST(CTraceLog, DllLogPostsOnlyToAWindowOfThisProcess)
 TEST(CTraceLog, WithoutTheFolderAtCreationNothingIsWritten)
 {
     CTraceLog::Ptr()->Del();
-    RemoveTreeForTest(L"DebugFile");
+    RemoveTree(L"DebugFile");
     CTraceLog* log = CTraceLog::Ptr();
     log->TraceLog(L"lost %d", 1);
     EXPECT_FALSE(PathExists(L"DebugFile")) << "no folder is made";
@@ -106,7 +113,7 @@ TEST(CTraceLog, WithoutTheFolderAtCreationNothingIsWritten)
 TEST(CTraceLog, DllLogNeedsTheFolderToo)
 {
     CTraceLog::Ptr()->Del();
-    RemoveTreeForTest(L"DebugFile");
+    RemoveTree(L"DebugFile");
     CTraceLog::Ptr();  // made without the folder: logging is off
     HWND window = CreateWindowExW(0, L"STATIC", L"trace", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, window);
@@ -122,7 +129,7 @@ TEST(CTraceLog, DllLogNeedsTheFolderToo)
     CTraceLog::DllLog(L"with the folder");
     ASSERT_TRUE(PeekMessageW(&msg, window, WM_TRACE_LOG_TEXT, WM_TRACE_LOG_TEXT, PM_REMOVE));
     CString* text = reinterpret_cast<CString*>(msg.lParam);
-    EXPECT_EQ(CString(L"with the folder"), *text);
+    EXPECT_EQ("with the folder", Utf8(*text));
     delete text;
     DestroyWindow(window);
     DeleteFileW(L"trace.ini");
@@ -182,7 +189,7 @@ TEST(VornTraceFile, EmptiesItselfPast4000000Bytes)
 // A file that cannot be opened is tried again at the next write.
 TEST(VornTraceFile, OpensAgainAfterAFailedOpen)
 {
-    RemoveTreeForTest(L"later");
+    RemoveTree(L"later");
     VornTraceFile file(L"later\\v.txt", false);
     file.Trace0(L"lost");
     ASSERT_TRUE(CreateDirectoryW(L"later", nullptr));

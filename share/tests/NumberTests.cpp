@@ -3,14 +3,12 @@
 #include <share/TextCoding.h>
 #include <math.h>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
-std::wstring W(const CString& s)
-{
-    return std::wstring(static_cast<const wchar_t*>(s));
-}
-
 // Restores the language flag whatever a test sets.
 class LanguageScope
 {
@@ -41,15 +39,15 @@ TEST(Float2String, Table)
         {1.5, -1, 0, 0, 0, L"2"},
     };
     for (auto& c : cases)
-        EXPECT_EQ(std::wstring(c.expected), W(Float2String(c.value, c.decimals, c.units, c.dash, c.percent)))
+        EXPECT_EQ(Utf8(c.expected), Utf8(Float2String(c.value, c.decimals, c.units, c.dash, c.percent)))
             << c.value << " decimals " << c.decimals;
 }
 
 TEST(Float2String, LanguageFlagChoosesSimplifiedUnits)
 {
     LanguageScope simplified(true);
-    EXPECT_EQ(L"2.50亿", W(Float2String(250000000, 2, 1, 0, 0)));
-    EXPECT_EQ(L"12.35万", W(Float2String(123456, 2, 1, 0, 0)));
+    EXPECT_EQ("2.50亿", Utf8(Float2String(250000000, 2, 1, 0, 0)));
+    EXPECT_EQ("12.35万", Utf8(Float2String(123456, 2, 1, 0, 0)));
 }
 
 // Non-finite values that pass the validity test are printed as numbers of the runtime's own
@@ -60,22 +58,22 @@ TEST(Float2String, NegativeInfinityAndNaNAreFormattedWithoutGarbage)
     const double minusInf = -HUGE_VAL;
     for (long decimals : {0L, 2L})
     {
-        std::wstring a = W(Float2String(nan, decimals, 0, 0, 0));
-        std::wstring b = W(Float2String(minusInf, decimals, 0, 0, 0));
+        const std::string a = Utf8(Float2String(nan, decimals, 0, 0, 0));
+        const std::string b = Utf8(Float2String(minusInf, decimals, 0, 0, 0));
         EXPECT_FALSE(a.empty());
-        EXPECT_EQ(std::wstring::npos, a.find(L"9223372036854775808")) << a;
-        EXPECT_EQ(std::wstring::npos, b.find(L"9223372036854775808")) << b;
+        EXPECT_EQ(std::string::npos, a.find("9223372036854775808")) << a;
+        EXPECT_EQ(std::string::npos, b.find("9223372036854775808")) << b;
     }
-    EXPECT_EQ(L"", W(Float2String(HUGE_VAL, 2, 0, 0, 0)));  // too big for a float
+    EXPECT_EQ("", Utf8(Float2String(HUGE_VAL, 2, 0, 0, 0)));  // too big for a float
 }
 
 TEST(Float2String_Cn, ThresholdAndTruncation)
 {
-    EXPECT_EQ(L"10.00萬", W(Float2String_Cn(99999, 2, 1, 0, 0)));
-    EXPECT_EQ(L"1萬", W(Float2String_Cn(10000, 0, 1, 0, 0)));
-    EXPECT_EQ(L"2", W(Float2String_Cn(2.9, 0, 0, 0, 0)));
-    EXPECT_EQ(L"-2", W(Float2String_Cn(-2.9, 0, 0, 0, 0)));
-    EXPECT_EQ(L"2.90", W(Float2String_Cn(2.9, 2, 0, 0, 0)));
+    EXPECT_EQ("10.00萬", Utf8(Float2String_Cn(99999, 2, 1, 0, 0)));
+    EXPECT_EQ("1萬", Utf8(Float2String_Cn(10000, 0, 1, 0, 0)));
+    EXPECT_EQ("2", Utf8(Float2String_Cn(2.9, 0, 0, 0, 0)));
+    EXPECT_EQ("-2", Utf8(Float2String_Cn(-2.9, 0, 0, 0, 0)));
+    EXPECT_EQ("2.90", Utf8(Float2String_Cn(2.9, 2, 0, 0, 0)));
 }
 
 TEST(Float2SymbolString, Table)
@@ -94,8 +92,7 @@ TEST(Float2SymbolString, Table)
         {1e-11, 0, 2, 0, 0, 0, 0, L""},
     };
     for (auto& c : cases)
-        EXPECT_EQ(std::wstring(c.expected),
-                  W(Float2SymbolString(c.value, c.reference, c.decimals, c.units, c.dash, c.percent, c.keep)))
+        EXPECT_EQ(Utf8(c.expected), Utf8(Float2SymbolString(c.value, c.reference, c.decimals, c.units, c.dash, c.percent, c.keep)))
             << c.value << " against " << c.reference;
 }
 
@@ -119,7 +116,7 @@ TEST(Float2StringLimitMaxLength, Table)
         CString out = L"stale";
         EXPECT_EQ(c.fits, Float2StringLimitMaxLength(out, c.value, c.decimals, c.maxLength, c.cut, c.units, c.dash, c.percent))
             << c.value;
-        EXPECT_EQ(std::wstring(c.out), W(out)) << c.value;
+        EXPECT_EQ(Utf8(c.out), Utf8(out)) << c.value;
     }
 }
 
@@ -141,7 +138,7 @@ TEST(Float2SymbolStringLimitMaxLength, Table)
         EXPECT_EQ(c.fits, Float2SymbolStringLimitMaxLength(out, c.value, c.reference, c.decimals, c.maxLength, c.cut,
                                                            c.units, c.dash, c.percent, c.keep))
             << c.value;
-        EXPECT_EQ(std::wstring(c.out), W(out)) << c.value;
+        EXPECT_EQ(Utf8(c.out), Utf8(out)) << c.value;
     }
 }
 
@@ -159,18 +156,18 @@ TEST(Float2KovrinString, Abbreviations)
     };
     for (auto& c : cases)
     {
-        EXPECT_EQ(std::wstring(c.expected), W(Float2KovrinString_F(c.abbreviate, c.value, c.decimals, c.dash))) << c.value;
-        EXPECT_EQ(std::wstring(c.expected), W(Float2KovrinString(c.abbreviate, c.value, c.decimals, c.dash))) << c.value;
+        EXPECT_EQ(Utf8(c.expected), Utf8(Float2KovrinString_F(c.abbreviate, c.value, c.decimals, c.dash))) << c.value;
+        EXPECT_EQ(Utf8(c.expected), Utf8(Float2KovrinString(c.abbreviate, c.value, c.decimals, c.dash))) << c.value;
     }
 }
 
 TEST(GetAmountString, GroupsOfThree)
 {
-    EXPECT_EQ(L"1,234,567", W(GetAmountString(L"1234567")));
-    EXPECT_EQ(L"123", W(GetAmountString(L"123")));
-    EXPECT_EQ(L"1,234", W(GetAmountString(L"1234")));
-    EXPECT_EQ(L"123,456", W(GetAmountString(L"123456")));
-    EXPECT_EQ(L"", W(GetAmountString(L"")));
+    EXPECT_EQ("1,234,567", Utf8(GetAmountString(L"1234567")));
+    EXPECT_EQ("123", Utf8(GetAmountString(L"123")));
+    EXPECT_EQ("1,234", Utf8(GetAmountString(L"1234")));
+    EXPECT_EQ("123,456", Utf8(GetAmountString(L"123456")));
+    EXPECT_EQ("", Utf8(GetAmountString(L"")));
 }
 
 TEST(FloatHelpers, ComparisonsAndTests)

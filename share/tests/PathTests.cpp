@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 #include <share/PathFactory.h>
-#include "TestFiles.h"
+#include <fwtest/Files.h>
 #include <string>
+#include <fwtest/Text.h>
 
-namespace
-{
-std::wstring W(const CString& s)
-{
-    return std::wstring(static_cast<const wchar_t*>(s));
-}
-}
+using fwtest::CurrentFolder;
+using fwtest::PathExists;
+using fwtest::ReadBytes;
+using fwtest::RemoveTree;
+using fwtest::WriteBytes;
+using fwtest::Utf8;
 
 TEST(PathFactory, FoldersAndFixedNames)
 {
@@ -54,7 +54,7 @@ TEST(PathFactory, FoldersAndFixedNames)
         {CPathFactory::GetPrivateConfigPath(L"张三"), L"./private/张三/CONFIG/"},
     };
     for (auto& c : cases)
-        EXPECT_EQ(std::wstring(c.expected), W(c.actual));
+        EXPECT_EQ(Utf8(c.expected), Utf8(c.actual));
 }
 
 // A user name is a folder below ./private/: one that could climb out of it gives no path.
@@ -65,12 +65,12 @@ TEST(PathFactory, UserNamesThatLeaveThePrivateFolderGiveNoPath)
     {
         SCOPED_TRACE(testing::Message() << "user #" << (user - refused[0]));
         EXPECT_FALSE(CPathFactory::IsValidUserName(user));
-        EXPECT_EQ(L"", W(CPathFactory::GetPrivateRootPath(user)));
-        EXPECT_EQ(L"", W(CPathFactory::GetPrivateConfigPath(user)));
-        EXPECT_EQ(L"", W(CPathFactory::GetAlarmMerchPath(user)));
-        EXPECT_EQ(L"", W(CPathFactory::GetUserTradeCfgFileFullName(user)));
-        EXPECT_EQ(L"", W(CPathFactory::GetUserPrivateConfig(user)));
-        EXPECT_EQ(L"", W(CPathFactory::GetSaveConfigFileName(L"a.xml", user)));
+        EXPECT_EQ("", Utf8(CPathFactory::GetPrivateRootPath(user)));
+        EXPECT_EQ("", Utf8(CPathFactory::GetPrivateConfigPath(user)));
+        EXPECT_EQ("", Utf8(CPathFactory::GetAlarmMerchPath(user)));
+        EXPECT_EQ("", Utf8(CPathFactory::GetUserTradeCfgFileFullName(user)));
+        EXPECT_EQ("", Utf8(CPathFactory::GetUserPrivateConfig(user)));
+        EXPECT_EQ("", Utf8(CPathFactory::GetSaveConfigFileName(L"a.xml", user)));
         EXPECT_STREQ("", CPathFactory::GetSelectStockPrivatePath(user));
     }
     EXPECT_STREQ("", CPathFactory::GetOptStrategyInfoFileName(L"u01", L"../../x"));
@@ -106,8 +106,8 @@ protected:
     }
     void TearDown() override
     {
-        RemoveTreeForTest(L"CONFIG");
-        RemoveTreeForTest(L"private");
+        RemoveTree(L"CONFIG");
+        RemoveTree(L"private");
     }
 };
 
@@ -119,55 +119,55 @@ TEST_F(PathFactoryFiles, ExistConfigLooksInTheUsersFolderFirst)
 
     CString result = L"untouched";
     EXPECT_FALSE(CPathFactory::GetExistConfigFileName(result, L"", L"u01"));
-    EXPECT_EQ(L"untouched", W(result));
+    EXPECT_EQ("untouched", Utf8(result));
 
     EXPECT_TRUE(CPathFactory::GetExistConfigFileName(result, L"both.xml", L"u01"));
-    EXPECT_EQ(L"./private/u01/CONFIG/both.xml", W(result));
+    EXPECT_EQ("./private/u01/CONFIG/both.xml", Utf8(result));
     EXPECT_TRUE(CPathFactory::GetExistConfigFileName(result, L"both.xml", L""));
-    EXPECT_EQ(L"./CONFIG/both.xml", W(result));
+    EXPECT_EQ("./CONFIG/both.xml", Utf8(result));
     EXPECT_TRUE(CPathFactory::GetExistConfigFileName(result, L"public.xml", L"u01"));
-    EXPECT_EQ(L"./CONFIG/public.xml", W(result));
+    EXPECT_EQ("./CONFIG/public.xml", Utf8(result));
     EXPECT_TRUE(CPathFactory::GetExistConfigFileName(result, L"pub*.xml", L"u01"));
-    EXPECT_EQ(L"./CONFIG/pub*.xml", W(result));
+    EXPECT_EQ("./CONFIG/pub*.xml", Utf8(result));
     EXPECT_FALSE(CPathFactory::GetExistConfigFileName(result, L"none.xml", L"u01"));
-    EXPECT_EQ(L"", W(result));
+    EXPECT_EQ("", Utf8(result));
     // A refused user name still finds the public file, never one outside ./private/.
     EXPECT_TRUE(CPathFactory::GetExistConfigFileName(result, L"both.xml", L".."));
-    EXPECT_EQ(L"./CONFIG/both.xml", W(result));
+    EXPECT_EQ("./CONFIG/both.xml", Utf8(result));
 }
 
 TEST_F(PathFactoryFiles, AbsolutePathsFromRelativeOnes)
 {
     const std::wstring here = CurrentFolder();
-    EXPECT_EQ(L"", W(CPathFactory::ComPathToAbsPath(L"")));
-    EXPECT_EQ(L"", W(CPathFactory::ComPathToAbsPath(L".\\x.txt")));
-    EXPECT_EQ(L"", W(CPathFactory::ComPathToAbsPath(L"D:/x.txt")));
-    EXPECT_EQ(here + L"\\image\\none.png", W(CPathFactory::ComPathToAbsPath(L"./image/none.png")));
+    EXPECT_EQ("", Utf8(CPathFactory::ComPathToAbsPath(L"")));
+    EXPECT_EQ("", Utf8(CPathFactory::ComPathToAbsPath(L".\\x.txt")));
+    EXPECT_EQ("", Utf8(CPathFactory::ComPathToAbsPath(L"D:/x.txt")));
+    EXPECT_EQ(Utf8(here + L"\\image\\none.png"), Utf8(CPathFactory::ComPathToAbsPath(L"./image/none.png")));
     WriteBytes(L"CONFIG\\Found.xml", "x");
     // An existing file is reported as the file system spells it.
-    EXPECT_EQ(here + L"\\CONFIG\\Found.xml", W(CPathFactory::ComPathToAbsPath(L"./CONFIG/found.xml")));
+    EXPECT_EQ(Utf8(here + L"\\CONFIG\\Found.xml"), Utf8(CPathFactory::ComPathToAbsPath(L"./CONFIG/found.xml")));
 
     // At a drive root the current folder already ends in a backslash: two stand in a row.
     const std::wstring root = here.substr(0, 3);
-    ASSERT_EQ(L":\\", root.substr(1));
+    ASSERT_EQ(":\\", Utf8(root.substr(1)));
     ASSERT_TRUE(SetCurrentDirectoryW(root.c_str()));
     const CString atRoot = CPathFactory::ComPathToAbsPath(L"./no_such_folder_here/none.png");
     SetCurrentDirectoryW(here.c_str());
-    EXPECT_EQ(root + L"\\no_such_folder_here\\none.png", W(atRoot));
+    EXPECT_EQ(Utf8(root + L"\\no_such_folder_here\\none.png"), Utf8(atRoot));
 }
 
 TEST_F(PathFactoryFiles, ProfitLossDatabaseIsSeededFromThePublicCopy)
 {
-    EXPECT_EQ(L"", W(CPathFactory::GetProfitLossDbPath(L"u01")));  // no public copy yet
+    EXPECT_EQ("", Utf8(CPathFactory::GetProfitLossDbPath(L"u01")));  // no public copy yet
     WriteBytes(L"CONFIG\\TradeLoacate.mdb", "seed");
-    EXPECT_EQ(L"./private/u01/CONFIG/TradeLoacate.mdb", W(CPathFactory::GetProfitLossDbPath(L"u01")));
+    EXPECT_EQ("./private/u01/CONFIG/TradeLoacate.mdb", Utf8(CPathFactory::GetProfitLossDbPath(L"u01")));
     EXPECT_EQ("seed", ReadBytes(L"private\\u01\\CONFIG\\TradeLoacate.mdb"));
     // A user who has the file keeps it.
     WriteBytes(L"private\\u01\\CONFIG\\TradeLoacate.mdb", "own");
-    EXPECT_EQ(L"./private/u01/CONFIG/TradeLoacate.mdb", W(CPathFactory::GetProfitLossDbPath(L"u01")));
+    EXPECT_EQ("./private/u01/CONFIG/TradeLoacate.mdb", Utf8(CPathFactory::GetProfitLossDbPath(L"u01")));
     EXPECT_EQ("own", ReadBytes(L"private\\u01\\CONFIG\\TradeLoacate.mdb"));
     // No configuration folder for this user: nothing to copy into.
-    EXPECT_EQ(L"", W(CPathFactory::GetProfitLossDbPath(L"u02")));
+    EXPECT_EQ("", Utf8(CPathFactory::GetProfitLossDbPath(L"u02")));
 }
 
 TEST_F(PathFactoryFiles, FileCopyToCopiesMatchesAndHonoursFailIfExists)

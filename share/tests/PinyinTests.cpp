@@ -4,14 +4,9 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <fwtest/Text.h>
 
-namespace
-{
-std::wstring W(const CString& s)
-{
-    return std::wstring(static_cast<const wchar_t*>(s));
-}
-}
+using fwtest::Utf8;
 
 // Before InitPy: 行 (D0D0) counts only as X. The exceptions are process-wide once loaded, so
 // this test runs before the one that loads them.
@@ -61,9 +56,9 @@ TEST(MatchPy, ByteFormAndHelpers)
     EXPECT_TRUE(MatchPy(&longText[0], zg, 2));
     char az[] = "az";
     EXPECT_TRUE(MatchPy(&longText[0], az, 2));
-    EXPECT_EQ(L"隍寰桦晖行", W(GetPyValue(L"H")));
-    EXPECT_EQ(L"", W(GetPyValue(L"h")));
-    EXPECT_EQ(L"", W(GetPyValue(L"A")));
+    EXPECT_EQ("隍寰桦晖行", Utf8(GetPyValue(L"H")));
+    EXPECT_EQ("", Utf8(GetPyValue(L"h")));
+    EXPECT_EQ("", Utf8(GetPyValue(L"A")));
     EXPECT_TRUE(_is_alpha('a'));
     EXPECT_TRUE(_is_alpha('Z'));
     EXPECT_FALSE(_is_alpha('1'));
@@ -84,7 +79,7 @@ TEST(ConvertHZToPY, InitialsOnASimplifiedSystem)
         {L"", L""},
     };
     for (auto& c : cases)
-        EXPECT_EQ(std::wstring(c.expected), W(ConvertHZToPY(c.text)));
+        EXPECT_EQ(Utf8(c.expected), Utf8(ConvertHZToPY(c.text)));
 }
 
 TEST(CHotKey, CodeAbbreviationAndLeadingZeros)
@@ -151,7 +146,7 @@ TEST(CHotKey, OrderingAndCopies)
     a.m_StrParam = L"p";
     CHotKey copy(a);
     EXPECT_EQ(42, copy.m_iParam3);
-    EXPECT_EQ(L"p", W(copy.m_StrParam));
+    EXPECT_EQ("p", Utf8(copy.m_StrParam));
     fresh = a;
-    EXPECT_EQ(L"abc", W(fresh.m_StrKey));
+    EXPECT_EQ("abc", Utf8(fresh.m_StrKey));
 }

@@ -4,9 +4,18 @@
 #include <share/LoadLibHelper.h>
 #include <share/Ping.h>
 #include <share/SysFuncs.h>
-#include "TestFiles.h"
+#include <fwtest/Files.h>
+#include <fwtest/GdiplusSession.h>
 #include <string>
 #include <vector>
+#include <fwtest/Text.h>
+
+using fwtest::CurrentFolder;
+using fwtest::PathExists;
+using fwtest::ReadBytes;
+using fwtest::RemoveTree;
+using fwtest::WriteBytes;
+using fwtest::Utf8;
 
 namespace
 {
@@ -23,12 +32,7 @@ std::wstring ModulePath()
 class GdiPlus : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&m_token, &input, nullptr));
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(m_token); }
+    void SetUp() override { ASSERT_EQ(Gdiplus::Ok, m_gdiplus.Status()); }
 
     static Gdiplus::Color PixelAt(Gdiplus::Bitmap& bitmap, int x, int y)
     {
@@ -36,13 +40,13 @@ protected:
         bitmap.GetPixel(x, y, &c);
         return c;
     }
-    ULONG_PTR m_token = 0;
+    fwtest::GdiplusSession m_gdiplus;
 };
 }
 
 TEST(Folders, CheckIfMkdirCreatesTheFoldersOfAPath)
 {
-    RemoveTreeForTest(L"a");
+    RemoveTree(L"a");
     wchar_t path[] = L"a/b/c.txt";
     EXPECT_EQ(1, _tcheck_if_mkdir(path));
     EXPECT_TRUE(PathExists(L"a\\b"));
@@ -51,12 +55,12 @@ TEST(Folders, CheckIfMkdirCreatesTheFoldersOfAPath)
     std::wstring tooLong = L"x/" + std::wstring(1100, L'y');
     EXPECT_EQ(0, _tcheck_if_mkdir(&tooLong[0]));
     EXPECT_FALSE(PathExists(L"x"));
-    RemoveTreeForTest(L"a");
+    RemoveTree(L"a");
 }
 
 TEST(Folders, RemoveDirSkipsDotNamesAndRefusesRoots)
 {
-    RemoveTreeForTest(L"tree");
+    RemoveTree(L"tree");
     CreateDirectoryW(L"tree", nullptr);
     CreateDirectoryW(L"tree\\sub", nullptr);
     WriteBytes(L"tree\\sub\\f.txt", "x");
@@ -70,7 +74,7 @@ TEST(Folders, RemoveDirSkipsDotNamesAndRefusesRoots)
     wchar_t kept[] = L"kept";
     _tremove_dir(kept);
     EXPECT_TRUE(PathExists(L"kept\\.keep"));
-    RemoveTreeForTest(L"kept");
+    RemoveTree(L"kept");
 
     // An empty name or a root would walk a whole drive.
     const std::wstring here = CurrentFolder();
@@ -92,7 +96,7 @@ TEST(Folders, RemoveDirSkipsDotNamesAndRefusesRoots)
 
 TEST(Folders, DeleteDirectoryClearsReadOnlyFiles)
 {
-    RemoveTreeForTest(L"ro");
+    RemoveTree(L"ro");
     CreateDirectoryW(L"ro", nullptr);
     CreateDirectoryW(L"ro\\.hidden", nullptr);
     WriteBytes(L"ro\\.hidden\\f.txt", "x");
@@ -151,12 +155,12 @@ TEST(Files, LoadAndSave)
 TEST(Files, VersionOfThisProgram)
 {
     const std::wstring self = ModulePath();
-    EXPECT_EQ(L"1.2.3.4", GetExeVersion(self.c_str()));
-    EXPECT_EQ(L"1.2.3", GetSoftExternVersion(self.c_str()));
-    EXPECT_EQ(L"", GetExeVersion(L"missing.exe"));
-    EXPECT_EQ(L"", GetSoftExternVersion(nullptr));
+    EXPECT_EQ("1.2.3.4", Utf8(GetExeVersion(self.c_str())));
+    EXPECT_EQ("1.2.3", Utf8(GetSoftExternVersion(self.c_str())));
+    EXPECT_EQ("", Utf8(GetExeVersion(L"missing.exe")));
+    EXPECT_EQ("", Utf8(GetSoftExternVersion(nullptr)));
     WriteBytes(L"plain.txt", "no version here");
-    EXPECT_EQ(L"", GetExeVersion(L"plain.txt"));
+    EXPECT_EQ("", Utf8(GetExeVersion(L"plain.txt")));
 }
 
 TEST(SystemInfo, MacOsKeysAndRects)

@@ -1,6 +1,7 @@
 // Code-page conversions: GBK, UTF-8, Big5 and the ANSI code page (936 in the test prefix),
 // unmappable characters, null and empty inputs, and the per-thread _W2A area.
 #include <share/TextCoding.h>
+#include <fwtest/Hex.h>
 
 #include <gtest/gtest.h>
 
@@ -8,20 +9,13 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace {
 
-std::string Hex(const std::string& bytes)
-{
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes)
-    {
-        hex += kHex[c >> 4];
-        hex += kHex[c & 15];
-    }
-    return hex;
-}
+using fwtest::HexBytes;
 
 TEST(TextCoding, RunsUnderTheChineseAnsiCodePage)
 {
@@ -53,11 +47,11 @@ TEST(TextCoding, GenericConversionsRoundTrip)
         SCOPED_TRACE(c.name);
         std::string bytes = "stale";
         ASSERT_TRUE(Unicode2MultiChar(c.codePage, c.wide.c_str(), bytes));
-        EXPECT_EQ(Hex(c.bytes), Hex(bytes));
+        EXPECT_EQ(HexBytes(c.bytes), HexBytes(bytes));
         std::wstring wide = L"stale";
         ASSERT_TRUE(MultiChar2Unicode(c.codePage, c.bytes.c_str(), wide));
         EXPECT_EQ(c.wide, wide);
-        EXPECT_EQ(Hex(c.bytes), Hex(_Unicode2MultiChar(c.wide.c_str(), c.codePage)));
+        EXPECT_EQ(HexBytes(c.bytes), HexBytes(_Unicode2MultiChar(c.wide.c_str(), c.codePage)));
         EXPECT_EQ(c.wide, _MultiChar2Unicode(c.bytes.c_str(), c.codePage));
     }
 }
@@ -87,7 +81,7 @@ TEST(TextCoding, WrappersUseTheirOwnCodePage)
         {"_W2A utf8", [&] { return std::string(_W2A(CString(chinese.c_str()), 65001)); }, utf8},
     };
     for (const auto& c : narrow)
-        EXPECT_EQ(Hex(c.expected), Hex(c.run())) << c.name;
+        EXPECT_EQ(HexBytes(c.expected), HexBytes(c.run())) << c.name;
 
     const struct
     {
@@ -163,7 +157,7 @@ TEST(TextCoding, FailuresLeaveOutputsAsDocumented)
     {
         std::wstring out = L"kept";
         EXPECT_FALSE(c.run(out)) << c.name;
-        EXPECT_EQ(L"kept", out) << c.name;
+        EXPECT_EQ("kept", Utf8(out)) << c.name;
     }
 
     CString emptied(L"kept");
@@ -171,7 +165,7 @@ TEST(TextCoding, FailuresLeaveOutputsAsDocumented)
     EXPECT_TRUE(emptied.IsEmpty());
     CString kept(L"kept");
     EXPECT_FALSE(Utf8ToUnicode(nullptr, kept));
-    EXPECT_EQ(std::wstring(L"kept"), kept.GetString());
+    EXPECT_EQ("kept", Utf8(kept));
 
     EXPECT_EQ("", _Unicode2MultiChar(nullptr, 936));
     EXPECT_EQ("", _Unicode2MultiChar(L"a", kBogusCodePage));
@@ -249,11 +243,11 @@ TEST(TextCoding, AnsiUtf8CopiesAreAllocated)
 {
     char* ansi = UTF8_TO_ANSI("\xE4\xB8\xAD" "a");
     ASSERT_NE(nullptr, ansi);
-    EXPECT_EQ("d6d061", Hex(ansi));
+    EXPECT_EQ("d6d061", HexBytes(ansi));
     delete[] ansi;
     char* utf8 = ANSI_TO_UTF8("\xD6\xD0" "a");
     ASSERT_NE(nullptr, utf8);
-    EXPECT_EQ("e4b8ad61", Hex(utf8));
+    EXPECT_EQ("e4b8ad61", HexBytes(utf8));
     delete[] utf8;
     char* empty = ANSI_TO_UTF8("");
     ASSERT_NE(nullptr, empty);
@@ -271,7 +265,7 @@ TEST(TextCoding, PassThroughsBehaveAsTheSystemFunctions)
 
     char bytes[8] = {'#', '#', '#', '#', '#', '#', '#', '#'};
     EXPECT_EQ(4, Unicode2MultiCharCoding(EMCC_GBK, L"\u4E2D\u6587", 2, bytes, sizeof(bytes)));
-    EXPECT_EQ("d6d0cec4", Hex(std::string(bytes, 4)));
+    EXPECT_EQ("d6d0cec4", HexBytes(std::string(bytes, 4)));
     EXPECT_EQ('#', bytes[4]) << "no terminator of its own";
     EXPECT_EQ(0, Unicode2MultiCharCoding(EMCC_GBK, L"\u4E2D\u6587", 2, bytes, 3)) << "too small";
 

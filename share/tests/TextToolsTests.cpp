@@ -5,18 +5,21 @@
 
 #include <string>
 #include <vector>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace {
 
-std::vector<std::wstring> Items(const CStringArray& array)
+std::vector<std::string> Items(const CStringArray& array)
 {
-    std::vector<std::wstring> items;
+    std::vector<std::string> items;
     for (int i = 0; i < array.GetSize(); ++i)
-        items.push_back(array.GetAt(i).GetString());
+        items.push_back(Utf8(array.GetAt(i)));
     return items;
 }
 
-using Pieces = std::vector<std::wstring>;
+using Pieces = std::vector<std::string>;
 
 TEST(TextTools, DivideStrKeepsEmptyPiecesButNoTrailingOne)
 {
@@ -26,24 +29,24 @@ TEST(TextTools, DivideStrKeepsEmptyPiecesButNoTrailingOne)
         const wchar_t* delimiters;
         Pieces pieces;
     } cases[] = {
-        {L"a,b;c", L",;", {L"a", L"b", L"c"}},
-        {L"a,,b", L",", {L"a", L"", L"b"}},
-        {L"a,b,", L",", {L"a", L"b"}},
-        {L",a", L",", {L"", L"a"}},
-        {L"", L",", {L""}},
-        {L"abc", L",", {L"abc"}},
-        {L"abc", L"", {L"abc"}},
+        {L"a,b;c", L",;", {"a", "b", "c"}},
+        {L"a,,b", L",", {"a", "", "b"}},
+        {L"a,b,", L",", {"a", "b"}},
+        {L",a", L",", {"", "a"}},
+        {L"", L",", {""}},
+        {L"abc", L",", {"abc"}},
+        {L"abc", L"", {"abc"}},
     };
     for (const auto& c : cases)
     {
         CStringArray out;
         DivideStr(CString(c.text), out, CString(c.delimiters));
-        EXPECT_EQ(c.pieces, Items(out)) << "text \"" << std::wstring(c.text) << "\"";
+        EXPECT_EQ(c.pieces, Items(out)) << "text \"" << Utf8(c.text) << "\"";
     }
     CStringArray out;
     out.Add(CString(L"before"));
     DivideStr(CString(L"x|y"), out, CString(L"|"));
-    EXPECT_EQ((Pieces{L"before", L"x", L"y"}), Items(out)) << "appends, never empties";
+    EXPECT_EQ((Pieces{"before", "x", "y"}), Items(out)) << "appends, never empties";
 }
 
 TEST(TextTools, SplitStringDropsEmptyPieces)
@@ -53,19 +56,19 @@ TEST(TextTools, SplitStringDropsEmptyPieces)
         const wchar_t* text;
         Pieces pieces;
     } cases[] = {
-        {L"a,b,c", {L"a", L"b", L"c"}},
-        {L"a,,b", {L"a", L"b"}},
-        {L",a,", {L"a"}},
+        {L"a,b,c", {"a", "b", "c"}},
+        {L"a,,b", {"a", "b"}},
+        {L",a,", {"a"}},
         {L",,,", {}},
         {L"", {}},
-        {L"abc", {L"abc"}},
+        {L"abc", {"abc"}},
     };
     for (const auto& c : cases)
     {
         CStringArray out;
         out.Add(CString(L"stale"));
         SplitString(CString(c.text), L',', out);
-        EXPECT_EQ(c.pieces, Items(out)) << "text \"" << std::wstring(c.text) << "\"";
+        EXPECT_EQ(c.pieces, Items(out)) << "text \"" << Utf8(c.text) << "\"";
     }
 }
 
@@ -91,10 +94,10 @@ TEST(TextTools, SplitStringOfStdStringsKeepsEveryPiece)
         std::deque<std::wstring> wide = {L"stale"};
         const std::string narrow = c.text;
         split_string(wide, std::wstring(narrow.begin(), narrow.end()).c_str(), L',');
-        std::deque<std::wstring> expected;
-        for (const std::string& piece : c.pieces)
-            expected.push_back(std::wstring(piece.begin(), piece.end()));
-        EXPECT_EQ(expected, wide) << "text \"" << c.text << "\"";
+        std::deque<std::string> wideAsUtf8;
+        for (const std::wstring& piece : wide)
+            wideAsUtf8.push_back(Utf8(piece));
+        EXPECT_EQ(c.pieces, wideAsUtf8) << "text \"" << c.text << "\"";
     }
     std::deque<std::string> out = {"stale"};
     split_string(out, nullptr, ',');
@@ -104,16 +107,16 @@ TEST(TextTools, SplitStringOfStdStringsKeepsEveryPiece)
 TEST(TextTools, TrimmingAndReplacing)
 {
     const std::wstring blank = L" ";
-    EXPECT_EQ(L"a b", trim(L"  a b  ", blank));
-    EXPECT_EQ(L"a b  ", trim_left(L"  a b  ", blank));
-    EXPECT_EQ(L"  a b", trim_right(L"  a b  ", blank));
-    EXPECT_EQ(L"", trim_left(L"    ", blank));
-    EXPECT_EQ(L"", trim_right(L"    ", blank));
-    EXPECT_EQ(L"x", trim(L"\t\r\n x \n", L" \t\r\n"));
-    EXPECT_EQ(L"ab", trim_all(L" a  b ", blank));
-    EXPECT_EQ(L"ab", trim_all(L"ab", L""));
-    EXPECT_EQ(L"bcbcd", trim_all(L"abcabcd", L"abc")) << "a longer pattern loses its first character";
-    EXPECT_EQ(L"ab", trim_all(L"aaab", L"aa")) << "the search goes on from the erased position";
+    EXPECT_EQ("a b", Utf8(trim(L"  a b  ", blank)));
+    EXPECT_EQ("a b  ", Utf8(trim_left(L"  a b  ", blank)));
+    EXPECT_EQ("  a b", Utf8(trim_right(L"  a b  ", blank)));
+    EXPECT_EQ("", Utf8(trim_left(L"    ", blank)));
+    EXPECT_EQ("", Utf8(trim_right(L"    ", blank)));
+    EXPECT_EQ("x", Utf8(trim(L"\t\r\n x \n", L" \t\r\n")));
+    EXPECT_EQ("ab", Utf8(trim_all(L" a  b ", blank)));
+    EXPECT_EQ("ab", Utf8(trim_all(L"ab", L"")));
+    EXPECT_EQ("bcbcd", Utf8(trim_all(L"abcabcd", L"abc"))) << "a longer pattern loses its first character";
+    EXPECT_EQ("ab", Utf8(trim_all(L"aaab", L"aa"))) << "the search goes on from the erased position";
 
     const struct
     {
@@ -148,7 +151,7 @@ TEST(TextTools, ShortNameIsTheLastComponent)
         {L"", L""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(std::wstring(c.name), GetPathOrURLShortName(c.path)) << c.path;
+        EXPECT_EQ(Utf8(c.name), Utf8(GetPathOrURLShortName(c.path))) << c.path;
 }
 
 TEST(TextTools, JsonEscapesOnlyItsEightCharacters)
@@ -166,31 +169,30 @@ TEST(TextTools, JsonEscapesOnlyItsEightCharacters)
         {L"", L""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.escaped, std::wstring(ToJsonString(CString(c.text.c_str())).GetString())) << c.text;
+        EXPECT_EQ(Utf8(c.escaped), Utf8(ToJsonString(CString(c.text.c_str())).GetString())) << c.text;
 }
 
 TEST(TextTools, XmlEscapingRoundTripsExactly)
 {
-    EXPECT_EQ(std::wstring(L"a&amp;b&lt;c&gt;d&apos;e&quot;f"),
-              ToXmlString(CString(L"a&b<c>d'e\"f")).GetString());
+    EXPECT_EQ("a&amp;b&lt;c&gt;d&apos;e&quot;f", Utf8(ToXmlString(CString(L"a&b<c>d'e\"f"))));
     const wchar_t* texts[] = {
         L"plain", L"&", L"&lt;", L"&amp;amp;", L"<a href=\"x\">'&'</a>", L"&&;;", L"&quot", L"",
     };
     for (const wchar_t* text : texts)
     {
         const CString escaped = ToXmlString(CString(text));
-        EXPECT_EQ(std::wstring(text), XmlStringToString(escaped).GetString())
+        EXPECT_EQ(Utf8(text), Utf8(XmlStringToString(escaped)))
             << "escaped as " << escaped.GetString();
     }
-    EXPECT_EQ(std::wstring(L"<>&'\""), XmlStringToString(CString(L"&lt;&gt;&amp;&apos;&quot;")).GetString());
-    EXPECT_EQ(std::wstring(L"&unknown; &amp"), XmlStringToString(CString(L"&unknown; &amp")).GetString());
+    EXPECT_EQ("<>&'\"", Utf8(XmlStringToString(CString(L"&lt;&gt;&amp;&apos;&quot;"))));
+    EXPECT_EQ("&unknown; &amp", Utf8(XmlStringToString(CString(L"&unknown; &amp"))));
 }
 
 TEST(TextTools, ColourTextsAreRedFirst)
 {
-    EXPECT_EQ(std::wstring(L"0080FF"), ColorRefToStr(0xFF8000).GetString());
-    EXPECT_EQ(std::wstring(L"0080FF"), ColorRefToStr(0x7FFF8000).GetString()) << "high byte ignored";
-    EXPECT_EQ(std::wstring(L"000000"), ColorRefToStr(0).GetString());
+    EXPECT_EQ("0080FF", Utf8(ColorRefToStr(0xFF8000)));
+    EXPECT_EQ("0080FF", Utf8(ColorRefToStr(0x7FFF8000))) << "high byte ignored";
+    EXPECT_EQ("000000", Utf8(ColorRefToStr(0)));
     const struct
     {
         const char* text;
@@ -263,7 +265,7 @@ TEST(TextTools, MemcpyexCopiesOverlapsWithoutSmearing)
 // text unchanged), so the direction can only be seen on Windows.
 TEST(TextTools, ConvertTextFollowsTheLanguageFlag)
 {
-    EXPECT_EQ(std::wstring(L"abc 123"), ConvertText(CString(L"abc 123")).GetString());
+    EXPECT_EQ("abc 123", Utf8(ConvertText(CString(L"abc 123"))));
     EXPECT_TRUE(ConvertText(CString()).IsEmpty());
     ASSERT_FALSE(g_bLanguageSimplified);
 
@@ -272,9 +274,9 @@ TEST(TextTools, ConvertTextFollowsTheLanguageFlag)
     if (probe[0] == L'\u8BF4')
         GTEST_SKIP() << "this system does not map simplified and traditional characters";
 
-    EXPECT_EQ(std::wstring(L"\u8AAA\u8A71"), ConvertText(CString(L"\u8BF4\u8BDD")).GetString());
+    EXPECT_EQ("\u8AAA\u8A71", Utf8(ConvertText(CString(L"\u8BF4\u8BDD"))));
     g_bLanguageSimplified = true;
-    EXPECT_EQ(std::wstring(L"\u8BF4\u8BDD"), ConvertText(CString(L"\u8AAA\u8A71")).GetString());
+    EXPECT_EQ("\u8BF4\u8BDD", Utf8(ConvertText(CString(L"\u8AAA\u8A71"))));
     g_bLanguageSimplified = false;
 }
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 #include <share/UrlParser.h>
-#include "TestFiles.h"
+#include <fwtest/Files.h>
 #include <string>
+#include <fwtest/Text.h>
+
+using fwtest::RemoveTree;
+using fwtest::WriteBytes;
+using fwtest::Utf8;
 
 namespace
 {
-std::wstring W(const CString& s)
-{
-    return std::wstring(static_cast<const wchar_t*>(s));
-}
-
 struct Parts
 {
     const wchar_t* url;
@@ -54,13 +54,13 @@ TEST(UrlParser, SplitsAndComposes)
             SCOPED_TRACE(testing::Message() << std::string(c.url, c.url + wcslen(c.url))
                                             << (url == &fresh ? " (new object)" : " (parsed again)"));
             EXPECT_EQ(c.protocol, url->GetProtocolType());
-            EXPECT_EQ(std::wstring(c.host), W(url->GetHostname()));
+            EXPECT_EQ(Utf8(c.host), Utf8(url->GetHostname()));
             EXPECT_EQ(c.port, url->GetPort());
-            EXPECT_EQ(std::wstring(c.path), W(url->GetPath()));
-            EXPECT_EQ(std::wstring(c.query), W(url->GetQuery()));
-            EXPECT_EQ(std::wstring(c.parameters), W(url->GetParameters()));
-            EXPECT_EQ(std::wstring(c.fragment), W(url->GetFragment()));
-            EXPECT_EQ(std::wstring(c.composed), W(url->GetUrl()));
+            EXPECT_EQ(Utf8(c.path), Utf8(url->GetPath()));
+            EXPECT_EQ(Utf8(c.query), Utf8(url->GetQuery()));
+            EXPECT_EQ(Utf8(c.parameters), Utf8(url->GetParameters()));
+            EXPECT_EQ(Utf8(c.fragment), Utf8(url->GetFragment()));
+            EXPECT_EQ(Utf8(c.composed), Utf8(url->GetUrl()));
         }
     }
 }
@@ -70,14 +70,14 @@ TEST(UrlParser, EmptyAndBlankHoldNothing)
     for (const wchar_t* text : {L"", L"about:blank", L"ABOUT:BLANK"})
     {
         UrlParser url(text);
-        EXPECT_EQ(L"about:blank", W(url.GetUrl()));
+        EXPECT_EQ("about:blank", Utf8(url.GetUrl()));
     }
     UrlParser url(L"http://srv1/a");
     url.Parser(L"about:blank");
-    EXPECT_EQ(L"about:blank", W(url.GetUrl()));
-    EXPECT_EQ(L"srv1", W(url.GetHostname()));  // nothing else changes
+    EXPECT_EQ("about:blank", Utf8(url.GetUrl()));
+    EXPECT_EQ("srv1", Utf8(url.GetHostname()));  // nothing else changes
     UrlParser none(static_cast<const wchar_t*>(nullptr));
-    EXPECT_EQ(L"about:blank", W(none.GetUrl()));
+    EXPECT_EQ("about:blank", Utf8(none.GetUrl()));
 }
 
 TEST(UrlParser, LocalPathIsTheProgramsFolder)
@@ -92,72 +92,72 @@ TEST(UrlParser, LocalPathIsTheProgramsFolder)
 
     UrlParser url(L"http://localpath/help/index.html");
     EXPECT_EQ(EP_File, url.GetProtocolType());
-    EXPECT_EQ(folder, W(url.GetHostname()));
-    EXPECT_EQ(L"file:///" + folder + L"/help/index.html", W(url.GetUrl()));
+    EXPECT_EQ(Utf8(folder), Utf8(url.GetHostname()));
+    EXPECT_EQ(Utf8(L"file:///" + folder + L"/help/index.html"), Utf8(url.GetUrl()));
 }
 
 TEST(UrlParser, QueryPairs)
 {
     UrlParser url(L"http://srv1/p?a=1&b=2=3&c&&e=");
-    EXPECT_EQ(L"1", W(url.GetQueryValue(L"a")));
-    EXPECT_EQ(L"2=3", W(url.GetQueryValue(L"b")));
-    EXPECT_EQ(L"", W(url.GetQueryValue(L"c")));
-    EXPECT_EQ(L"", W(url.GetQueryValue(L"A")));
+    EXPECT_EQ("1", Utf8(url.GetQueryValue(L"a")));
+    EXPECT_EQ("2=3", Utf8(url.GetQueryValue(L"b")));
+    EXPECT_EQ("", Utf8(url.GetQueryValue(L"c")));
+    EXPECT_EQ("", Utf8(url.GetQueryValue(L"A")));
 
     UrlParser one(L"http://srv1/p?a=1");
     one.SetQueryValue(L"d", L"4");
-    EXPECT_EQ(L"a=1&d=4", W(one.GetQuery()));
+    EXPECT_EQ("a=1&d=4", Utf8(one.GetQuery()));
     UrlParser empty(L"http://srv1/p");
     empty.SetQueryValue(L"d", L"4");
-    EXPECT_EQ(L"d=4", W(empty.GetQuery()));
+    EXPECT_EQ("d=4", Utf8(empty.GetQuery()));
     UrlParser two(L"http://srv1/p?a=1&b=2");
     two.SetQueryValue(L"a", L"5");
-    EXPECT_EQ(L"a=5&b=2", W(two.GetQuery()));
+    EXPECT_EQ("a=5&b=2", Utf8(two.GetQuery()));
 
     UrlParser q(L"http://srv1/p?a=1");
     q.SetQuery(L"z=9", true);
-    EXPECT_EQ(L"a=1&z=9", W(q.GetQuery()));
+    EXPECT_EQ("a=1&z=9", Utf8(q.GetQuery()));
     q.SetQuery(nullptr, false);
-    EXPECT_EQ(L"a=1&z=9", W(q.GetQuery()));
+    EXPECT_EQ("a=1&z=9", Utf8(q.GetQuery()));
     q.SetQuery(L"y=8", false);
-    EXPECT_EQ(L"y=8", W(q.GetQuery()));
+    EXPECT_EQ("y=8", Utf8(q.GetQuery()));
 }
 
 TEST(UrlParser, SettersComposeAsGiven)
 {
     UrlParser url(L"http://srv1/a");
     url.SetPath(L"x");
-    EXPECT_EQ(L"http://srv1x", W(url.GetUrl()));
+    EXPECT_EQ("http://srv1x", Utf8(url.GetUrl()));
     url.SetPath(L"/x");
     url.SetPort(8080);
     url.SetFragment(L"f");
     url.SetParameters(L"p=1");
     url.SetProtocolType(EP_Https);
-    EXPECT_EQ(L"https://srv1:8080/x;p=1#f", W(url.GetUrl()));
+    EXPECT_EQ("https://srv1:8080/x;p=1#f", Utf8(url.GetUrl()));
 
     UrlParser unknown(L"http://srv1/a");
     unknown.SetProtocolType(static_cast<E_Protocol>(9));  // no scheme text beyond the table
-    EXPECT_EQ(L"srv1/a", W(unknown.GetUrl()));
+    EXPECT_EQ("srv1/a", Utf8(unknown.GetUrl()));
     unknown.SetProtocolType(EP_None);
-    EXPECT_EQ(L"http://srv1/a", W(unknown.GetUrl()));
+    EXPECT_EQ("http://srv1/a", Utf8(unknown.GetUrl()));
 
     UrlParser fresh;
-    EXPECT_EQ(L"about:blank", W(fresh.GetUrl()));
+    EXPECT_EQ("about:blank", Utf8(fresh.GetUrl()));
     fresh.SetHostname(L"");
-    EXPECT_EQ(L"http://", W(fresh.GetUrl()));
+    EXPECT_EQ("http://", Utf8(fresh.GetUrl()));
     UrlParser copy(url);
-    EXPECT_EQ(W(url.GetUrl()), W(copy.GetUrl()));
+    EXPECT_EQ(Utf8(url.GetUrl()), Utf8(copy.GetUrl()));
     fresh = url;
-    EXPECT_EQ(W(url.GetUrl()), W(fresh.GetUrl()));
+    EXPECT_EQ(Utf8(url.GetUrl()), Utf8(fresh.GetUrl()));
 }
 
 // The alias table is read once it can be loaded; until then aliases resolve to nothing. Chains
 // of aliases are followed, a cycle ends without a URL.
 TEST(UrlParser, AliasesResolveThroughTheTable)
 {
-    RemoveTreeForTest(L"CONFIG");
+    RemoveTree(L"CONFIG");
     UrlParser before(L"alias://news/x?y");
-    EXPECT_EQ(L"about:blank", W(before.GetUrl()));
+    EXPECT_EQ("about:blank", Utf8(before.GetUrl()));
 
     CreateDirectoryW(L"CONFIG", nullptr);
     WriteBytes(L"CONFIG\\urlconfig.xml",
@@ -171,17 +171,17 @@ TEST(UrlParser, AliasesResolveThroughTheTable)
                "<a Name=\"\xE6\x96\xB0\" Url=\"http://srv2/\xE6\x96\xB0\"/>"
                "</UrlAlias></Root>\n");
     UrlParser news(L"alias://news/x?y");
-    EXPECT_EQ(L"http://srv1/n", W(news.GetUrl()));
-    EXPECT_EQ(L"", W(news.GetQuery()));
+    EXPECT_EQ("http://srv1/n", Utf8(news.GetUrl()));
+    EXPECT_EQ("", Utf8(news.GetQuery()));
     UrlParser chain(L"alias://chain");
-    EXPECT_EQ(L"http://srv1/n", W(chain.GetUrl()));
+    EXPECT_EQ("http://srv1/n", Utf8(chain.GetUrl()));
     UrlParser loop(L"alias://loop1");
-    EXPECT_EQ(L"about:blank", W(loop.GetUrl()));
+    EXPECT_EQ("about:blank", Utf8(loop.GetUrl()));
     UrlParser missing(L"alias://NEWS");
-    EXPECT_EQ(L"about:blank", W(missing.GetUrl()));
+    EXPECT_EQ("about:blank", Utf8(missing.GetUrl()));
     UrlParser noUrl(L"alias://noUrl");
-    EXPECT_EQ(L"about:blank", W(noUrl.GetUrl()));
+    EXPECT_EQ("about:blank", Utf8(noUrl.GetUrl()));
     UrlParser chinese(L"alias://新");
-    EXPECT_EQ(L"http://srv2/新", W(chinese.GetUrl()));
-    RemoveTreeForTest(L"CONFIG");
+    EXPECT_EQ("http://srv2/新", Utf8(chinese.GetUrl()));
+    RemoveTree(L"CONFIG");
 }

@@ -4,6 +4,9 @@
 #include <fw/Menu.h>
 #include <commctrl.h>
 #include <vector>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -78,7 +81,7 @@ TEST(CreateToolTips, OneSubclassingToolOverTheGivenArea)
     EXPECT_TRUE(answer.flags & TTF_SUBCLASS);
     EXPECT_EQ(5, answer.rect.left);
     EXPECT_EQ(80, answer.rect.bottom);
-    EXPECT_EQ(L"提示文字", answer.text);
+    EXPECT_EQ("提示文字", Utf8(answer.text));
 
     DestroyWindow(owner);
     EXPECT_FALSE(IsWindow(tips[0]));  // destroyed with its owner

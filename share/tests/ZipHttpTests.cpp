@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <share/HttpReq.h>
 #include <share/MyZip.h>
-#include "TestFiles.h"
+#include <fwtest/Files.h>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 #include <algorithm>
@@ -9,6 +9,12 @@
 #include <stdlib.h>
 #include <string>
 #include <vector>
+
+using fwtest::CurrentFolder;
+using fwtest::PathExists;
+using fwtest::ReadBytes;
+using fwtest::RemoveTree;
+using fwtest::WriteBytes;
 
 namespace
 {
@@ -67,7 +73,7 @@ protected:
     void TearDown() override
     {
         for (const wchar_t* folder : {L"src", L"out", L"unpacked", L"evil_dest"})
-            RemoveTreeForTest(folder);
+            RemoveTree(folder);
         DeleteFileW(L"evil.txt");
         DeleteFileW(L"stream.bin");
         DeleteFileW(L"evil.zip");
@@ -86,7 +92,7 @@ TEST_F(ZipFolders, PackNamesEntriesAfterTheSourceFolder)
         CString target(Absolute(L"out\\sub\\logs.zip").c_str());
         ASSERT_EQ(1, zip.Zip_PackFiles(src, target));
         EXPECT_EQ(expected, EntryNames("out\\sub\\logs.zip"));
-        RemoveTreeForTest(L"out");
+        RemoveTree(L"out");
     }
 }
 
@@ -187,7 +193,7 @@ TEST_F(ZipFolders, UnpackRefusesDeviceAndOverlongNames)
         CString archive(Absolute(L"evil.zip").c_str()), dest(Absolute(L"evil_dest").c_str());
         EXPECT_EQ(c.result, zip.Zip_UnPackFiles(archive, dest, nullptr)) << c.what;
         EXPECT_EQ(c.result == 1, PathExists(L"evil_dest\\first.txt")) << c.what;
-        RemoveTreeForTest(L"evil_dest");
+        RemoveTree(L"evil_dest");
     }
     // The stream unpacker reads the same catalogue: a long name does not overrun it.
     WriteArchive("evil.zip", {{longName, "x"}});
@@ -205,7 +211,7 @@ TEST_F(ZipFolders, PackFailsWhenAnEntryCannotBeAdded)
     CString src(Absolute(L"src\\logs").c_str()), target(Absolute(L"out\\logs.zip").c_str());
     EXPECT_EQ(0, zip.Zip_PackFiles(src, target));
     CloseHandle(locked);
-    RemoveTreeForTest(L"out");
+    RemoveTree(L"out");
     EXPECT_EQ(1, zip.Zip_PackFiles(src, target));   // the same object packs again once it can
 }
 

@@ -2,6 +2,7 @@
 #include <Trevix/FontFactory.h>
 #include <Trevix/SkinManager.h>
 #include <share/TextCoding.h>
+#include <fw/Wnd.h>
 #include "FaceSchemeTables.h"
 
 using namespace FaceSchemeTables;
@@ -550,4 +551,11 @@ CString CFaceScheme::GetSysStyleArray(long nIndex)
     if (nIndex < 0 || nIndex >= GetSysStyleArrayCount())
         nIndex = 0;
     return s_aStrSysStyle[nIndex];
+}
+
+unsigned long CFaceScheme::GetIoViewTypeFaceObject(CWnd* pWnd, T_IoViewTypeFaceObject& face)
+{
+    if (pWnd == NULL)
+        return 0;
+    return GetIoViewTypeFaceObject(pWnd->GetRuntimeClass(), face);
 }

@@ -1,18 +1,11 @@
 // Colour ramps: bounded ramps restart or run back, unbounded ones wrap or fold each channel.
 #include <gtest/gtest.h>
+#include <fwtest/Hex.h>
 #include <Trevix/ColorRayStep.h>
 #include <Trevix/ColorStep.h>
 #include <climits>
 
-namespace
-{
-std::string Hex(unsigned long clr)
-{
-    char text[16];
-    snprintf(text, sizeof(text), "0x%06lX", clr);
-    return text;
-}
-}
+using fwtest::HexColor;
 
 TEST(ColorStep, StepColours)
 {
@@ -44,7 +37,7 @@ TEST(ColorStep, StepColours)
         {"red up -1 wraps", &redUp, -1, 0x0000CD},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Hex(c.expected), Hex(c.ramp->GetColor(c.step))) << c.what;
+        EXPECT_EQ(HexColor(c.expected), HexColor(c.ramp->GetColor(c.step))) << c.what;
 }
 
 TEST(ColorStep, CurrentStep)
@@ -56,7 +49,7 @@ TEST(ColorStep, CurrentStep)
     EXPECT_EQ(2, ramp.GetCurStep());
     EXPECT_EQ(ramp.GetColor(2), ramp.GetColor());
     ramp.SetColorSmooth(true);
-    EXPECT_EQ(Hex(0x0000FF), Hex(ramp.GetColor(6))) << "smooth: the way back starts at the end colour";
+    EXPECT_EQ(HexColor(0x0000FF), HexColor(ramp.GetColor(6))) << "smooth: the way back starts at the end colour";
     ramp.InitColorRange(0x000000ul, 0xFFFFFFul, 10, false);
     EXPECT_EQ(0, ramp.GetCurStep());
 }
@@ -66,14 +59,14 @@ TEST(ColorStep, FactorRamps)
     CColorStep ramp;
     // From a colour to the colour scaled (each channel at most 255).
     ramp.InitColorRange(0x204080, 2.0f, 4, false);
-    EXPECT_EQ(Hex(0x204080), Hex(ramp.GetColor(0)));
-    EXPECT_EQ(Hex(0x4080FF), Hex(ramp.GetColor(4)));
+    EXPECT_EQ(HexColor(0x204080), HexColor(ramp.GetColor(0)));
+    EXPECT_EQ(HexColor(0x4080FF), HexColor(ramp.GetColor(4)));
     // From the scaled colour to the end colour; the factor's sign is ignored.
     ramp.InitColorRange(-0.5f, 0x204080, 4, false);
-    EXPECT_EQ(Hex(0x102040), Hex(ramp.GetColor(0)));
-    EXPECT_EQ(Hex(0x204080), Hex(ramp.GetColor(4)));
+    EXPECT_EQ(HexColor(0x102040), HexColor(ramp.GetColor(0)));
+    EXPECT_EQ(HexColor(0x204080), HexColor(ramp.GetColor(4)));
     ramp.InitColorRange(10.0f, 0x102030, 2, false);
-    EXPECT_EQ(Hex(0xA0FFFF), Hex(ramp.GetColor(0)));
+    EXPECT_EQ(HexColor(0xA0FFFF), HexColor(ramp.GetColor(0)));
 }
 
 TEST(ColorStep, NoStepsIsAConstantColour)
@@ -85,9 +78,9 @@ TEST(ColorStep, NoStepsIsAConstantColour)
     endFactor.InitColorRange(0.5f, 0x804020, 0, false);
     for (int step : {0, 1, 7, 1000, -3})
     {
-        EXPECT_EQ(Hex(0x112233), Hex(fromTo.GetColor(step))) << "step " << step;
-        EXPECT_EQ(Hex(0x102030), Hex(factor.GetColor(step))) << "step " << step;
-        EXPECT_EQ(Hex(0x402010), Hex(endFactor.GetColor(step))) << "step " << step;
+        EXPECT_EQ(HexColor(0x112233), HexColor(fromTo.GetColor(step))) << "step " << step;
+        EXPECT_EQ(HexColor(0x102030), HexColor(factor.GetColor(step))) << "step " << step;
+        EXPECT_EQ(HexColor(0x402010), HexColor(endFactor.GetColor(step))) << "step " << step;
     }
 }
 
@@ -99,21 +92,21 @@ TEST(ColorStep, NegativeStepCountsDoNotTrap)
     minusOneFactor.InitColorRange(0x102030, 2.0f, -1, false);
     for (int step : {0, 1, -1, 1000, INT_MIN})
     {
-        EXPECT_EQ(Hex(0x112233), Hex(minusOne.GetColor(step))) << "step " << step;
-        EXPECT_EQ(Hex(0x102030), Hex(minusOneFactor.GetColor(step))) << "step " << step;
+        EXPECT_EQ(HexColor(0x112233), HexColor(minusOne.GetColor(step))) << "step " << step;
+        EXPECT_EQ(HexColor(0x102030), HexColor(minusOneFactor.GetColor(step))) << "step " << step;
     }
     // A count of -2 has a period of -1: every step begins a pass, also the smallest one.
     CColorStep minusTwo(0x112233, 0xFFFFFF, -2, false);
-    EXPECT_EQ(Hex(0x112233), Hex(minusTwo.GetColor(INT_MIN)));
-    EXPECT_EQ(Hex(0x112233), Hex(minusTwo.GetColor(5)));
+    EXPECT_EQ(HexColor(0x112233), HexColor(minusTwo.GetColor(INT_MIN)));
+    EXPECT_EQ(HexColor(0x112233), HexColor(minusTwo.GetColor(5)));
 }
 
 TEST(ColorRayStep, ColourByDistance)
 {
     CColorRayStep ray(0x000000, 0x0000FF, 255, CPoint(10, 10), false);
-    EXPECT_EQ(Hex(0x000000), Hex(ray.GetColor(10, 10)));
-    EXPECT_EQ(Hex(0x000005), Hex(ray.GetColor(CPoint(13, 14))));  // distance 5
-    EXPECT_EQ(Hex(0x000007), Hex(ray.GetColor(15, 15)));           // 7.07 truncated
+    EXPECT_EQ(HexColor(0x000000), HexColor(ray.GetColor(10, 10)));
+    EXPECT_EQ(HexColor(0x000005), HexColor(ray.GetColor(CPoint(13, 14))));  // distance 5
+    EXPECT_EQ(HexColor(0x000007), HexColor(ray.GetColor(15, 15)));           // 7.07 truncated
     CColorRayStep plain;
-    EXPECT_EQ(Hex(0xFFFFFF), Hex(plain.GetColor(0, 0)));
+    EXPECT_EQ(HexColor(0xFFFFFF), HexColor(plain.GetColor(0, 0)));
 }

@@ -4,47 +4,26 @@
 #include <Trevix/DIBSectionLite.h>
 #include <Trevix/TrevixResource.h>
 #include <fwtest/Canvas.h>
-#include "TestFolder.h"
+#include <fwtest/Files.h>
+#include <fwtest/GdiplusSession.h>
+#include <fwtest/Hex.h>
+#include <fwtest/ScratchFolder.h>
 #include <memory>
 #include <string>
 
 using fwtest::Canvas;
-using namespace trevixtest;
+using fwtest::HexColor;
+using fwtest::ReadBytes;
+using fwtest::ScratchFolder;
+using fwtest::WriteBytes;
 
 namespace
 {
-std::string Hex(COLORREF clr)
-{
-    char text[16];
-    snprintf(text, sizeof(text), "0x%06lX", static_cast<unsigned long>(clr));
-    return text;
-}
-
-std::string Quad(RGBQUAD q)
-{
-    return Hex(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue));
-}
-
 RGBQUAD MakeQuad(BYTE r, BYTE g, BYTE b)
 {
     RGBQUAD q = {b, g, r, 0};
     return q;
 }
-
-// GDI+ for the tests that draw GDI+ images.
-class GdiPlus
-{
-public:
-    GdiPlus()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&m_token, &input, nullptr);
-    }
-    ~GdiPlus() { Gdiplus::GdiplusShutdown(m_token); }
-
-private:
-    ULONG_PTR m_token = 0;
-};
 
 // A BMP file: header fields as given, then the table and pixel bytes.
 std::string BmpFile(int infoSize, int width, int height, int bitCount, int compression, int tableEntries,
@@ -118,18 +97,18 @@ TEST(DIBSection, ColourEntriesAndLineBytes)
 TEST(DIBSection, StandardColours)
 {
     const RGBQUAD* c = CDIBSectionLite::ms_StdColors;
-    EXPECT_EQ(Hex(RGB(0, 0, 0)), Quad(c[0]));
-    EXPECT_EQ(Hex(RGB(240, 202, 166)), Quad(c[9]));
-    EXPECT_EQ(Hex(RGB(0, 0, 0x2C)), Quad(c[10])) << "the cube leaves out black";
-    EXPECT_EQ(Hex(RGB(255, 255, 255)), Quad(c[222]));
-    EXPECT_EQ(Hex(RGB(0x11, 0x11, 0x11)), Quad(c[223]));
-    EXPECT_EQ(Hex(RGB(0xFF, 0xFF, 0xFF)), Quad(c[245]));
-    EXPECT_EQ(Hex(RGB(240, 251, 255)), Quad(c[246]));
-    EXPECT_EQ(Hex(RGB(255, 255, 255)), Quad(c[255]));
+    EXPECT_EQ(HexColor(RGB(0, 0, 0)), HexColor(c[0]));
+    EXPECT_EQ(HexColor(RGB(240, 202, 166)), HexColor(c[9]));
+    EXPECT_EQ(HexColor(RGB(0, 0, 0x2C)), HexColor(c[10])) << "the cube leaves out black";
+    EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(c[222]));
+    EXPECT_EQ(HexColor(RGB(0x11, 0x11, 0x11)), HexColor(c[223]));
+    EXPECT_EQ(HexColor(RGB(0xFF, 0xFF, 0xFF)), HexColor(c[245]));
+    EXPECT_EQ(HexColor(RGB(240, 251, 255)), HexColor(c[246]));
+    EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(c[255]));
     for (int i = 10; i <= 222; ++i)
     {
-        EXPECT_NE(Hex(RGB(192, 192, 192)), Quad(c[i])) << i;
-        EXPECT_NE(Hex(RGB(255, 255, 0)), Quad(c[i])) << i;
+        EXPECT_NE(HexColor(RGB(192, 192, 192)), HexColor(c[i])) << i;
+        EXPECT_NE(HexColor(RGB(255, 255, 0)), HexColor(c[i])) << i;
     }
 }
 
@@ -193,8 +172,8 @@ TEST(DIBSection, LibraryBitmapResource)
     EXPECT_EQ(12, image.GetHeight());
     EXPECT_EQ(24, image.GetBitCount());
     // The top-left pixel (memory row 11) is the frame; the middle holds the arrow's colour.
-    EXPECT_EQ(Hex(RGB(0xC1, 0xC1, 0xC1)), Quad(image.GetPixelColor(0, 11)));
-    EXPECT_EQ(Hex(RGB(0x5A, 0x5A, 0x5A)), Quad(image.GetPixelColor(6, 5)));
+    EXPECT_EQ(HexColor(RGB(0xC1, 0xC1, 0xC1)), HexColor(image.GetPixelColor(0, 11)));
+    EXPECT_EQ(HexColor(RGB(0x5A, 0x5A, 0x5A)), HexColor(image.GetPixelColor(6, 5)));
     CDIBSectionLite plainThumb;
     ASSERT_TRUE(plainThumb.SetBitmap(IDB_SCROLL_HTHUMB_PLAIN_WHITE));
     EXPECT_EQ(100, plainThumb.GetWidth());
@@ -221,8 +200,8 @@ TEST(DIBSection, FromADeviceBitmap)
     ::DeleteObject(hBitmap);
     ASSERT_TRUE(bMade);
     EXPECT_EQ(CSize(8, 6), image.GetSize());
-    EXPECT_EQ(Hex(RGB(200, 0, 0)), Quad(image.GetPixelColor(3, 5)));
-    EXPECT_EQ(Hex(RGB(10, 20, 30)), Quad(image.GetPixelColor(3, 0)));
+    EXPECT_EQ(HexColor(RGB(200, 0, 0)), HexColor(image.GetPixelColor(3, 5)));
+    EXPECT_EQ(HexColor(RGB(10, 20, 30)), HexColor(image.GetPixelColor(3, 0)));
     EXPECT_FALSE(image.SetBitmap(static_cast<HBITMAP>(nullptr), nullptr));
 }
 
@@ -235,7 +214,7 @@ TEST(DIBSection, CopyTakesPixelsAndColourTable)
     CDIBSectionLite copy;
     ASSERT_TRUE(copy.Copy(source));
     EXPECT_EQ(3, copy.GetPixelIndex(2, 1));
-    EXPECT_EQ(Hex(RGB(1, 2, 3)), Quad(copy.GetPixelColor(2, 1)));
+    EXPECT_EQ(HexColor(RGB(1, 2, 3)), HexColor(copy.GetPixelColor(2, 1)));
     EXPECT_TRUE(copy.Copy(copy)) << "onto itself";
     EXPECT_EQ(CSize(4, 4), copy.GetSize());
     EXPECT_EQ(3, copy.GetPixelIndex(2, 1));
@@ -375,9 +354,9 @@ TEST(DIBSectionPixels, ColoursByDepth)
         ASSERT_TRUE(depth == 16 ? Create16(image, 3, 2) : image.Create(3, 2, depth));
         ASSERT_EQ(depth, image.GetBitCount());
         EXPECT_TRUE(image.SetPixelColor(2, 1, RGB(0xF8, 0x80, 0x08))) << depth;
-        EXPECT_EQ(Hex(RGB(0xF8, 0x80, 0x08)), Quad(image.GetPixelColor(2, 1))) << depth;
-        EXPECT_EQ(Hex(0), Quad(image.GetPixelColor(1, 1))) << depth;
-        EXPECT_EQ(Hex(0), Quad(image.GetPixelColor(3, 1))) << depth;
+        EXPECT_EQ(HexColor(RGB(0xF8, 0x80, 0x08)), HexColor(image.GetPixelColor(2, 1))) << depth;
+        EXPECT_EQ(HexColor(0), HexColor(image.GetPixelColor(1, 1))) << depth;
+        EXPECT_EQ(HexColor(0), HexColor(image.GetPixelColor(3, 1))) << depth;
         EXPECT_FALSE(image.SetPixelColor(0, 2, RGB(1, 1, 1))) << depth;
     }
     CDIBSectionLite sixteen;
@@ -392,7 +371,7 @@ TEST(DIBSectionPixels, ColoursByDepth)
     EXPECT_EQ(0x99, static_cast<BYTE*>(thirtyTwo.GetDIBits())[3]) << "the fourth byte stays";
 
     CDIBSectionLite empty;
-    EXPECT_EQ(Hex(0), Quad(empty.GetPixelColor(0, 0)));
+    EXPECT_EQ(HexColor(0), HexColor(empty.GetPixelColor(0, 0)));
 }
 
 TEST(DIBSectionPixels, NearestPaletteColour)
@@ -408,12 +387,12 @@ TEST(DIBSectionPixels, NearestPaletteColour)
     EXPECT_EQ(255, image.GetNearestIndex(MakeQuad(255, 255, 255)));
     image.SetPixelColor(0, 0, RGB(201, 11, 9));
     EXPECT_EQ(10, image.GetPixelIndex(0, 0));
-    EXPECT_EQ(Hex(RGB(200, 10, 10)), Quad(image.GetPixelColor(0, 0)));
-    EXPECT_EQ(Hex(RGB(200, 10, 10)), Quad(image.GetPaletteColor(20)));
+    EXPECT_EQ(HexColor(RGB(200, 10, 10)), HexColor(image.GetPixelColor(0, 0)));
+    EXPECT_EQ(HexColor(RGB(200, 10, 10)), HexColor(image.GetPaletteColor(20)));
     CDIBSectionLite direct;
     ASSERT_TRUE(direct.Create(1, 1, 24));
     EXPECT_EQ(0, direct.GetNearestIndex(MakeQuad(1, 2, 3)));
-    EXPECT_EQ(Hex(0), Quad(direct.GetPaletteColor(0)));
+    EXPECT_EQ(HexColor(0), HexColor(direct.GetPaletteColor(0)));
 }
 
 TEST(DIBSectionPixels, LogicalPaletteBecomesTheColourTable)
@@ -426,8 +405,8 @@ TEST(DIBSectionPixels, LogicalPaletteBecomesTheColourTable)
         PALETTEENTRY entries[2];
     } record = {0x300, 2, {{9, 8, 7, 0}, {1, 2, 3, 0}}};
     EXPECT_TRUE(image.SetLogPalette(reinterpret_cast<LOGPALETTE*>(&record)));
-    EXPECT_EQ(Hex(RGB(9, 8, 7)), Quad(image.GetColorTable()[0]));
-    EXPECT_EQ(Hex(RGB(1, 2, 3)), Quad(image.GetColorTable()[1]));
+    EXPECT_EQ(HexColor(RGB(9, 8, 7)), HexColor(image.GetColorTable()[0]));
+    EXPECT_EQ(HexColor(RGB(1, 2, 3)), HexColor(image.GetColorTable()[1]));
     EXPECT_EQ(2, image.GetPalette()->GetEntryCount());
     EXPECT_FALSE(image.SetLogPalette(nullptr));
     EXPECT_EQ(256, image.GetPalette()->GetEntryCount()) << "the image's own palette again";
@@ -435,7 +414,7 @@ TEST(DIBSectionPixels, LogicalPaletteBecomesTheColourTable)
     CPalette palette;
     CDIBSectionLite::CreateHalftonePalette(palette, 16);
     EXPECT_TRUE(image.SetPalette(&palette));
-    EXPECT_EQ(Hex(RGB(0, 0, 128)), Quad(image.GetColorTable()[1]));
+    EXPECT_EQ(HexColor(RGB(0, 0, 128)), HexColor(image.GetColorTable()[1]));
     EXPECT_FALSE(image.SetPalette(nullptr));
 }
 
@@ -443,17 +422,17 @@ TEST(DIBSectionPixels, LogicalPaletteBecomesTheColourTable)
 
 TEST(DIBSectionOps, MarkColourBlendsEachChannel)
 {
-    EXPECT_EQ(Hex(0x00807F), Hex(CDIBSectionLite::GetMarkColor(0x00FF00, 0x0000FF, 128)));
-    EXPECT_EQ(Hex(0x0000FF), Hex(CDIBSectionLite::GetMarkColor(0x00FF00, 0x0000FF, 0)));
-    EXPECT_EQ(Hex(0x00FF00), Hex(CDIBSectionLite::GetMarkColor(0x00FF00, 0x0000FF, 255)));
-    EXPECT_EQ(Hex(0x7F7F7F), Hex(CDIBSectionLite::GetMarkColor(0xFFFFFF, 0x000000, 127)));
+    EXPECT_EQ(HexColor(0x00807F), HexColor(CDIBSectionLite::GetMarkColor(0x00FF00, 0x0000FF, 128)));
+    EXPECT_EQ(HexColor(0x0000FF), HexColor(CDIBSectionLite::GetMarkColor(0x00FF00, 0x0000FF, 0)));
+    EXPECT_EQ(HexColor(0x00FF00), HexColor(CDIBSectionLite::GetMarkColor(0x00FF00, 0x0000FF, 255)));
+    EXPECT_EQ(HexColor(0x7F7F7F), HexColor(CDIBSectionLite::GetMarkColor(0xFFFFFF, 0x000000, 127)));
 
     CDIBSectionLite image;
     ASSERT_TRUE(image.Create(3, 2, 24));
     EXPECT_TRUE(image.MarkColor(RGB(1, 2, 3)));
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(Hex(RGB(1, 2, 3)), Quad(image.GetPixelColor(x, y))) << x << "," << y;
+            EXPECT_EQ(HexColor(RGB(1, 2, 3)), HexColor(image.GetPixelColor(x, y))) << x << "," << y;
     CDIBSectionLite empty;
     EXPECT_FALSE(empty.MarkColor(RGB(1, 2, 3)));
 }
@@ -481,15 +460,15 @@ TEST(DIBSectionOps, CompoundWithConstantAlpha)
         target.MarkColor(RGB(0, 100, 200));
 
         EXPECT_TRUE(source.CompoundDIB(3, 1, &target, 255)) << pair[0] << "/" << pair[1];
-        EXPECT_EQ(Hex(RGB(10, 20, 30)), Hex(FromTop(target, 3, 1))) << pair[0] << "/" << pair[1];
-        EXPECT_EQ(Hex(RGB(200, 100, 0)), Hex(FromTop(target, 4, 2)));
-        EXPECT_EQ(Hex(RGB(0, 100, 200)), Hex(FromTop(target, 2, 1)));
-        EXPECT_EQ(Hex(RGB(0, 100, 200)), Hex(FromTop(target, 3, 0)));
+        EXPECT_EQ(HexColor(RGB(10, 20, 30)), HexColor(FromTop(target, 3, 1))) << pair[0] << "/" << pair[1];
+        EXPECT_EQ(HexColor(RGB(200, 100, 0)), HexColor(FromTop(target, 4, 2)));
+        EXPECT_EQ(HexColor(RGB(0, 100, 200)), HexColor(FromTop(target, 2, 1)));
+        EXPECT_EQ(HexColor(RGB(0, 100, 200)), HexColor(FromTop(target, 3, 0)));
 
         EXPECT_TRUE(source.CompoundDIB(0, 0, &target, 0));
-        EXPECT_EQ(Hex(RGB(0, 100, 200)), Hex(FromTop(target, 0, 0)));
+        EXPECT_EQ(HexColor(RGB(0, 100, 200)), HexColor(FromTop(target, 0, 0)));
         EXPECT_TRUE(source.CompoundDIB(0, 0, &target, 51));
-        EXPECT_EQ(Hex(RGB(40, 100, 160)), Hex(FromTop(target, 1, 1)));
+        EXPECT_EQ(HexColor(RGB(40, 100, 160)), HexColor(FromTop(target, 1, 1)));
     }
     // Parts that would fall outside the target are left out.
     CDIBSectionLite source, target;
@@ -497,11 +476,11 @@ TEST(DIBSectionOps, CompoundWithConstantAlpha)
     target.Create(3, 3, 24);
     source.MarkColor(RGB(255, 255, 255));
     EXPECT_TRUE(source.CompoundDIB(2, 2, &target, 255));
-    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(FromTop(target, 2, 2)));
-    EXPECT_EQ(Hex(0), Hex(FromTop(target, 1, 1)));
+    EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(FromTop(target, 2, 2)));
+    EXPECT_EQ(HexColor(0), HexColor(FromTop(target, 1, 1)));
     EXPECT_TRUE(source.CompoundDIB(-2, -2, &target, 255));
-    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(FromTop(target, 0, 0)));
-    EXPECT_EQ(Hex(0), Hex(FromTop(target, 1, 1)));
+    EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(FromTop(target, 0, 0)));
+    EXPECT_EQ(HexColor(0), HexColor(FromTop(target, 1, 1)));
 }
 
 TEST(DIBSectionOps, CompoundRefusals)
@@ -541,9 +520,9 @@ TEST(DIBSectionOps, CompoundThroughAMask)
         mask.SetPixelIndex(0, 0, 255);
         mask.SetPixelIndex(1, 0, 0);
         EXPECT_TRUE(source.CompoundDIB(0, 0, &target, &mask));
-        EXPECT_EQ(Hex(c.full), Quad(target.GetPixelColor(0, 0))) << c.source << "/" << c.target;
+        EXPECT_EQ(HexColor(c.full), HexColor(target.GetPixelColor(0, 0))) << c.source << "/" << c.target;
         const COLORREF none = c.full == RGB(200, 0, 0) ? RGB(0, 0, 200) : RGB(200, 0, 0);
-        EXPECT_EQ(Hex(none), Quad(target.GetPixelColor(1, 0))) << c.source << "/" << c.target;
+        EXPECT_EQ(HexColor(none), HexColor(target.GetPixelColor(1, 0))) << c.source << "/" << c.target;
     }
 }
 
@@ -571,7 +550,7 @@ TEST(DIBSectionOps, MaskWeightIsTheFirstByteOfTheMaskPixel)
         static_cast<BYTE*>(target.GetDIBits())[3] = 0x5A;
         mask.MarkColor(c.maskColour);
         EXPECT_TRUE(source.CompoundDIB(0, 0, &target, &mask)) << "mask depth " << c.maskDepth;
-        EXPECT_EQ(Hex(c.expected), Quad(target.GetPixelColor(0, 0))) << "mask depth " << c.maskDepth;
+        EXPECT_EQ(HexColor(c.expected), HexColor(target.GetPixelColor(0, 0))) << "mask depth " << c.maskDepth;
         EXPECT_EQ(0x5A, static_cast<BYTE*>(target.GetDIBits())[3]) << "the fourth byte stays";
     }
 }
@@ -582,7 +561,7 @@ TEST(DIBSectionOps, Grey)
     direct.Create(1, 1, 24);
     direct.SetPixelColor(0, 0, RGB(255, 0, 0));
     EXPECT_TRUE(direct.MakeGray());
-    EXPECT_EQ(Hex(RGB(76, 76, 76)), Quad(direct.GetPixelColor(0, 0)));
+    EXPECT_EQ(HexColor(RGB(76, 76, 76)), HexColor(direct.GetPixelColor(0, 0)));
 
     CDIBSectionLite palette;
     palette.Create(2, 1, 8);
@@ -590,14 +569,14 @@ TEST(DIBSectionOps, Grey)
     palette.SetPixelIndex(0, 0, 5);
     EXPECT_TRUE(palette.MakeGray());
     EXPECT_EQ(150, palette.GetPixelIndex(0, 0));
-    EXPECT_EQ(Hex(RGB(150, 150, 150)), Quad(palette.GetPixelColor(0, 0)));
-    EXPECT_EQ(Hex(RGB(7, 7, 7)), Quad(palette.GetColorTable()[7])) << "the table becomes a grey ramp";
+    EXPECT_EQ(HexColor(RGB(150, 150, 150)), HexColor(palette.GetPixelColor(0, 0)));
+    EXPECT_EQ(HexColor(RGB(7, 7, 7)), HexColor(palette.GetColorTable()[7])) << "the table becomes a grey ramp";
 
     CDIBSectionLite four;
     four.Create(1, 1, 4);
     four.GetColorTable()[2] = MakeQuad(0, 0, 255);
     four.MakeGray();
-    EXPECT_EQ(Hex(RGB(28, 28, 28)), Quad(four.GetColorTable()[2]));
+    EXPECT_EQ(HexColor(RGB(28, 28, 28)), HexColor(four.GetColorTable()[2]));
 
     CDIBSectionLite sixteen;
     ASSERT_TRUE(Create16(sixteen, 1, 1));
@@ -638,7 +617,7 @@ TEST(DIBSectionOps, GreyOfAPaletteImageWithFewerColours)
     for (const auto& c : cases)
     {
         EXPECT_EQ(c.index, image.GetPixelIndex(c.x, 0)) << "pixel " << c.x;
-        EXPECT_EQ(Hex(c.colour), Quad(image.GetPixelColor(c.x, 0))) << "pixel " << c.x;
+        EXPECT_EQ(HexColor(c.colour), HexColor(image.GetPixelColor(c.x, 0))) << "pixel " << c.x;
     }
 }
 
@@ -656,9 +635,9 @@ TEST(DIBSectionOps, RotateAQuarterTurn)
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)
         {
-            const std::string c = Quad(image.GetPixelColor(x, y));
-            red += c == Hex(RGB(255, 0, 0));
-            blue += c == Hex(RGB(0, 0, 255));
+            const std::string c = HexColor(image.GetPixelColor(x, y));
+            red += c == HexColor(RGB(255, 0, 0));
+            blue += c == HexColor(RGB(0, 0, 255));
         }
     EXPECT_GE(red, 1);
     EXPECT_GT(blue, red);
@@ -682,14 +661,14 @@ TEST(DIBSectionDraw, DrawAndStretch)
         EXPECT_EQ(dither, image.GetDither());
         Canvas canvas(20, 20);
         EXPECT_TRUE(image.Draw(&canvas.DC(), CPoint(5, 6)));
-        EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(5, 6))) << "dither " << dither;
-        EXPECT_EQ(Hex(RGB(0, 128, 0)), Hex(canvas.Pixel(8, 7))) << "dither " << dither;
+        EXPECT_EQ(HexColor(RGB(255, 0, 0)), HexColor(canvas.Pixel(5, 6))) << "dither " << dither;
+        EXPECT_EQ(HexColor(RGB(0, 128, 0)), HexColor(canvas.Pixel(8, 7))) << "dither " << dither;
         EXPECT_EQ(CRect(5, 6, 9, 8), canvas.BoundsOfOther(RGB(255, 255, 255))) << "dither " << dither;
 
         Canvas stretched(20, 20);
         EXPECT_TRUE(image.Stretch(&stretched.DC(), CPoint(0, 0), CSize(8, 4)));
-        EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(stretched.Pixel(1, 1))) << "dither " << dither;
-        EXPECT_EQ(Hex(RGB(0, 128, 0)), Hex(stretched.Pixel(7, 3))) << "dither " << dither;
+        EXPECT_EQ(HexColor(RGB(255, 0, 0)), HexColor(stretched.Pixel(1, 1))) << "dither " << dither;
+        EXPECT_EQ(HexColor(RGB(0, 128, 0)), HexColor(stretched.Pixel(7, 3))) << "dither " << dither;
         EXPECT_EQ(CRect(0, 0, 8, 4), stretched.BoundsOfOther(RGB(255, 255, 255))) << "dither " << dither;
     }
     CDIBSectionLite palette;
@@ -713,9 +692,9 @@ TEST(DIBSectionDraw, SectionColourTableIsWhatDraws)
 
     Canvas canvas(4, 2);
     ASSERT_TRUE(image.Draw(&canvas.DC(), CPoint(0, 0)));
-    EXPECT_EQ(Hex(RGB(200, 10, 20)), Hex(canvas.Pixel(0, 0))) << "the section's own table draws";
-    EXPECT_EQ(Hex(RGB(30, 40, 250)), Hex(canvas.Pixel(1, 0)));
-    EXPECT_NE(Quad(colours[0]), Quad(image.GetPaletteColor(0))) << "the stored table stays as it was";
+    EXPECT_EQ(HexColor(RGB(200, 10, 20)), HexColor(canvas.Pixel(0, 0))) << "the section's own table draws";
+    EXPECT_EQ(HexColor(RGB(30, 40, 250)), HexColor(canvas.Pixel(1, 0)));
+    EXPECT_NE(HexColor(colours[0]), HexColor(image.GetPaletteColor(0))) << "the stored table stays as it was";
 
     const struct
     {
@@ -747,7 +726,7 @@ TEST(DIBSectionDraw, MemoryDCHoldsTheImage)
 
 TEST(DIBSectionDraw, GdiPlusImages)
 {
-    GdiPlus gdiplus;
+    fwtest::GdiplusSession gdiplus;
     Gdiplus::Bitmap bitmap(20, 10, PixelFormat32bppARGB);
     {
         Gdiplus::Graphics g(&bitmap);
@@ -757,16 +736,16 @@ TEST(DIBSectionDraw, GdiPlusImages)
     }
     Canvas canvas(60, 60);
     EXPECT_EQ(Gdiplus::Ok, CDIBSectionLite::DrawImageGp(&canvas.DC(), &bitmap, CRect(0, 0, 40, 20)));
-    EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(5, 10)));
-    EXPECT_EQ(Hex(RGB(0, 0, 255)), Hex(canvas.Pixel(35, 10)));
+    EXPECT_EQ(HexColor(RGB(255, 0, 0)), HexColor(canvas.Pixel(5, 10)));
+    EXPECT_EQ(HexColor(RGB(0, 0, 255)), HexColor(canvas.Pixel(35, 10)));
 
     // The right half of the image into a rectangle of its own, scaled.
     EXPECT_EQ(Gdiplus::Ok, CDIBSectionLite::DrawImageGp(&canvas.DC(), &bitmap, CRect(0, 30, 30, 60), 10, 0, 10, 10));
-    EXPECT_EQ(Hex(RGB(0, 0, 255)), Hex(canvas.Pixel(15, 45)));
+    EXPECT_EQ(HexColor(RGB(0, 0, 255)), HexColor(canvas.Pixel(15, 45)));
     // Part of the image at its own size.
     EXPECT_EQ(Gdiplus::Ok, CDIBSectionLite::DrawImageGp(&canvas.DC(), &bitmap, 45, 30, 0, 0, 10, 10));
-    EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(50, 35)));
-    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(57, 35)));
+    EXPECT_EQ(HexColor(RGB(255, 0, 0)), HexColor(canvas.Pixel(50, 35)));
+    EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(canvas.Pixel(57, 35)));
 
     EXPECT_EQ(0, CDIBSectionLite::DrawImageGp(nullptr, &bitmap, CRect(0, 0, 4, 4)));
     EXPECT_EQ(0, CDIBSectionLite::DrawImageGp(&canvas.DC(), nullptr, CRect(0, 0, 4, 4)));
@@ -774,7 +753,7 @@ TEST(DIBSectionDraw, GdiPlusImages)
 
 TEST(DIBSectionDraw, GdiPlusImageInsideAPath)
 {
-    GdiPlus gdiplus;
+    fwtest::GdiplusSession gdiplus;
     Gdiplus::Bitmap bitmap(4, 4, PixelFormat32bppARGB);
     {
         Gdiplus::Graphics g(&bitmap);
@@ -792,8 +771,8 @@ TEST(DIBSectionDraw, GdiPlusImageInsideAPath)
         graphics.GetClip(&clip);
         EXPECT_TRUE(clip.IsInfinite(&graphics)) << "the clip is put back";
     }
-    EXPECT_EQ(Hex(RGB(0, 255, 0)), Hex(canvas.Pixel(10, 20)));
-    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(30, 20)));
+    EXPECT_EQ(HexColor(RGB(0, 255, 0)), HexColor(canvas.Pixel(10, 20)));
+    EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(canvas.Pixel(30, 20)));
 }
 
 TEST(DIBSectionDraw, TransparentBlitKeepsTheCallersColours)
@@ -804,12 +783,12 @@ TEST(DIBSectionDraw, TransparentBlitKeepsTheCallersColours)
     target.DC().SetBkColor(RGB(1, 2, 3));
     target.DC().SetTextColor(RGB(4, 5, 6));
     CDIBSectionLite::TransparentBlt(&target.DC(), 10, 10, 20, 20, &source.DC(), 0, 0, 10, 10, RGB(255, 0, 255));
-    EXPECT_EQ(Hex(RGB(0, 160, 0)), Hex(target.Pixel(16, 16)));
-    EXPECT_EQ(Hex(RGB(250, 250, 250)), Hex(target.Pixel(11, 11))) << "the transparent colour leaves the target";
-    EXPECT_EQ(Hex(RGB(250, 250, 250)), Hex(target.Pixel(5, 5)));
+    EXPECT_EQ(HexColor(RGB(0, 160, 0)), HexColor(target.Pixel(16, 16)));
+    EXPECT_EQ(HexColor(RGB(250, 250, 250)), HexColor(target.Pixel(11, 11))) << "the transparent colour leaves the target";
+    EXPECT_EQ(HexColor(RGB(250, 250, 250)), HexColor(target.Pixel(5, 5)));
     EXPECT_EQ(CRect(14, 14, 22, 22), target.BoundsOfOther(RGB(250, 250, 250)));
-    EXPECT_EQ(Hex(RGB(1, 2, 3)), Hex(target.DC().GetBkColor()));
-    EXPECT_EQ(Hex(RGB(4, 5, 6)), Hex(target.DC().GetTextColor()));
+    EXPECT_EQ(HexColor(RGB(1, 2, 3)), HexColor(target.DC().GetBkColor()));
+    EXPECT_EQ(HexColor(RGB(4, 5, 6)), HexColor(target.DC().GetTextColor()));
 }
 
 TEST(DIBSectionDraw, PlainAndStretchedBitmapBlits)
@@ -827,10 +806,10 @@ TEST(DIBSectionDraw, PlainAndStretchedBitmapBlits)
     }
     Canvas target(20, 20);
     CDIBSectionLite::DrawBlt(&target.DC(), 1, 1, 2, 2, 2, 2, SRCCOPY, &bitmap);
-    EXPECT_EQ(Hex(RGB(0, 0, 200)), Hex(target.Pixel(1, 1)));
+    EXPECT_EQ(HexColor(RGB(0, 0, 200)), HexColor(target.Pixel(1, 1)));
     EXPECT_EQ(CRect(1, 1, 3, 3), target.BoundsOfOther(RGB(255, 255, 255)));
     CDIBSectionLite::DrawStretchDIB(&target.DC(), 10, 10, 8, 8, 0, 0, 2, 2, SRCCOPY, &bitmap);
-    EXPECT_EQ(Hex(RGB(200, 0, 0)), Hex(target.Pixel(17, 17)));
+    EXPECT_EQ(HexColor(RGB(200, 0, 0)), HexColor(target.Pixel(17, 17)));
     CDIBSectionLite::DrawBlt(&target.DC(), 0, 0, 20, 20, 0, 0, BLACKNESS, nullptr);
-    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(target.Pixel(0, 0)));
+    EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(target.Pixel(0, 0)));
 }

@@ -1,6 +1,7 @@
 // Drawing helpers on memory device contexts: the face scheme's font objects, the memory DC, the
 // tab strip's drawing layer and the gradient strips. Pixels are read back at sample points.
 #include <gtest/gtest.h>
+#include <fwtest/Hex.h>
 #include <Trevix/FaceScheme.h>
 #include <Trevix/FontFactory.h>
 #include <Trevix/Gradient.h>
@@ -11,18 +12,14 @@
 #include <memory>
 #include <stdlib.h>
 #include <vector>
+#include <fwtest/Text.h>
 
 using fwtest::Canvas;
+using fwtest::HexColor;
+using fwtest::Utf8;
 
 namespace
 {
-std::string Hex(COLORREF clr)
-{
-    char text[16];
-    snprintf(text, sizeof(text), "0x%06lX", static_cast<unsigned long>(clr));
-    return text;
-}
-
 LOGFONTW FontOf(HGDIOBJ hFont)
 {
     LOGFONTW font;
@@ -71,7 +68,7 @@ TEST(FaceSchemeFonts, FontObjectIsKeptWhileItsDescriptionHolds)
     const LOGFONTW made = FontOf(hFirst);
     EXPECT_EQ(-14, made.lfHeight);
     EXPECT_EQ(400, made.lfWeight);
-    EXPECT_EQ(std::wstring(scheme.GetSysFont(ESFNormal)->lfFaceName), std::wstring(made.lfFaceName));
+    EXPECT_EQ(Utf8(scheme.GetSysFont(ESFNormal)->lfFaceName), Utf8(made.lfFaceName));
     EXPECT_EQ(DEFAULT_CHARSET, made.lfCharSet);
 
     // Every other index shares one object made from the default font.
@@ -143,7 +140,7 @@ TEST(FaceSchemeFonts, TradeFontUsesAnInstalledFace)
     CFont object;
     EXPECT_EQ(&object, CSkinManager::Ins()->GetTradeFont(ESFTMid, object));
     const LOGFONTW made = FontOf(object.GetSafeHandle());
-    EXPECT_EQ(L"宋体", std::wstring(made.lfFaceName));
+    EXPECT_EQ("宋体", Utf8(made.lfFaceName));
     EXPECT_EQ(-22, made.lfHeight);
     EXPECT_EQ(TRUE, made.lfItalic);
     font = saved;
@@ -160,13 +157,13 @@ TEST(MemDC, PaintsOffScreenAndCopiesTheRectangleBack)
         CMemDC memDC(&canvas.DC(), rect);
         memDC.FillSolidRect(12, 12, 8, 8, RGB(0, 0, 255));
         memDC.FillSolidRect(0, 0, 5, 5, RGB(0, 255, 0));  // outside the rectangle: never copied
-        EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(15, 15))) << "nothing reaches the target before the end";
+        EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(canvas.Pixel(15, 15))) << "nothing reaches the target before the end";
     }
-    EXPECT_EQ(Hex(RGB(0, 0, 255)), Hex(canvas.Pixel(15, 15)));
-    EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(25, 25))) << "pre-filled with the target's background";
-    EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(10, 10)));
-    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(30, 30)));
-    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(2, 2)));
+    EXPECT_EQ(HexColor(RGB(0, 0, 255)), HexColor(canvas.Pixel(15, 15)));
+    EXPECT_EQ(HexColor(RGB(255, 0, 0)), HexColor(canvas.Pixel(25, 25))) << "pre-filled with the target's background";
+    EXPECT_EQ(HexColor(RGB(255, 0, 0)), HexColor(canvas.Pixel(10, 10)));
+    EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(canvas.Pixel(30, 30)));
+    EXPECT_EQ(HexColor(RGB(255, 255, 255)), HexColor(canvas.Pixel(2, 2)));
     EXPECT_EQ(CRect(10, 10, 30, 30), canvas.BoundsOfOther(RGB(255, 255, 255)));
 }
 
@@ -184,8 +181,8 @@ TEST(GuiDrawLayer, TabColours)
     {
         unsigned long first = 0, second = 0;
         GuiDrawLayer::GetNextColor(c.index, first, second);
-        EXPECT_EQ(Hex(0xFFFFFF), Hex(first)) << "index " << c.index;
-        EXPECT_EQ(Hex(c.colour), Hex(second)) << "index " << c.index;
+        EXPECT_EQ(HexColor(0xFFFFFF), HexColor(first)) << "index " << c.index;
+        EXPECT_EQ(HexColor(c.colour), HexColor(second)) << "index " << c.index;
     }
 }
 
@@ -205,21 +202,21 @@ TEST(GuiDrawLayer, SmoothColours)
     {
         unsigned long result = 0x123456;
         GuiDrawLayer::GetSmoothColor(c.from, c.to, c.step, c.count, result);
-        EXPECT_EQ(Hex(c.expected), Hex(result)) << "step " << c.step << " of " << c.count;
+        EXPECT_EQ(HexColor(c.expected), HexColor(result)) << "step " << c.step << " of " << c.count;
     }
 }
 
 TEST(GuiDrawLayer, ColoursFromSystemColours)
 {
     SysColors colors({{COLOR_BTNFACE, 0xF0F0F0}, {COLOR_HIGHLIGHT, 0x800000}, {COLOR_BTNSHADOW, 0xA0A0A0}});
-    EXPECT_EQ(Hex(0xF1F1F1), Hex(GuiDrawLayer::GetRGBColorXP()));
-    EXPECT_EQ(Hex(RGB(10, 10, 0x8A)), Hex(GuiDrawLayer::GetRGBCaptionXP()));
-    EXPECT_EQ(Hex(RGB(177, 177, 209)), Hex(GuiDrawLayer::GetRGBPressBXP()));
-    EXPECT_EQ(Hex(0x666666), Hex(GuiDrawLayer::GetRGBColorGrayText()));
-    EXPECT_EQ(Hex(0xF0F0F0), Hex(GuiDrawLayer::GetRGBColorFace(0x8002))) << "no theme: the face colour";
-    EXPECT_EQ(Hex(0xA0A0A0), Hex(GuiDrawLayer::GetRGBColorShadow(0x8001)));
-    EXPECT_EQ(Hex(0xF0F0F0), Hex(GuiDrawLayer::DarkenColor(15, 0xFFFFFF)));
-    EXPECT_EQ(Hex(0x000000), Hex(GuiDrawLayer::DarkenColor(255, 0x808080)));
+    EXPECT_EQ(HexColor(0xF1F1F1), HexColor(GuiDrawLayer::GetRGBColorXP()));
+    EXPECT_EQ(HexColor(RGB(10, 10, 0x8A)), HexColor(GuiDrawLayer::GetRGBCaptionXP()));
+    EXPECT_EQ(HexColor(RGB(177, 177, 209)), HexColor(GuiDrawLayer::GetRGBPressBXP()));
+    EXPECT_EQ(HexColor(0x666666), HexColor(GuiDrawLayer::GetRGBColorGrayText()));
+    EXPECT_EQ(HexColor(0xF0F0F0), HexColor(GuiDrawLayer::GetRGBColorFace(0x8002))) << "no theme: the face colour";
+    EXPECT_EQ(HexColor(0xA0A0A0), HexColor(GuiDrawLayer::GetRGBColorShadow(0x8001)));
+    EXPECT_EQ(HexColor(0xF0F0F0), HexColor(GuiDrawLayer::DarkenColor(15, 0xFFFFFF)));
+    EXPECT_EQ(HexColor(0x000000), HexColor(GuiDrawLayer::DarkenColor(255, 0x808080)));
     EXPECT_EQ(0, GuiDrawLayer::IsGrayed());
     {
         SysColors grey({{COLOR_BTNFACE, 0xC0C0C0}});
@@ -256,7 +253,7 @@ TEST(GuiDrawLayer, LightenedColoursOfDistinctChannels)
         {"background: highlight, shift 2, 0.14", &GuiDrawLayer::GetRGBFondoXP, RGB(187, 197, 227)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Hex(c.expected), Hex(c.colour())) << c.what;
+        EXPECT_EQ(HexColor(c.expected), HexColor(c.colour())) << c.what;
 }
 
 TEST(GuiDrawLayer, SystemVersionCode)
@@ -389,17 +386,17 @@ TEST(GuiDrawLayer, ShadeLeavesItsGapsAlone)
     // last four columns untouched.
     for (int x : {28, 29})
     {
-        EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(x, 2))) << x;
-        EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(x, 3))) << x;
-        EXPECT_NE(Hex(marker), Hex(canvas.Pixel(x, 10))) << x;
+        EXPECT_EQ(HexColor(marker), HexColor(canvas.Pixel(x, 2))) << x;
+        EXPECT_EQ(HexColor(marker), HexColor(canvas.Pixel(x, 3))) << x;
+        EXPECT_NE(HexColor(marker), HexColor(canvas.Pixel(x, 10))) << x;
     }
     for (int y : {18, 19})
     {
-        EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(3, y))) << y;
-        EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(26, y))) << y;
-        EXPECT_NE(Hex(marker), Hex(canvas.Pixel(10, y))) << y;
+        EXPECT_EQ(HexColor(marker), HexColor(canvas.Pixel(3, y))) << y;
+        EXPECT_EQ(HexColor(marker), HexColor(canvas.Pixel(26, y))) << y;
+        EXPECT_NE(HexColor(marker), HexColor(canvas.Pixel(10, y))) << y;
     }
-    EXPECT_EQ(Hex(marker), Hex(canvas.Pixel(15, 10)));
+    EXPECT_EQ(HexColor(marker), HexColor(canvas.Pixel(15, 10)));
 }
 
 // ---- Gradient strips -------------------------------------------------------------------------------------------
@@ -431,7 +428,7 @@ TEST(Gradient, VerticalBandsCoverTheWholeStrip)
         PaintStrip(canvas, CSize(10, c.height),
                    [](CGradient& g, CDC* pDC) { g.PrepareVertical(pDC, 0u, 0u, 0u, 256u, 0u, 512u); });
         // Band i: i x (end - start) / 256 of the way, each channel modulo 256.
-        EXPECT_EQ(Hex(RGB(c.band, 0, (2 * c.band) & 0xFF)), Hex(canvas.Pixel(5, c.row)))
+        EXPECT_EQ(HexColor(RGB(c.band, 0, (2 * c.band) & 0xFF)), HexColor(canvas.Pixel(5, c.row)))
             << "height " << c.height << " row " << c.row;
     }
 }
@@ -441,8 +438,8 @@ TEST(Gradient, HorizontalRunsFromTheSecondColour)
     Canvas canvas(300, 4, RGB(1, 2, 3));
     PaintStrip(canvas, CSize(300, 4),
                [](CGradient& g, CDC* pDC) { g.PrepareHorizontal(pDC, 0u, 0u, 0u, 255u, 255u, 255u); });
-    EXPECT_EQ(Hex(0xFFFFFF), Hex(canvas.Pixel(0, 2)));
-    EXPECT_EQ(Hex(RGB(0, 0, 0)), Hex(canvas.Pixel(299, 2)));
+    EXPECT_EQ(HexColor(0xFFFFFF), HexColor(canvas.Pixel(0, 2)));
+    EXPECT_EQ(HexColor(RGB(0, 0, 0)), HexColor(canvas.Pixel(299, 2)));
     EXPECT_EQ(0, canvas.Count(CRect(0, 0, 300, 4), RGB(1, 2, 3)));
 }
 
@@ -451,7 +448,7 @@ TEST(Gradient, Recipes)
     const COLORREF base = RGB(100, 150, 20);
     Canvas canvas(20, 256);
     PaintStrip(canvas, CSize(20, 256), [&](CGradient& g, CDC* pDC) { g.PrepareVertical(pDC, 0x8001ul, base, 0); });
-    EXPECT_EQ(Hex(RGB(250, 250, 249)), Hex(canvas.Pixel(3, 0)));
+    EXPECT_EQ(HexColor(RGB(250, 250, 249)), HexColor(canvas.Pixel(3, 0)));
     // The last band stops one step short of base - 30, which is clamped at 0 for blue.
     const COLORREF last = canvas.Pixel(3, 255);
     EXPECT_NEAR(70, GetRValue(last), 1);
@@ -459,13 +456,13 @@ TEST(Gradient, Recipes)
     EXPECT_NEAR(0, GetBValue(last), 1);
 
     PaintStrip(canvas, CSize(20, 256), [&](CGradient& g, CDC* pDC) { g.PrepareReverseVert(pDC, 0x8002ul, base); });
-    EXPECT_EQ(Hex(RGB(80, 130, 0)), Hex(canvas.Pixel(3, 0)));
+    EXPECT_EQ(HexColor(RGB(80, 130, 0)), HexColor(canvas.Pixel(3, 0)));
     EXPECT_NEAR(110, GetRValue(canvas.Pixel(3, 255)), 1);
 
     PaintStrip(canvas, CSize(20, 256),
                [](CGradient& g, CDC* pDC) { g.PrepareTabs(pDC, RGB(0, 0, 0), RGB(0, 0, 255)); });
-    EXPECT_EQ(Hex(RGB(0, 0, 0)), Hex(canvas.Pixel(3, 0)));
-    EXPECT_EQ(Hex(RGB(0, 0, 127)), Hex(canvas.Pixel(3, 128)));
+    EXPECT_EQ(HexColor(RGB(0, 0, 0)), HexColor(canvas.Pixel(3, 0)));
+    EXPECT_EQ(HexColor(RGB(0, 0, 127)), HexColor(canvas.Pixel(3, 128)));
 }
 
 namespace
@@ -579,8 +576,8 @@ TEST(Gradient, RecipeEndsWithAndWithoutTheme)
         PaintStrip(canvas, CSize(256, 256), c.prepare);
         const COLORREF first = c.vertical ? canvas.Pixel(3, 0) : canvas.Pixel(0, 3);
         const COLORREF last = c.vertical ? canvas.Pixel(3, 255) : canvas.Pixel(255, 3);
-        EXPECT_EQ(Hex(c.first), Hex(first)) << c.what;
-        EXPECT_TRUE(Near(c.last, last)) << c.what << ": expected about " << Hex(c.last) << ", got " << Hex(last);
+        EXPECT_EQ(HexColor(c.first), HexColor(first)) << c.what;
+        EXPECT_TRUE(Near(c.last, last)) << c.what << ": expected about " << HexColor(c.last) << ", got " << HexColor(last);
     }
 }
 
@@ -609,8 +606,8 @@ TEST(GuiDrawLayer, ThemeColoursFromTheCaptionColour)
     {
         SysColors colors({{COLOR_BTNFACE, face}, {COLOR_BTNSHADOW, shadow}, {COLOR_HIGHLIGHT, c.highlight}});
         std::unique_ptr<ThemeOn> theme(c.theme ? new ThemeOn : nullptr);
-        EXPECT_EQ(Hex(c.expectedFace), Hex(GuiDrawLayer::GetRGBColorFace(c.style))) << c.what;
-        EXPECT_EQ(Hex(c.expectedShadow), Hex(GuiDrawLayer::GetRGBColorShadow(c.style))) << c.what;
+        EXPECT_EQ(HexColor(c.expectedFace), HexColor(GuiDrawLayer::GetRGBColorFace(c.style))) << c.what;
+        EXPECT_EQ(HexColor(c.expectedShadow), HexColor(GuiDrawLayer::GetRGBColorShadow(c.style))) << c.what;
     }
 }
 
@@ -622,8 +619,8 @@ TEST(Gradient, NothingToCopyBeforePreparingOrInACopy)
     gradient.PrepareTabs(&canvas.DC(), RGB(255, 0, 0), RGB(255, 0, 0));
     CGradient copy(gradient);
     copy.Draw(&canvas.DC(), 0, 0, 0, 0, 20, 20, SRCCOPY);
-    EXPECT_EQ(Hex(RGB(9, 9, 9)), Hex(canvas.Pixel(10, 10)));
+    EXPECT_EQ(HexColor(RGB(9, 9, 9)), HexColor(canvas.Pixel(10, 10)));
     EXPECT_EQ(CSize(20, 20), copy.GetDimensions());
     gradient.Draw(&canvas.DC(), 0, 0, 0, 0, 20, 20, SRCCOPY);
-    EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(10, 10)));
+    EXPECT_EQ(HexColor(RGB(255, 0, 0)), HexColor(canvas.Pixel(10, 10)));
 }

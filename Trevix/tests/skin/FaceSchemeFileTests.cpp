@@ -6,9 +6,16 @@
 #include <Trevix/FontFactory.h>
 #include <Trevix/SkinManager.h>
 #include <share/TextCoding.h>
+#include <fwtest/Files.h>
+#include <fwtest/Text.h>
 #include "SkinTestFixture.h"
 
 using namespace trevixtest;
+using fwtest::MakeFolders;
+using fwtest::PathExists;
+using fwtest::ReadBytes;
+using fwtest::WriteBytes;
+using fwtest::Utf8;
 
 namespace
 {
@@ -127,14 +134,14 @@ TEST_F(FaceFileTest, ViewFaceFonts)
     scheme.Contruct(L"");
     const T_IoViewTypeFaceObject face = FaceOf(scheme, RUNTIME_CLASS(CTestSubAccountView));
     const LOGFONTW& normal = face.m_aFonts[ESFNormal];
-    EXPECT_EQ(L"Tahoma", std::wstring(normal.lfFaceName));
+    EXPECT_EQ("Tahoma", Utf8(normal.lfFaceName));
     EXPECT_EQ(-20, normal.lfHeight);
     EXPECT_EQ(700, normal.lfWeight);
     EXPECT_EQ(134, normal.lfCharSet);  // the low byte of 390
     EXPECT_EQ(3, normal.lfOutPrecision);
     EXPECT_EQ(0, normal.lfItalic);
     const LOGFONTW& text = face.m_aFonts[ESFText];
-    EXPECT_EQ(L"宋体", std::wstring(text.lfFaceName));
+    EXPECT_EQ("宋体", Utf8(text.lfFaceName));
     EXPECT_EQ(-9, text.lfHeight);
     EXPECT_EQ(400, text.lfWeight);
     EXPECT_TRUE(IsMessageFont(face.m_aFonts[ESFSmall]));
@@ -196,7 +203,7 @@ TEST_F(FaceFileTest, StyleSets)
     ASSERT_EQ(1, scheme.GetStyleDataArray().GetSize());
     CFaceScheme::T_StyleData style;
     ASSERT_EQ(1u, scheme.GetCustomStyleColors(style));
-    EXPECT_EQ("系统方案", Narrow(style.m_StrName));
+    EXPECT_EQ("系统方案", Utf8(style.m_StrName));
     EXPECT_EQ(5, style.m_nIndex);
     EXPECT_EQ(TestColor(RGB(5, 0, 0), 9), style.m_aColors[9]);
 
@@ -260,7 +267,7 @@ TEST_F(FaceFileTest, DefaultIniValues)
         EXPECT_EQ(0x3D3DFFu, scheme.GetSysColor(ESCRise)) << "black keys are not read under the white skin";
         EXPECT_EQ(0x52DF00u, scheme.GetSysColor(ESCFall)) << "only the second style's section is read";
         EXPECT_EQ(-20, scheme.GetSysFont(ESFNormal)->lfHeight);
-        EXPECT_EQ(L"Tahoma", std::wstring(scheme.GetSysFont(ESFNormal)->lfFaceName));
+        EXPECT_EQ("Tahoma", Utf8(scheme.GetSysFont(ESFNormal)->lfFaceName));
         EXPECT_EQ(700, scheme.GetSysFont(ESFText)->lfWeight);
         EXPECT_EQ(0x0000FFu, FaceOf(scheme, RUNTIME_CLASS(CTestQuoteView)).m_aColors[0]);
         EXPECT_EQ(0u, scheme.RedCustomSysStyleData(1, L"NoSuchKey"));
@@ -291,7 +298,7 @@ TEST_F(FaceFileTest, PerUserFileReadsBackUnderTheSameSkin)
 
     const CString text = scheme.IoViewFaceObjectToXml();
     const std::string written = ReadBytes(L"private\\u01\\CONFIG\\IoViewFace_White.xml");
-    EXPECT_EQ(Narrow(text), written);
+    EXPECT_EQ(Utf8(text), written);
     EXPECT_EQ(0u, written.find("<?xml version =\"1.0\" encoding=\"utf-8\" ?> \n<XMLDATA version=\"1.0\" app = "
                                "\"Tamsel\" data = \"IoViewFace\" FaceEffectRange=\"2\" font_bold=\"0\" "
                                "h5_fontHeight=\"-16\" h5_font_blod=\"0\"  h5_raise_red=\"0\"  "
@@ -309,7 +316,7 @@ TEST_F(FaceFileTest, PerUserFileReadsBackUnderTheSameSkin)
     again.Contruct(L"u01");
     const T_IoViewTypeFaceObject back = FaceOf(again, RUNTIME_CLASS(CTestTradeView));
     EXPECT_EQ(0, memcmp(face.m_aColors, back.m_aColors, sizeof(face.m_aColors)));
-    EXPECT_EQ(L"宋体 & <b>", std::wstring(back.m_aFonts[ESFBig].lfFaceName));
+    EXPECT_EQ("宋体 & <b>", Utf8(back.m_aFonts[ESFBig].lfFaceName));
     EXPECT_EQ(-17, back.m_aFonts[ESFBig].lfHeight);
     EXPECT_EQ(134, back.m_aFonts[ESFBig].lfCharSet);
     EXPECT_EQ(-16, again.GetH5Font().m_nSaveFontHeight);
@@ -357,13 +364,13 @@ TEST_F(FaceFileTest, TradeFonts)
     ASSERT_TRUE(scheme.InitMicroTradeFromXml());
     LOGFONTW defaults;
     scheme.InitTradeFont(defaults);
-    EXPECT_EQ(gFontFactory.GetExistFontName(L"微软雅黑"), std::wstring(defaults.lfFaceName));
+    EXPECT_EQ(Utf8(gFontFactory.GetExistFontName(L"微软雅黑")), Utf8(defaults.lfFaceName));
     EXPECT_EQ(-14, defaults.lfHeight);
     EXPECT_EQ(400, defaults.lfWeight);
     EXPECT_EQ(0x20, defaults.lfPitchAndFamily);
 
     const LOGFONTW& small = CFaceScheme::m_astTradeFont[ESFTSmall];
-    EXPECT_EQ(L"Tahoma", std::wstring(small.lfFaceName));
+    EXPECT_EQ("Tahoma", Utf8(small.lfFaceName));
     EXPECT_EQ(-14, small.lfHeight);
     EXPECT_EQ(0x20, small.lfPitchAndFamily);
     // The fonts without attributes of their own get the default, the index-2 suffix has no "_".
@@ -375,7 +382,7 @@ TEST_F(FaceFileTest, TradeFonts)
                "<Font FontHeightNorNum=\"-30\" FontWeigth_BtnMid=\"700\" FontCharSet_Big=\"134\" "
                "FontOutPrecision_Mid=\"3\" /></Font_SIMPLE></Trade>");
     ASSERT_TRUE(scheme.InitMicroTradeFromXml());
-    EXPECT_EQ(std::wstring(defaults.lfFaceName), std::wstring(CFaceScheme::m_astTradeFont[ESFTSmall].lfFaceName))
+    EXPECT_EQ(Utf8(defaults.lfFaceName), Utf8(CFaceScheme::m_astTradeFont[ESFTSmall].lfFaceName))
         << "the last Font element decides";
     EXPECT_EQ(-30, CFaceScheme::m_astTradeFont[ESFTNorNum].lfHeight);
     EXPECT_EQ(700, CFaceScheme::m_astTradeFont[ESFTBtnMid].lfWeight);
@@ -413,7 +420,7 @@ protected:
         FaceFileTest::SetUp();
         for (const wchar_t* name : {L"ViewFace.xml", L"default_face.ini", L"trade_module.xml", L"SkinSetup.ini"})
             ASSERT_TRUE(CopyFileW((source + name).c_str(), (std::wstring(L"config\\") + name).c_str(), FALSE))
-                << _UnicodeToUtf8(name);
+                << Utf8(name);
     }
 };
 }
@@ -429,7 +436,7 @@ TEST_F(RepositoryConfigTest, FaceFileAndIniCarryTheDefaults)
         for (int i = 0; i < 66; ++i)
             EXPECT_EQ(CFaceScheme::GetSysColorObject(i)->m_clrDefault, scheme.GetSysColor(static_cast<E_SysColor>(i)))
                 << "skin " << skin << " colour " << i;
-        EXPECT_EQ(L"微软雅黑", std::wstring(scheme.GetSysFont(ESFNormal)->lfFaceName)) << "skin " << skin;
+        EXPECT_EQ("微软雅黑", Utf8(scheme.GetSysFont(ESFNormal)->lfFaceName)) << "skin " << skin;
         for (int v = 0; v < ViewTypeCount; ++v)
         {
             const T_IoViewTypeFaceObject face = FaceOf(scheme, ViewTypes()[v].m_pRuntimeClass);
@@ -445,7 +452,7 @@ TEST_F(RepositoryConfigTest, TradeModuleFileAndSkinSetup)
 {
     CFaceScheme scheme;
     ASSERT_TRUE(scheme.InitMicroTradeFromXml());
-    EXPECT_EQ(L"微软雅黑", std::wstring(CFaceScheme::m_astTradeFont[ESFTNormal].lfFaceName));
+    EXPECT_EQ("微软雅黑", Utf8(CFaceScheme::m_astTradeFont[ESFTNormal].lfFaceName));
     EXPECT_EQ(-14, CFaceScheme::m_astTradeFont[ESFTNormal].lfHeight);
     EXPECT_EQ(-20, CFaceScheme::m_astTradeFont[ESFTBig].lfHeight);
     for (int i = 0; i < 96; ++i)

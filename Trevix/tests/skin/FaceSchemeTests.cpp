@@ -6,9 +6,11 @@
 #include <Trevix/SkinManager.h>
 #include <share/TextCoding.h>
 #include <fw/Wnd.h>
+#include <fwtest/Text.h>
 #include "SkinTestFixture.h"
 
 using namespace trevixtest;
+using fwtest::Utf8;
 
 namespace
 {
@@ -53,7 +55,7 @@ TEST(FaceSchemeTables, SystemColourRows)
     for (const auto& row : rows)
     {
         const T_SysColorObject* p = CFaceScheme::GetSysColorObject(row.index);
-        EXPECT_EQ(row.key, Narrow(p->m_StrBaseKey)) << "row " << row.index;
+        EXPECT_EQ(row.key, Utf8(p->m_StrBaseKey)) << "row " << row.index;
         EXPECT_EQ(row.clr, p->m_clrDefault) << "row " << row.index;
     }
 }
@@ -74,7 +76,7 @@ TEST(FaceSchemeTables, TradeColourRowsStartEqualForBothSkins)
     for (const auto& row : rows)
     {
         const T_SysColorTradeObject* p = CFaceScheme::GetSysColorTradeObject(row.index);
-        EXPECT_EQ(row.key, Narrow(p->m_StrKey)) << "row " << row.index;
+        EXPECT_EQ(row.key, Utf8(p->m_StrKey)) << "row " << row.index;
         EXPECT_EQ(p->m_StrKey, p->m_StrBaseKey) << "row " << row.index;
         EXPECT_EQ(row.clr, p->GetColor(ESTWhite)) << "row " << row.index;
     }
@@ -110,18 +112,18 @@ TEST(FaceSchemeTables, DefaultFontValues)
     };
     for (const auto& row : rows)
     {
-        EXPECT_EQ(row.key, Narrow(CFaceScheme::GetSysDefaultFontObject(row.row)->m_StrBaseKey)) << "row " << row.row;
+        EXPECT_EQ(row.key, Utf8(CFaceScheme::GetSysDefaultFontObject(row.row)->m_StrBaseKey)) << "row " << row.row;
         EXPECT_EQ(row.value, CFaceScheme::GetSysDefaultFontObject(row.row)->m_nValue) << "row " << row.row;
     }
 }
 
 TEST(FaceSchemeTables, StyleNamesAnswerIndexZeroOutOfRange)
 {
-    EXPECT_EQ("自定义", Narrow(CFaceScheme::GetSysStyleArray(0)));
-    EXPECT_EQ("深色红跌绿涨", Narrow(CFaceScheme::GetSysStyleArray(1)));
-    EXPECT_EQ("浅色红涨绿跌", Narrow(CFaceScheme::GetSysStyleArray(4)));
-    EXPECT_EQ("自定义", Narrow(CFaceScheme::GetSysStyleArray(-1)));
-    EXPECT_EQ("自定义", Narrow(CFaceScheme::GetSysStyleArray(5)));
+    EXPECT_EQ("自定义", Utf8(CFaceScheme::GetSysStyleArray(0)));
+    EXPECT_EQ("深色红跌绿涨", Utf8(CFaceScheme::GetSysStyleArray(1)));
+    EXPECT_EQ("浅色红涨绿跌", Utf8(CFaceScheme::GetSysStyleArray(4)));
+    EXPECT_EQ("自定义", Utf8(CFaceScheme::GetSysStyleArray(-1)));
+    EXPECT_EQ("自定义", Utf8(CFaceScheme::GetSysStyleArray(5)));
 }
 
 namespace
@@ -129,7 +131,7 @@ namespace
 std::vector<std::string> g_boxes;
 int CALLBACK RecordBox(HWND, LPCWSTR text, LPCWSTR, UINT)
 {
-    g_boxes.push_back(_UnicodeToUtf8(text));
+    g_boxes.push_back(Utf8(text));
     return IDOK;
 }
 }
@@ -154,10 +156,10 @@ TEST_F(FaceSchemeTest, SkinSuffixByType)
         const char* key;
     } cases[] = {{0, "ESCText_Black"}, {1, "ESCText_White"}, {2, "ESCText"}, {-1, "ESCText"}};
     for (const auto& c : cases)
-        EXPECT_EQ(c.key, Narrow(CFaceScheme::GetSkinKeyNameVal(static_cast<E_SkinType>(c.type), L"ESCText")))
+        EXPECT_EQ(c.key, Utf8(CFaceScheme::GetSkinKeyNameVal(static_cast<E_SkinType>(c.type), L"ESCText")))
             << "skin type " << c.type;
     // The skin manager starts white.
-    EXPECT_EQ("ESCText_White", Narrow(CFaceScheme::ConvertToSkinVal(L"ESCText")));
+    EXPECT_EQ("ESCText_White", Utf8(CFaceScheme::ConvertToSkinVal(L"ESCText")));
 }
 
 TEST_F(FaceSchemeTest, FontKeyNamesSpellWeigth)
@@ -186,7 +188,7 @@ TEST_F(FaceSchemeTest, FontKeyNamesSpellWeigth)
         {CFaceScheme::GetKeyNameTextFontOutPrecision, "TextFontOutPrecision_White"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.key, Narrow(c.op()));
+        EXPECT_EQ(c.key, Utf8(c.op()));
 }
 
 TEST_F(FaceSchemeTest, SetKeyNamesByFontIndex)
@@ -208,14 +210,14 @@ TEST_F(FaceSchemeTest, SetKeyNamesByFontIndex)
     {
         CString name, height, weight, charSet, outPrecision;
         scheme.SetKeyNames(static_cast<E_SysFont>(c.font), name, height, weight, charSet, outPrecision);
-        EXPECT_EQ(c.name, Narrow(name)) << "font " << c.font;
-        EXPECT_EQ(c.height, Narrow(height)) << "font " << c.font;
-        EXPECT_EQ(c.weight, Narrow(weight)) << "font " << c.font;
+        EXPECT_EQ(c.name, Utf8(name)) << "font " << c.font;
+        EXPECT_EQ(c.height, Utf8(height)) << "font " << c.font;
+        EXPECT_EQ(c.weight, Utf8(weight)) << "font " << c.font;
     }
     CString name = L"x", height = L"x", weight = L"x", charSet = L"x", outPrecision = L"x";
     scheme.SetKeyNames(static_cast<E_SysFont>(4), name, height, weight, charSet, outPrecision);
-    EXPECT_EQ("x", Narrow(name));
-    EXPECT_EQ("x", Narrow(outPrecision));
+    EXPECT_EQ("x", Utf8(name));
+    EXPECT_EQ("x", Utf8(outPrecision));
 }
 
 // ---- Building from the defaults ----------------------------------------------------------------------
@@ -229,7 +231,7 @@ TEST_F(FaceSchemeTest, BuildWithoutFilesGivesTableDefaults)
         EXPECT_EQ(CFaceScheme::GetSysColorObject(i)->m_clrDefault, scheme.GetSysColor(static_cast<E_SysColor>(i)))
             << "colour " << i;
     EXPECT_EQ(0x282223u, scheme.GetSysColor(ESCBackground));
-    EXPECT_EQ("ESCBackground_White", Narrow(CFaceScheme::GetSysColorObject(0)->m_StrKey));
+    EXPECT_EQ("ESCBackground_White", Utf8(CFaceScheme::GetSysColorObject(0)->m_StrKey));
 
     const std::wstring face = gFontFactory.GetExistFontName(L"微软雅黑");
     const struct
@@ -245,7 +247,7 @@ TEST_F(FaceSchemeTest, BuildWithoutFilesGivesTableDefaults)
         EXPECT_EQ(400, p->lfWeight) << "font " << f.font;
         EXPECT_EQ(0, p->lfCharSet) << "font " << f.font;
         EXPECT_EQ(f.outPrecision, p->lfOutPrecision) << "font " << f.font;
-        EXPECT_EQ(face, std::wstring(p->lfFaceName)) << "font " << f.font;
+        EXPECT_EQ(Utf8(face), Utf8(p->lfFaceName)) << "font " << f.font;
     }
 
     // Every view type has a face equal to the scheme's own colours and fonts.

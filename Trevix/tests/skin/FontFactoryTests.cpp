@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <Trevix/FontFactory.h>
 #include <set>
+#include <fwtest/Text.h>
+
+using fwtest::Utf8;
 
 namespace
 {
@@ -66,7 +69,7 @@ TEST(FontFactory, MissingFaceFallsBack)
         const wchar_t* face;
     } cases[] = {{L"No Such Face"}, {L""}, {lower.c_str()}, {nullptr}};
     for (const auto& c : cases)
-        EXPECT_EQ(L"宋体", std::wstring(gFontFactory.GetExistFontName(c.face)));
+        EXPECT_EQ("宋体", Utf8(gFontFactory.GetExistFontName(c.face)));
 }
 
 TEST(FontFactory, FallbackTextStaysValid)
@@ -76,12 +79,12 @@ TEST(FontFactory, FallbackTextStaysValid)
         CFontFactory local;
         first = local.GetExistFontName(L"Missing One");
         const wchar_t* second = local.GetExistFontName(L"Missing Two");
-        EXPECT_EQ(L"宋体", std::wstring(second));
-        EXPECT_EQ(L"宋体", std::wstring(first)) << "an earlier answer survives the next fallback";
+        EXPECT_EQ("宋体", Utf8(second));
+        EXPECT_EQ("宋体", Utf8(first)) << "an earlier answer survives the next fallback";
         CFontFactory copy(local);
-        EXPECT_EQ(L"宋体", std::wstring(copy.GetExistFontName(L"Missing Three")));
+        EXPECT_EQ("宋体", Utf8(copy.GetExistFontName(L"Missing Three")));
     }
-    EXPECT_EQ(L"宋体", std::wstring(first)) << "and the factory's end";
+    EXPECT_EQ("宋体", Utf8(first)) << "and the factory's end";
 }
 
 TEST(FontFactory, FacesAreEnumeratedOncePerProcess)

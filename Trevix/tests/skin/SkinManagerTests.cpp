@@ -4,9 +4,16 @@
 #include <Trevix/SkinManager.h>
 #include <share/PathFactory.h>
 #include <share/TextCoding.h>
+#include <fwtest/Files.h>
+#include <fwtest/Text.h>
 #include "SkinTestFixture.h"
 
 using namespace trevixtest;
+using fwtest::MakeFolders;
+using fwtest::PathExists;
+using fwtest::ReadBytes;
+using fwtest::WriteBytes;
+using fwtest::Utf8;
 
 namespace
 {
@@ -52,8 +59,8 @@ TEST_F(SkinTest, FaceFileNameAndPathBySkin)
     for (const auto& c : cases)
     {
         CSkinManager* skin = SkinOf(c.type);
-        EXPECT_EQ(Narrow(c.file), Narrow(skin->GetIoViewFaceFileName())) << "skin " << c.type;
-        EXPECT_EQ(Narrow(folder + c.file), Narrow(skin->GetIoViewFacePath(L"u01"))) << "skin " << c.type;
+        EXPECT_EQ(Utf8(c.file), Utf8(skin->GetIoViewFaceFileName())) << "skin " << c.type;
+        EXPECT_EQ(Utf8(folder + c.file), Utf8(skin->GetIoViewFacePath(L"u01"))) << "skin " << c.type;
     }
 }
 
@@ -94,7 +101,7 @@ TEST_F(SkinTest, ChangeSkinSavesTheOldFacesAndRebuilds)
     CSkinManager::Ins()->Initialize(false);
     CFaceScheme scheme;
     scheme.Contruct(L"");
-    EXPECT_EQ("ESCBackground_White", Narrow(CFaceScheme::GetSysColorObject(0)->m_StrKey));
+    EXPECT_EQ("ESCBackground_White", Utf8(CFaceScheme::GetSysColorObject(0)->m_StrKey));
     CWnd* const frame = reinterpret_cast<CWnd*>(0x1000);
     T_ChildFrameFaceObject face(frame, scheme.m_aSysColor, scheme.m_aSysFont);
     scheme.UpdateChildFrameFaceObjectList(face);
@@ -105,7 +112,7 @@ TEST_F(SkinTest, ChangeSkinSavesTheOldFacesAndRebuilds)
     EXPECT_NE(std::string::npos, saved.find("ESCBackground_White=\"232228\"")) << "the old skin's faces are saved";
     EXPECT_FALSE(PathExists(L"private\\CONFIG\\IoViewFace_Black.xml"));
     EXPECT_EQ(0, GetPrivateProfileIntW(L"SkinType", L"Skin", 9, L"./config/SkinSetup.ini"));
-    EXPECT_EQ("ESCBackground_Black", Narrow(CFaceScheme::GetSysColorObject(0)->m_StrKey));
+    EXPECT_EQ("ESCBackground_Black", Utf8(CFaceScheme::GetSysColorObject(0)->m_StrKey));
     EXPECT_EQ(0, scheme.m_aChildFrameFace.GetSize()) << "the scheme was rebuilt";
 
     // Changing to the skin in force still saves, stores and rebuilds.
@@ -221,7 +228,7 @@ TEST_F(SkinTest, ImagePaths)
     {
         CString path;
         EXPECT_EQ(1u, SkinOf(c.skin)->GetImagePath(static_cast<E_SkinImgPath>(c.key), path, c.sub)) << "key " << c.key;
-        EXPECT_EQ(Narrow(c.path), Narrow(path)) << "skin " << c.skin << " key " << c.key;
+        EXPECT_EQ(Utf8(c.path), Utf8(path)) << "skin " << c.skin << " key " << c.key;
     }
     for (int key : {107, 300, 496, 548, -1})
     {
@@ -236,7 +243,7 @@ TEST_F(SkinTest, SkinFont)
     LOGFONTW font;
     memset(&font, 0x33, sizeof(font));
     EXPECT_EQ(1u, CSkinManager::Ins()->GetFont(ESFSkinDefault, font));
-    EXPECT_EQ(L"宋体", std::wstring(font.lfFaceName));
+    EXPECT_EQ("宋体", Utf8(font.lfFaceName));
     EXPECT_EQ(-15, font.lfHeight);
     EXPECT_EQ(400, font.lfWeight);
     EXPECT_EQ(0, font.lfCharSet);
@@ -291,5 +298,5 @@ TEST_F(SkinTest, RepositoryHasTheImagesItNames)
     }
     m_folder.reset();  // back in the test's own folder, beside the copy of the image folder
     for (const CString& path : paths)
-        EXPECT_TRUE(PathExists(static_cast<const wchar_t*>(path))) << Narrow(path);
+        EXPECT_TRUE(PathExists(static_cast<const wchar_t*>(path))) << Utf8(path);
 }

@@ -6,32 +6,19 @@
 #include <gtest/gtest.h>
 #include <Trevix/FaceScheme.h>
 #include <Trevix/SkinManager.h>
-#include <share/TextCoding.h>
 #include "FaceTestData.h"
-#include "TestFolder.h"
+#include <fwtest/ScratchFolder.h>
 #include <memory>
 #include <string.h>
 
 namespace trevixtest
 {
-// "Suite.Name" of the running test.
-inline std::wstring TestName()
-{
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    return _MultiChar2Unicode((std::string(info->test_suite_name()) + "." + info->name()).c_str(), CP_UTF8);
-}
-
-inline std::string Narrow(const CString& text)
-{
-    return _UnicodeToUtf8(text);
-}
-
 class SkinScratchTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_folder.reset(new ScratchFolder(TestName()));
+        m_folder.reset(new fwtest::ScratchFolder(fwtest::CurrentTestName()));
         CreateDirectoryW(L"config", nullptr);
         CSkinManager::Purge();
         CFaceScheme::SetIoViewObjects(ViewTypeCount, ViewTypes());
@@ -48,7 +35,7 @@ protected:
         m_folder.reset();
     }
 
-    std::unique_ptr<ScratchFolder> m_folder;
+    std::unique_ptr<fwtest::ScratchFolder> m_folder;
     T_SysColorTradeObject m_tradeColors[ESCTradeCount];
     LOGFONTW m_tradeFonts[ESFTCount];
 };

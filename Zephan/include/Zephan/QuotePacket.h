@@ -47,6 +47,14 @@ enum
     QWT_ERROR = 300,
 };
 
+// Header flags (byte 2): requests carry QUOTE_FLAGS_REQUEST while the manager's header switch is
+// on (0 otherwise); an answer's flags say how its body is coded.
+enum { QUOTE_FLAGS_REQUEST = 15, QUOTE_FLAGS_PLAIN = 0, QUOTE_FLAGS_ZLIB = 1 };
+
+// Error codes of an error answer that report an authentication failure: the connection falls
+// back from authenticated to connected and gets no heartbeats.
+enum { QUOTE_ERROR_NOT_AUTHENTICATED = 30, QUOTE_ERROR_AUTH_FAILED = 31 };
+
 // Results of UnpackQuotePacket besides the packet size.
 enum { QUOTE_UNPACK_MORE = 0, QUOTE_UNPACK_MALFORMED = -1, QUOTE_UNPACK_UNKNOWN_TYPE = -2 };
 

@@ -1,15 +1,16 @@
 #pragma once
 // One connection of the quote plug-in manager: its socket client, its link and authentication
-// state, and the socket callbacks that unpack answers into the manager's queue.
+// state, and the socket callbacks that unpack answers into the manager's queue. It reaches the
+// manager only through IQuoteConnectionOwner.
 #include <Zephan/ZephanApi.h>
 #include <Zephan/AbsQuotePluginManager.h>
+#include <Zephan/IQuoteConnectionOwner.h>
 #include <Dornik/SocketNotify.h>
 #include <fw/Core.h>
 #include <windows.h>
 
 class CSocketClient;
 class CProxyInfo;
-class CQuotePluginManager;
 
 class ZEPHAN_API CQuotePluginCommnunication : public CAbsQuotePluginCommnunicationShow, public CSocketNotify
 {
@@ -18,7 +19,7 @@ public:
 
     // Takes a copy of the proxy; creates and constructs the socket client (left null when that
     // fails: such a connection neither connects nor sends).
-    CQuotePluginCommnunication(CQuotePluginManager& manager, const _ServerInfo& server, const CProxyInfo& proxy);
+    CQuotePluginCommnunication(IQuoteConnectionOwner& manager, const _ServerInfo& server, const CProxyInfo& proxy);
     ~CQuotePluginCommnunication() override;
 
     // CAbsQuotePluginCommnunicationShow
@@ -58,7 +59,7 @@ public:
     int m_nConstant2;
     int m_nConstant3;
     volatile LONG m_nAuthState;
-    CQuotePluginManager* m_pManager;
+    IQuoteConnectionOwner* m_pManager;
 
 private:
     CQuotePluginCommnunication(const CQuotePluginCommnunication&) = delete;

@@ -8,6 +8,7 @@
 // connect answered with SendReq) may be waiting for that lock.
 #include <Zephan/ZephanApi.h>
 #include <Zephan/AbsQuotePluginManager.h>
+#include <Zephan/IQuoteConnectionOwner.h>
 #include <share/Locks.h>
 #include <share/XTimer.h>
 #include <fw/Core.h>
@@ -15,7 +16,7 @@
 
 class CQuotePluginCommnunication;
 
-class ZEPHAN_API CQuotePluginManager : public CAbsQuotePluginManager, public CXTimerAgent
+class ZEPHAN_API CQuotePluginManager : public CAbsQuotePluginManager, public CXTimerAgent, public IQuoteConnectionOwner
 {
 public:
     enum { HeartbeatTimerId = 1, HeartbeatCheckMs = 8000, HeartbeatQuietMs = 20000 };
@@ -42,12 +43,12 @@ public:
     // need a heartbeat: 20 s or more apart, in either direction (tick wrap-around included).
     static bool IsQuiet(DWORD uNow, DWORD uLastRecv);
 
-    // Used by the connections.
-    int NextRequestId();
-    unsigned char PacketFlags() const;
-    void AppendAnswer(CMmiQuotePluginRespNode* pNode);
-    CAbsCQuotePluginManagerNotify* GetNotify() const { return m_pNotify; }
-    bool IsAutoReconnect() const { return m_nAutoReconnect != 0; }
+    // IQuoteConnectionOwner, used by the connections
+    int NextRequestId() override;
+    unsigned char PacketFlags() const override;
+    void AppendAnswer(CMmiQuotePluginRespNode* pNode) override;
+    CAbsCQuotePluginManagerNotify* GetNotify() const override { return m_pNotify; }
+    bool IsAutoReconnect() const override { return m_nAutoReconnect != 0; }
 
     int m_nNextRequestId;
     int m_nHeaderSwitch;

@@ -2,8 +2,13 @@
 // share's three lock classes with one set of operation names, so a user can swap one for
 // another: LockSingle (the lock the rest of the system embeds), LockRW (writer-preferring
 // reader/writer lock) and LockNone (no locking at all).
+//
+// Holding a lock for one scope: each class has lock() and unlock() (LockRW takes it as a
+// writer), so the standard holder is the one every module uses:
+//     std::lock_guard<LockSingle> hold(m_lock);
 #include <share/ShareApi.h>
 #include <windows.h>
+#include <mutex>
 
 // A re-entrant critical section. Readers and writers take the same exclusive lock, so WaitRead
 // and WaitWrite always succeed; the owning thread may take it again and must release it as

@@ -1,5 +1,6 @@
 // The PNG of a window: its pixels copied from the screen into a 32-bit bitmap, encoded by GDI+.
 #include <fwtest/WindowShot.h>
+#include <fwtest/GdiplusSession.h>
 #include <gdiplus.h>
 #include <vector>
 
@@ -53,15 +54,11 @@ bool SaveWindowPng(HWND hWnd, const wchar_t* pszPath)
     ::ReleaseDC(NULL, hScreen);
 
     bool bSaved = false;
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    if (Gdiplus::GdiplusStartup(&token, &input, NULL) == Gdiplus::Ok) {
-        {
-            Gdiplus::Bitmap image(hBitmap, NULL);
-            CLSID clsid;
-            bSaved = PngEncoder(&clsid) && image.Save(pszPath, &clsid, NULL) == Gdiplus::Ok;
-        }
-        Gdiplus::GdiplusShutdown(token);
+    GdiplusSession gdiplus;
+    if (gdiplus.Status() == Gdiplus::Ok) {
+        Gdiplus::Bitmap image(hBitmap, NULL);
+        CLSID clsid;
+        bSaved = PngEncoder(&clsid) && image.Save(pszPath, &clsid, NULL) == Gdiplus::Ok;
     }
     ::DeleteObject(hBitmap);
     return bSaved;

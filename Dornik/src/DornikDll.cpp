@@ -1,1 +1,0 @@
-// Dornik.dll

@@ -1,1 +1,0 @@
-// Orvane.dll
