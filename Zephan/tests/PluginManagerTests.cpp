@@ -572,7 +572,7 @@ TEST_F(PluginManager, ServersThatFillFieldsTheirOwnWayAreServed)
         Answer answer;
         ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespMarketInfo, answer, delta < 0 ? 0 : 1)) << delta;
         EXPECT_EQ((std::vector<int>{2001, 2002, 2003}), answer.ids) << delta;
-        EXPECT_EQ((std::vector<std::wstring>{L"上期所", L"大商所", L"郑商所"}), answer.names) << delta;
+        EXPECT_EQ((std::vector<std::string>{"上期所", "大商所", "郑商所"}), answer.names) << delta;
     }
 }
 
