@@ -209,6 +209,18 @@ TEST_F(EditTest, PasteByCtrlVIsRefusedButTheSkinEditStillReports)
     EXPECT_EQ(1u, CommandsWithId(50000));
 }
 
+TEST_F(EditTest, PastedTextIsNotFilteredUntilTheNextTypedCharacter)
+{
+    PutOnClipboard(L"9-9");
+    std::unique_ptr<CEdit> edit = Make(Custom);
+    edit->Paste();
+    EXPECT_EQ(CString(L"9-9"), TextOf(*edit)) << "Shift+Insert and the menu paste unfiltered";
+    edit->SetSel(3, 3);
+    Type(*edit, L'1');
+    EXPECT_EQ(CString(L"991"), TextOf(*edit)) << "the late minus is taken back";
+    EXPECT_EQ(0, s_nBeeps);
+}
+
 TEST_F(EditTest, SkinEditPostsItsCommandAfterEveryCharacter)
 {
     std::unique_ptr<CEdit> edit = Make(SkinOff);
