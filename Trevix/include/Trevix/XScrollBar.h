@@ -18,6 +18,7 @@
 // vertical axis. User-interface thread only.
 #include <Trevix/TrevixApi.h>
 #include <fw/Window.h>
+#include <map>
 
 // Posted to the listeners when the range or the position is set from code.
 #define WM_XSB_CHANGED 0x0700
@@ -79,7 +80,7 @@ public:
     void SetScrollBarThumbV(int nID) { m_aVertID[Thumb] = nID; }
     void SetScrollBarThumbNoColorV(int nID) { m_aVertID[ThumbPlain] = nID; }
     // TRUE loads the bitmaps from the caller's resources instead of the library's.
-    void UseAppRes(BOOL bUse) { m_bUseAppRes = bUse; }
+    void UseAppRes(BOOL bUse) { m_bUseAppRes = bUse; m_mapBitmapSize.clear(); }
     // Outline of a bar without arrows.
     void SetBorderColor(COLORREF clr) { m_clrBorder = clr; }
     COLORREF GetFrameColor() const { return m_clrFrame; }
@@ -135,7 +136,8 @@ private:
     void InitResurceId(BOOL bRedraw);
     BOOL CreateBar(DWORD dwStyle, CWnd* pParent, const CRect& rcParentClient, UINT nID);
     void LoadHoverCursor();
-    // Size of a bitmap resource of the bar ((0, 0) for -1 or when it cannot be loaded).
+    // Size of a bitmap resource of the bar ((0, 0) for -1 or when it cannot be loaded); each id
+    // is loaded once for its size.
     CSize BitmapSize(int nID) const;
     BOOL LoadBarBitmap(int nID, CBitmap& bitmap) const;
 
@@ -198,4 +200,5 @@ private:
     COLORREF m_clrFrame;
     DWORD m_dwDynThumbLength;
     int m_nResSet;
+    mutable std::map<int, CSize> m_mapBitmapSize;
 };

@@ -292,11 +292,18 @@ BOOL CXScrollBar::LoadBarBitmap(int nID, CBitmap& bitmap) const
 
 CSize CXScrollBar::BitmapSize(int nID) const
 {
+    if (nID < 0)
+        return CSize(0, 0);
+    auto found = m_mapBitmapSize.find(nID);
+    if (found != m_mapBitmapSize.end())
+        return found->second;
     CBitmap bitmap;
     BITMAP bm;
-    if (!LoadBarBitmap(nID, bitmap) || !bitmap.GetBitmap(&bm))
-        return CSize(0, 0);
-    return CSize(bm.bmWidth, bm.bmHeight);
+    CSize size(0, 0);
+    if (LoadBarBitmap(nID, bitmap) && bitmap.GetBitmap(&bm))
+        size = CSize(bm.bmWidth, bm.bmHeight);
+    m_mapBitmapSize[nID] = size;
+    return size;
 }
 
 int CXScrollBar::BarLength() const

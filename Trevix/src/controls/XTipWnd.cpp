@@ -189,6 +189,8 @@ void CXTipWnd::Hide()
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     ShowWindow(SW_HIDE);
+    // Nothing to watch while hidden; Show starts the timer again.
+    KillTimer(m_nHideTimerId);
 }
 
 void CXTipWnd::OnPaint()

@@ -248,6 +248,27 @@ TEST_F(ScrollBarTest, ListenersThatAreGoneOrTheOwnerAreDropped)
     EXPECT_EQ(0, m_bar.GetMsgListenerCount());
 }
 
+TEST_F(ScrollBarTest, MovedBarKeepsItsPosition)
+{
+    MakeBar(false, 10, 10, 212, 12);
+    m_bar.SetScrollRange(0, 1000, FALSE);
+    m_bar.SetScrollPos(1000, FALSE);
+    EXPECT_EQ(212 - kArrow - kThumb, m_bar.GetThumbOffset());
+    fwtest::PumpPending();
+    m_recorder.Clear();
+
+    CRect rect(20, 30, 532, 42);
+    m_bar.SetSBRect(&rect, TRUE);
+    CRect moved;
+    m_bar.GetWindowRect(&moved);
+    m_owner.ScreenToClient(&moved);
+    EXPECT_EQ(rect, moved);
+    EXPECT_EQ(1000, m_bar.GetScrollPos());
+    EXPECT_EQ(512 - kArrow - kThumb, m_bar.GetThumbOffset()) << "the thumb follows the new length";
+    fwtest::PumpPending();
+    EXPECT_TRUE(m_recorder.Matches("moved_seq", {Changed(0)}));
+}
+
 // ---- Arrow steps --------------------------------------------------------------------------------------------
 
 TEST_F(ScrollBarTest, ArrowStepsStayWithinTheRange)
