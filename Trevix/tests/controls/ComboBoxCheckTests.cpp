@@ -1,7 +1,7 @@
 // The check combo box driven as a user would: dropping the list, keys, the mouse over the list
 // and the drop button, typing into its edit; what its parent is told; the records kept with the
 // items; and the closed face and the list items painted.
-#include "StageTestApp.h"
+#include "StageTest.h"
 #include <Trevix/ComboBoxCheck.h>
 #include <Trevix/NumericInputFilter.h>
 #include <fwtest/Canvas.h>
