@@ -514,21 +514,26 @@ void CXScrollBar::DrawBitmap(CDC* pDC, int nID, const CRect& rcDest, int nSrcIns
 
 void CXScrollBar::DrawHorizontal(CDC* pDC, int cx, int cy, int nOffset)
 {
-    CBrush brushFrame(m_clrFrame);
+    // Made with Create, not the throwing constructors: a brush or pen that cannot be had only
+    // leaves its step undrawn.
+    CBrush brushFrame;
+    const BOOL bFrame = brushFrame.CreateSolidBrush(m_clrFrame);
     const int lw = ArrowLength(LeftArrow);
     const int rw = ArrowLength(RightArrow);
     if (m_aHorzID[LeftArrow] != -1)
     {
         const CRect rcArrow(0, 0, lw, cy);
         DrawBitmap(pDC, m_aHorzID[LeftArrow], rcArrow, 0);
-        pDC->FrameRect(&rcArrow, &brushFrame);
+        if (bFrame)
+            pDC->FrameRect(&rcArrow, &brushFrame);
     }
     DrawBitmap(pDC, m_aHorzID[Channel], CRect(lw, 0, cx - rw, cy), 0);
     if (m_aHorzID[RightArrow] != -1)
     {
         const CRect rcArrow(cx - rw, 0, cx, cy);
         DrawBitmap(pDC, m_aHorzID[RightArrow], rcArrow, 0);
-        pDC->FrameRect(&rcArrow, &brushFrame);
+        if (bFrame)
+            pDC->FrameRect(&rcArrow, &brushFrame);
     }
     if (m_nRange != 0)
     {
@@ -539,7 +544,9 @@ void CXScrollBar::DrawHorizontal(CDC* pDC, int cx, int cy, int nOffset)
     const CRect rcAll(0, 0, cx, cy);
     if (m_aHorzID[LeftArrow] == -1 && m_aHorzID[RightArrow] == -1)
     {
-        CPen pen(PS_SOLID, 1, m_clrBorder);
+        CPen pen;
+        if (!pen.CreatePen(PS_SOLID, 1, m_clrBorder))
+            return;
         CPen* pOldPen = pDC->SelectObject(&pen);
         pDC->MoveTo(0, 0);
         pDC->LineTo(0, cy - 1);
@@ -552,7 +559,7 @@ void CXScrollBar::DrawHorizontal(CDC* pDC, int cx, int cy, int nOffset)
         }
         pDC->SelectObject(pOldPen);
     }
-    else
+    else if (bFrame)
     {
         pDC->FrameRect(&rcAll, &brushFrame);
     }
@@ -600,9 +607,9 @@ void CXScrollBar::DrawVertical(CDC* pDC, int cx, int cy)
     if (hUpright != NULL)
         ::DeleteObject(hUpright);
 
-    if (m_aHorzID[LeftArrow] != -1 || m_aHorzID[RightArrow] != -1)
+    CBrush brushFrame;
+    if ((m_aHorzID[LeftArrow] != -1 || m_aHorzID[RightArrow] != -1) && brushFrame.CreateSolidBrush(m_clrFrame))
     {
-        CBrush brushFrame(m_clrFrame);
         const CRect rcAll(0, 0, cx, cy);
         pDC->FrameRect(&rcAll, &brushFrame);
     }

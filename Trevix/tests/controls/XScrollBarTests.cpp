@@ -169,6 +169,16 @@ TEST_F(ScrollBarTest, HorizontalThumbFollowsThePosition)
     EXPECT_EQ(CRect(0, 0, kArrow, 12), m_bar.GetFirstArrowRect());
     EXPECT_EQ(CRect(512 - kArrow, 0, 512, 12), m_bar.GetSecondArrowRect());
 
+    // A dynamic thumb is the track less the range, at least 20 pixels.
+    m_bar.SetDynThumbLength(1);
+    m_bar.SetScrollRange(0, 100, FALSE);
+    m_bar.SetScrollPos(0, FALSE);
+    EXPECT_EQ(512 - 2 * kArrow - 100, m_bar.GetThumbRect().Width());
+    m_bar.SetScrollRange(0, 1000, FALSE);
+    m_bar.SetScrollPos(0, FALSE);
+    EXPECT_EQ(20, m_bar.GetThumbRect().Width());
+    m_bar.SetDynThumbLength(0);
+
     m_bar.SetScrollRange(5, 5, FALSE);
     m_bar.SetScrollPos(5, FALSE);
     EXPECT_EQ(CRect(-1, -1, -1, -1), m_bar.GetThumbRect()) << "no thumb without a range";
