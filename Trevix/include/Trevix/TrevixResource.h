@@ -48,3 +48,7 @@
 
 // The tab strip drawing layer's arrow bitmap (its size only is used).
 #define IDB_TAB_ARROWS 6134
+
+// The check combo box's drop button (16 x 24: normal above, hot below), two sets.
+#define IDB_COMBO_DROP 6005
+#define IDB_COMBO_DROP_PLAIN 6135
