@@ -55,9 +55,13 @@ CTestParent::CTestParent(COLORREF crBack) : m_crBack(crBack)
 {
 }
 
-BOOL CTestParent::Create(int cx, int cy)
+BOOL CTestParent::Create(int cx, int cy, BOOL bClipChildren)
 {
-    return CreateParent(&Stage(), cx, cy);
+    if (!CreateParent(&Stage(), cx, cy))
+        return FALSE;
+    if (!bClipChildren)
+        ModifyStyle(WS_CLIPCHILDREN, 0);
+    return TRUE;
 }
 
 BOOL CTestParent::OnEraseBkgnd(CDC* pDC)

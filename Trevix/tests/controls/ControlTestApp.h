@@ -16,7 +16,9 @@ class CTestParent : public fwtest::CLoggingParent
 {
 public:
     explicit CTestParent(COLORREF crBack = RGB(255, 255, 255));
-    BOOL Create(int cx = 400, int cy = 300);
+    // bClipChildren FALSE: the parent paints under its children first, as a dialog does (the
+    // background of transparent controls).
+    BOOL Create(int cx = 400, int cy = 300, BOOL bClipChildren = TRUE);
     // The WM_COMMAND ids (low word) and codes seen so far.
     std::vector<std::pair<UINT, int>> Commands() const;
     COLORREF m_crBack;
