@@ -48,3 +48,10 @@
 
 // The tab strip drawing layer's arrow bitmap (its size only is used).
 #define IDB_TAB_ARROWS 6134
+
+// Check box (PNG, 16 x 48: normal, hovered and pressed rows of 16 x 16).
+#define IDP_CHECKBOX_UNCHECKED 6051
+#define IDP_CHECKBOX_CHECKED 6052
+
+// Radio button (PNG, 126 x 18: seven columns of 18 x 18).
+#define IDP_RADIO_BUTTON 6138

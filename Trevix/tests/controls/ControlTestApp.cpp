@@ -85,6 +85,10 @@ std::vector<std::pair<UINT, int>> CTestParent::Commands() const
 
 void SendMouse(CWnd& wnd, UINT message, int x, int y, WPARAM keys)
 {
+    // The pointer goes there too: mouse tracking and hit tests look at where it really is.
+    CPoint screen(x, y);
+    wnd.ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
     wnd.SendMessage(message, keys, MAKELPARAM(x, y));
 }
 
@@ -101,4 +105,15 @@ std::string Hex(COLORREF cr)
     char text[16];
     snprintf(text, sizeof(text), "0x%06lX", static_cast<unsigned long>(cr));
     return text;
+}
+
+void CaptureClient(CWnd& wnd, CDC& target)
+{
+    wnd.UpdateWindow();
+    fwtest::PumpPending();
+    CRect rect;
+    wnd.GetClientRect(rect);
+    CDC* pDC = wnd.GetDC();
+    target.BitBlt(0, 0, rect.Width(), rect.Height(), pDC, 0, 0, SRCCOPY);
+    wnd.ReleaseDC(pDC);
 }

@@ -28,8 +28,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Mouse messages as a user's hand makes them, in the window's client coordinates.
+// Mouse messages as a user's hand makes them, in the window's client coordinates (the pointer
+// is moved to the point first).
 void SendMouse(CWnd& wnd, UINT message, int x, int y, WPARAM keys = 0);
+
+// What the window shows on the screen now (pending paints done first), copied onto a canvas of
+// its client size: for controls that paint only through WM_PAINT.
+void CaptureClient(CWnd& wnd, CDC& target);
 
 // Saves a picture of the window into the working folder as name.png.
 void SaveShot(CWnd& wnd, const char* name);
