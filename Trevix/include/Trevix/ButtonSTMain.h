@@ -89,7 +89,8 @@ public:
     DWORD SetURL(const wchar_t* lpszURL = NULL);
     const wchar_t* GetURL() const { return m_szURL; }
     DWORD SetMenu(UINT nMenu, HWND hParentWnd, BOOL bRepaint = TRUE);
-    void SetShowText(BOOL bShow);
+    // The caption is drawn only once shown.
+    void SetShowText(BOOL bShow, BOOL bRepaint = TRUE);
     void SetEnable(BOOL bEnable);
 
     // Overridables

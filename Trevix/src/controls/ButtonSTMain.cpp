@@ -456,10 +456,10 @@ DWORD CButtonSTMain::SetMenu(UINT nMenu, HWND hParentWnd, BOOL bRepaint)
     return BTNST_OK;
 }
 
-void CButtonSTMain::SetShowText(BOOL bShow)
+void CButtonSTMain::SetShowText(BOOL bShow, BOOL bRepaint)
 {
     m_bShowText = bShow;
-    Invalidate();
+    RepaintIf(bRepaint);
 }
 
 void CButtonSTMain::SetEnable(BOOL bEnable)

@@ -57,6 +57,8 @@ CTestParent::CTestParent(COLORREF crBack) : m_crBack(crBack)
 
 BOOL CTestParent::Create(int cx, int cy, BOOL bClipChildren)
 {
+    // The pointer waits away from the controls, so that none starts out hovered.
+    ::SetCursorPos(790, 590);
     if (!CreateParent(&Stage(), cx, cy))
         return FALSE;
     if (!bClipChildren)
