@@ -323,3 +323,94 @@ TEST(ButtonSTMain, DisablingMovesTheFocusToTheNextTabItem)
     EXPECT_EQ(next.m_hWnd, ::GetFocus());
     next.DestroyWindow();
 }
+
+// The menu runs its own loop, which takes the keys already waiting in the queue: the user's
+// choice is posted before the click.
+TEST(ButtonSTMain, MenuPostsTheChosenCommandsLowWordOrNothing)
+{
+    Fixture f(BS_PUSHBUTTON);
+    fwtest::MessageRecorder recorder;
+    recorder.Keep({WM_COMMAND});
+    recorder.Spy(f.parent.m_hWnd, "callback");
+    ASSERT_EQ((DWORD)CButtonSTMain::BTNST_OK, f.button.SetMenu(5000, f.parent.m_hWnd, FALSE));
+
+    struct Case
+    {
+        const char* label;
+        std::vector<UINT> keys;
+        std::vector<fwtest::Msg> posted;
+    };
+    const Case cases[] = {
+        {"second item", {VK_DOWN, VK_DOWN, VK_RETURN}, {{"callback", WM_COMMAND, 0x0007, 0, fwtest::kBothParams}}},
+        {"first item", {VK_DOWN, VK_RETURN}, {{"callback", WM_COMMAND, 4101, 0, fwtest::kBothParams}}},
+        {"dismissed", {VK_ESCAPE}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        for (UINT key : c.keys)
+        {
+            f.button.PostMessage(WM_KEYDOWN, key, 1);
+            f.button.PostMessage(WM_KEYUP, key, 0xC0000001);
+        }
+        recorder.Clear();
+        f.Click();
+        fwtest::PumpPending();
+        std::vector<fwtest::Msg> commands;
+        for (const fwtest::Msg& msg : recorder.Messages())
+        {
+            if (msg.lParam == 0)  // the menu's command, not the button's BN_CLICKED
+                commands.push_back(msg);
+        }
+        recorder.Clear();
+        for (const fwtest::Msg& msg : commands)
+            recorder.Add(msg.who, msg.message, msg.wParam, msg.lParam);
+        EXPECT_TRUE(recorder.Matches(c.label, c.posted));
+    }
+    // New images keep the menu.
+    f.button.SetIcon(MakeIcon(16, RGB(0, 0, 255)), NULL);
+    f.button.PostMessage(WM_KEYDOWN, VK_DOWN, 1);
+    f.button.PostMessage(WM_KEYDOWN, VK_RETURN, 1);
+    recorder.Clear();
+    f.Click();
+    fwtest::PumpPending();
+    bool bChosen = false;
+    for (const fwtest::Msg& msg : recorder.Messages())
+        bChosen = bChosen || (msg.wParam == 4101 && msg.lParam == 0);
+    EXPECT_TRUE(bChosen) << "the menu survives SetIcon";
+}
+
+// A bitmap is drawn through its mask: the transparent colour shows the button's background.
+TEST(ButtonSTMain, TransparentBitmapBesideTheCaption)
+{
+    Fixture f(BS_PUSHBUTTON);
+    f.button.SetColor(CButtonSTMain::BTNST_COLOR_BK_OUT, kBackOut, FALSE);
+    const COLORREF kMagenta = RGB(255, 0, 255);
+    HDC hScreen = ::GetDC(NULL);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 16, 16);
+    HDC hdc = ::CreateCompatibleDC(hScreen);
+    HGDIOBJ hOld = ::SelectObject(hdc, hBitmap);
+    HBRUSH hMagenta = ::CreateSolidBrush(kMagenta);
+    HBRUSH hRed = ::CreateSolidBrush(RGB(255, 0, 0));
+    RECT all = {0, 0, 16, 16}, inner = {4, 4, 12, 12};
+    ::FillRect(hdc, &all, hMagenta);
+    ::FillRect(hdc, &inner, hRed);
+    ::SelectObject(hdc, hOld);
+    ::DeleteObject(hMagenta);
+    ::DeleteObject(hRed);
+    ::DeleteDC(hdc);
+    ::ReleaseDC(NULL, hScreen);
+
+    ASSERT_EQ((DWORD)CButtonSTMain::BTNST_OK, f.button.SetBitmaps(hBitmap, kMagenta, NULL, 0));
+    Canvas canvas(100, 30);
+    f.PaintOn(canvas);
+    // Without a caption the image is centred at (42, 7): its red middle from (46, 11), its
+    // magenta border left out.
+    EXPECT_EQ(Hex(RGB(255, 0, 0)), Hex(canvas.Pixel(50, 15)));
+    EXPECT_EQ(Hex(kBackOut), Hex(canvas.Pixel(43, 8)));
+    EXPECT_EQ(0, canvas.Count(CRect(0, 0, 100, 30), kMagenta));
+
+    // Disabled: embossed grey, no red.
+    Canvas disabled(100, 30);
+    f.PaintOn(disabled, ODS_DISABLED);
+    EXPECT_EQ(0, disabled.Count(CRect(0, 0, 100, 30), RGB(255, 0, 0)));
+}
