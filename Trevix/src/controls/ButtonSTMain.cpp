@@ -122,11 +122,10 @@ void CButtonSTMain::OnMouseMove(UINT nFlags, CPoint point)
     CButton::OnMouseMove(nFlags, point);
     if (((nFlags & MK_LBUTTON) != 0 && !m_bMouseOnButton) || !m_bIsFlat)
         return;
-    if (!m_bAlwaysTrack && ::GetActiveWindow() == NULL)
-        return;
+    // Without always-track a hover needs an active window of the application.
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);
-    if (::WindowFromPoint(ptScreen) == m_hWnd)
+    if (::WindowFromPoint(ptScreen) == m_hWnd && (m_bAlwaysTrack || ::GetActiveWindow() != NULL))
     {
         if (!m_bMouseOnButton)
         {
