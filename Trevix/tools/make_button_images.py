@@ -8,6 +8,9 @@ Writes into Trevix/res/:
   radio.png                               126 x 18: columns of 18 x 18, checked, unchecked,
                                           hovered checked, hovered unchecked, pressed, disabled,
                                           and the mark drawn over a disabled checked button
+and into Trevix/tests/controls/data/ the push button test's background bitmaps:
+  bk4.bmp  20 x 40: rows of 10, disabled, normal, pressed, hovered
+  bk2.bmp  20 x 20: rows of 10, normal, hovered
 The tests of the controls find the states by the colours below: change both together.
 """
 import os
@@ -69,6 +72,16 @@ def radio():
     return image
 
 
+BK_DISABLED, BK_NORMAL, BK_PRESSED, BK_HOVER = 0x808080, 0x2040C0, 0xC02040, 0x40C020
+
+
+def background_rows(colours):
+    image = Canvas(20, 10 * len(colours))
+    for row, colour in enumerate(colours):
+        image.rect(0, row * 10, 20, row * 10 + 10, rgb(colour))
+    return image
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -80,6 +93,9 @@ def main(root):
     write(os.path.join(res, "check_checked.png"), check_box(True).png())
     write(os.path.join(res, "check_unchecked.png"), check_box(False).png())
     write(os.path.join(res, "radio.png"), radio().png())
+    data = os.path.join(root, "Trevix", "tests", "controls", "data")
+    write(os.path.join(data, "bk4.bmp"), background_rows([BK_DISABLED, BK_NORMAL, BK_PRESSED, BK_HOVER]).bmp24())
+    write(os.path.join(data, "bk2.bmp"), background_rows([BK_NORMAL, BK_HOVER]).bmp24())
 
 
 if __name__ == "__main__":

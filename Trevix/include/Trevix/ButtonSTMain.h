@@ -63,7 +63,7 @@ public:
     DWORD SetIcon(HICON hIconIn, HICON hIconOut);
     DWORD SetBitmaps(int nBitmapIn, COLORREF crTransColorIn, int nBitmapOut, COLORREF crTransColorOut);
     DWORD SetBitmaps(HBITMAP hBitmapIn, COLORREF crTransColorIn, HBITMAP hBitmapOut, COLORREF crTransColorOut);
-    // A background stretched over the button: nRows 4 (disabled, normal, hovered, pressed) or
+    // A background stretched over the button: nRows 4 (disabled, normal, pressed, hovered) or
     // 2 (normal, hovered); TRUE when the bitmap loaded.
     BOOL SetBkBitmap(int nID, int nRows);
 

@@ -414,3 +414,56 @@ TEST(ButtonSTMain, TransparentBitmapBesideTheCaption)
     f.PaintOn(disabled, ODS_DISABLED);
     EXPECT_EQ(0, disabled.Count(CRect(0, 0, 100, 30), RGB(255, 0, 0)));
 }
+
+// A background bitmap's row, stretched over the button, follows the state.
+TEST(ButtonSTMain, BackgroundBitmapRows)
+{
+    const COLORREF kDisabledRow = RGB(0x80, 0x80, 0x80);
+    const COLORREF kNormalRow = RGB(0x20, 0x40, 0xC0);
+    const COLORREF kHoverRow = RGB(0x40, 0xC0, 0x20);
+    const COLORREF kPressedRow = RGB(0xC0, 0x20, 0x40);
+    Fixture f(BS_PUSHBUTTON);
+    f.button.DrawBorder(FALSE, FALSE);
+    ASSERT_TRUE(f.button.SetBkBitmap(5001, 4));
+    struct Case
+    {
+        const char* label;
+        bool bHover;
+        UINT itemState;
+        COLORREF crRow;
+    };
+    const Case fourRows[] = {
+        {"normal", false, 0, kNormalRow},
+        {"hovered", true, 0, kHoverRow},
+        {"hovered and pressed", true, ODS_SELECTED, kPressedRow},
+        {"pressed, mouse away: the normal row", false, ODS_SELECTED, kNormalRow},
+        {"disabled", false, ODS_DISABLED, kDisabledRow},
+    };
+    for (const Case& c : fourRows)
+    {
+        if (c.bHover)
+            SendMouse(f.button, WM_MOUSEMOVE, 20, 10);
+        else
+            f.button.SendMessage(WM_MOUSELEAVE);
+        Canvas canvas(100, 30);
+        f.PaintOn(canvas, c.itemState);
+        EXPECT_EQ(Hex(c.crRow), Hex(canvas.Pixel(50, 15))) << c.label;
+    }
+
+    ASSERT_TRUE(f.button.SetBkBitmap(5002, 2));
+    const Case twoRows[] = {
+        {"two rows, normal", false, 0, kNormalRow},
+        {"two rows, hovered", true, 0, kHoverRow},
+    };
+    for (const Case& c : twoRows)
+    {
+        if (c.bHover)
+            SendMouse(f.button, WM_MOUSEMOVE, 20, 10);
+        else
+            f.button.SendMessage(WM_MOUSELEAVE);
+        Canvas canvas(100, 30);
+        f.PaintOn(canvas, c.itemState);
+        EXPECT_EQ(Hex(c.crRow), Hex(canvas.Pixel(50, 15))) << c.label;
+    }
+    f.button.SendMessage(WM_MOUSELEAVE);
+}
