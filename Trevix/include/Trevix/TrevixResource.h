@@ -52,3 +52,10 @@
 // The check combo box's drop button (16 x 24: normal above, hot below), two sets.
 #define IDB_COMBO_DROP 6005
 #define IDB_COMBO_DROP_PLAIN 6135
+
+// Check box (PNG, 16 x 48: normal, hovered and pressed rows of 16 x 16).
+#define IDP_CHECKBOX_UNCHECKED 6051
+#define IDP_CHECKBOX_CHECKED 6052
+
+// Radio button (PNG, 126 x 18: seven columns of 18 x 18).
+#define IDP_RADIO_BUTTON 6138
