@@ -181,6 +181,21 @@ TEST_F(CellWithGrid, UnsetValuesComeFromTheDefaultCellOfTheKind)
     }
 }
 
+TEST_F(CellWithGrid, CellsTheGridMakesTakeTheDefaultCellOfTheirPlace)
+{
+    struct Case { int row, col; BOOL fixedRow, fixedCol; UINT margin; } cases[] = {
+        {0, 0, TRUE, TRUE, 6}, {0, 2, TRUE, FALSE, 5}, {3, 0, FALSE, TRUE, 4}, {2, 3, FALSE, FALSE, 3},
+    };
+    for (const Case& c : cases)
+    {
+        CGridCellBase* pCell = m_grid.GetCell(c.row, c.col);
+        ASSERT_NE(nullptr, pCell) << c.row << ", " << c.col;
+        EXPECT_EQ(m_grid.GetDefaultCell(c.fixedRow, c.fixedCol), pCell->GetDefaultCell()) << c.row << ", " << c.col;
+        EXPECT_EQ(c.margin, pCell->GetMargin()) << c.row << ", " << c.col;
+        EXPECT_EQ(&m_grid, pCell->GetGrid());
+    }
+}
+
 // ---- State bits and blink ----------------------------------------------------------------------------
 
 TEST(GridCell, StateTestsAnswerTheMaskedBit)
