@@ -249,3 +249,19 @@ TEST_F(GridModelTest, FullDragTakesTheLeftButton)
     }
     m_pGrid->SetFullDragAble(FALSE);
 }
+
+TEST_F(GridModelTest, SubclassingAPlacedWindowGivesItTheClientEdge)
+{
+    ASSERT_TRUE(m_parent.CreateHidden(300, 200));
+    CProbeGrid probe;  // registers the window class
+    HWND hPlaced = ::CreateWindowExW(0, L"MFCGridCtrl", L"", WS_CHILD | WS_VISIBLE, 10, 10, 100, 50,
+                                     m_parent.GetSafeHwnd(), (HMENU)1002, ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(nullptr, hPlaced);
+    ASSERT_TRUE(probe.SubclassWindow(hPlaced));
+    EXPECT_NE(0, ::GetWindowLongW(hPlaced, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    CRect rect;
+    probe.GetWindowRect(rect);
+    m_parent.ScreenToClient(rect);
+    EXPECT_EQ(CRect(10, 10, 110, 60), rect) << "moved out and back";
+    probe.DestroyWindow();
+}
