@@ -710,8 +710,6 @@ protected:
     CArray<int, int> m_arSelectedRows;
     CCellID m_idCurrentCell;
     CCellID m_idTopLeftCell;
-    CCellID m_LeftClickDownCell;
-    CCellID m_SelectionStartCell;
     CCellID m_cellPress;
     CCellID m_cellAnchor;
     CSize m_szLastSize;
