@@ -1,0 +1,169 @@
+// CGridCell: the plain text cell. Values it leaves unset come from the grid's default cell.
+#include <Trevix/GridCell.h>
+#include <Trevix/GridCtrl.h>
+#include <new>
+#include <wchar.h>
+
+IMPLEMENT_DYNCREATE(CGridCell, CGridCellBase)
+
+CGridCell::CGridCell()
+    : m_lParam(0),
+      m_nImage(-1),
+      m_nFormat((DWORD)-1),
+      m_crFgClr(CLR_DEFAULT),
+      m_crBkClr(CLR_DEFAULT),
+      m_crFlickerClr(CLR_DEFAULT),
+      m_plfFont(NULL),
+      m_nMargin((UINT)-1),
+      m_bEditing(FALSE),
+      m_pGrid(NULL),
+      m_pEditWnd(NULL)
+{
+    CGridCell::Reset();
+}
+
+CGridCell::~CGridCell()
+{
+    delete m_plfFont;
+    delete m_pEditWnd;
+}
+
+CGridCell& CGridCell::operator=(const CGridCell& cell)
+{
+    // The base copy reads through the virtual getters, which are not all const.
+    CGridCellBase::operator=(const_cast<CGridCell&>(cell));
+    return *this;
+}
+
+void CGridCell::Reset()
+{
+    CGridCellBase::Reset();
+    m_nState |= CELL_STATE_READONLY;
+    m_strText.Empty();
+    m_nImage = -1;
+    m_lParam = 0;
+    m_pGrid = NULL;
+    m_bEditing = FALSE;
+    m_pEditWnd = NULL;
+    m_nFormat = (DWORD)-1;
+    m_crBkClr = CLR_DEFAULT;
+    m_crFgClr = CLR_DEFAULT;
+    m_nMargin = (UINT)-1;
+    delete m_plfFont;
+    m_plfFont = NULL;
+}
+
+// ---- Text and blink --------------------------------------------------------------------------------------
+
+void CGridCell::SetText(const wchar_t* pszText)
+{
+    m_strText = pszText != NULL ? pszText : L"";
+}
+
+const wchar_t* CGridCell::GetText() const
+{
+    return m_strText.IsEmpty() ? L"" : (const wchar_t*)m_strText;
+}
+
+void CGridCell::SetBlinkText(const wchar_t* pszText, unsigned long bOnlyIfChanged)
+{
+    if (pszText == NULL)
+    {
+        pszText = L"";
+    }
+    if (bOnlyIfChanged != 0 && wcscmp(pszText, m_strText) == 0)
+    {
+        return;
+    }
+    SetState(GetState() | CELL_STATE_CHANGED);
+    m_nBlinkStep = 3;
+    SetText(pszText);
+}
+
+// ---- Values that fall back to the default cell ----------------------------------------------------------
+
+DWORD CGridCell::GetFormat() const
+{
+    if (m_nFormat != (DWORD)-1)
+    {
+        return m_nFormat;
+    }
+    const CGridCellBase* pDefault = GetDefaultCell();
+    return (pDefault != NULL && pDefault != this) ? pDefault->GetFormat() : 0;
+}
+
+UINT CGridCell::GetMargin() const
+{
+    if (m_nMargin != (UINT)-1)
+    {
+        return m_nMargin;
+    }
+    const CGridCellBase* pDefault = GetDefaultCell();
+    return (pDefault != NULL && pDefault != this) ? pDefault->GetMargin() : 0;
+}
+
+void CGridCell::SetFont(const LOGFONTW* plf)
+{
+    if (plf == NULL)
+    {
+        delete m_plfFont;
+        m_plfFont = NULL;
+        return;
+    }
+    if (m_plfFont == NULL)
+    {
+        m_plfFont = new (std::nothrow) LOGFONTW;
+    }
+    if (m_plfFont != NULL && m_plfFont != plf)
+    {
+        *m_plfFont = *plf;
+    }
+}
+
+LOGFONTW* CGridCell::GetFont() const
+{
+    if (m_plfFont != NULL)
+    {
+        return m_plfFont;
+    }
+    const CGridCellBase* pDefault = GetDefaultCell();
+    return (pDefault != NULL && pDefault != this) ? pDefault->GetFont() : NULL;
+}
+
+CFont* CGridCell::GetFontObject() const
+{
+    if (m_plfFont == NULL)
+    {
+        const CGridCellBase* pDefault = GetDefaultCell();
+        return (pDefault != NULL && pDefault != this) ? pDefault->GetFontObject() : NULL;
+    }
+    // One font object for every cell with a font of its own, made again on each call: the
+    // painter selects it at once, so no cell needs a font handle of its own for long.
+    static CFont s_font;
+    s_font.DeleteObject();
+    s_font.CreateFontIndirect(m_plfFont);
+    return &s_font;
+}
+
+// ---- Editing ---------------------------------------------------------------------------------------------
+
+BOOL CGridCell::Edit(int, int, CRect, CPoint, UINT, UINT nChar)
+{
+    // Typing continues in an editor that is already open.
+    if (m_bEditing && m_pEditWnd != NULL && ::IsWindow(m_pEditWnd->GetSafeHwnd()))
+    {
+        m_pEditWnd->SendMessage(WM_CHAR, nChar);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CGridCell::EndEdit()
+{
+}
+
+void CGridCell::OnEndEdit()
+{
+    m_bEditing = FALSE;
+    m_pEditWnd = NULL;
+}
