@@ -6,8 +6,8 @@
 
 enum E_PalvexMessage : UINT
 {
-    // Sent by the quote data manager to the login dialog once every configured market is
-    // loaded. wParam and lParam 0.
+    // Posted by the quote data manager to the login dialog once, when every configured market
+    // is loaded. wParam and lParam 0.
     WM_QUOTE_READY = WM_APP + 1,
     // Posted to the main frame after a real-time price answer for a known contract.
     // wParam: the CMerch (owned by the market model); lParam 0.
