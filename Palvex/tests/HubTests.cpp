@@ -378,3 +378,43 @@ TEST_F(HubTest, NothingIsSentWithoutAClient)
     EXPECT_FALSE(closed.SendWithToken(&refresh));
     EXPECT_FALSE(closed.SendPeriodic(&refresh));
 }
+
+TEST_F(HubTest, NullAnswersOfTheCachingSlotsAreDropped)
+{
+    OnWorker([&] {
+        m_hub->OnGetValidCode(nullptr);
+        m_hub->OnHeadToken(nullptr);
+        m_hub->OnUserLogIn(nullptr);
+        m_hub->OnUserRights(nullptr);
+        m_hub->OnQueryContracts(nullptr);
+        m_hub->OnQuerySubFund(nullptr);   // other slots hand a null answer on
+    });
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(107) == 1; }));
+    EXPECT_EQ(1u, m_listener.heard.size());
+    EXPECT_EQ(-2, m_listener.Last(107)->code);
+    EXPECT_FALSE(m_hub->IsHeadTokenReceived());
+}
+
+TEST_F(HubTest, LoginAndContractAnswersAreCached)
+{
+    CRespUserLogIn login;
+    login.code = 0;
+    login.token = L"login-token";
+    login.level = 3;
+    CRespQueryContracts contracts;
+    contracts.code = 0;
+    contracts.list.resize(2);
+    OnWorker([&] {
+        m_hub->OnUserLogIn(&login);
+        m_hub->OnQueryContracts(&contracts);
+    });
+    EXPECT_EQ("login-token", Utf8(m_hub->GetLoginToken()));
+    EXPECT_EQ(3, m_hub->GetLoginLevel());
+    EXPECT_EQ(2u, m_hub->GetContractList().list.size());
+
+    contracts.code = -8888;
+    contracts.list.clear();
+    OnWorker([&] { m_hub->OnQueryContracts(&contracts); });
+    EXPECT_EQ(-8888, m_hub->GetContractList().code) << "the contract list is replaced by every answer";
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(119) == 2; }));
+}
