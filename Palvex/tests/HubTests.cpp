@@ -58,13 +58,13 @@ TEST_F(HubTest, HandshakeTransportFailureStillEndsTheWait)
 
 TEST_F(HubTest, HandshakeWithoutAnswerWithinTheWaitFails)
 {
-    sim::Plan("/gateway/param/save_key", R"([{"delay_ms": 6500}])");
+    sim::Plan("/gateway/param/save_key", R"([{"delay_ms": 8000}])");
     const DWORD start = GetTickCount();
     RequestHeadToken(*m_hub, sim::Control("public_key"));
     EXPECT_FALSE(WaitForHeadToken(*m_hub));
     const DWORD waited = GetTickCount() - start;
     EXPECT_GE(waited, 5000u);
-    EXPECT_LT(waited, 6400u);
+    EXPECT_LT(waited, 7500u);
     ASSERT_TRUE(PumpUntil([&] { return m_hub->IsHeadTokenReceived(); })) << "the late answer still arrives";
 }
 

@@ -1,5 +1,7 @@
 #include "QuoteFixture.h"
 
+#include "ScopedLock.h"
+
 #include <Dornik/ProxyInfo.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
@@ -107,9 +109,10 @@ std::vector<fwtest::Msg> QuoteTest::Received(UINT message) const
 CMerch* QuoteTest::FindMerch(const wchar_t* code, long marketId)
 {
     CMerch* merch = nullptr;
-    m_manager->GetLock().lock();
-    m_manager->GetMerchManager().FindMerch(code, marketId, merch);
-    m_manager->GetLock().unlock();
+    {
+        CScopedLock guard(m_manager->GetLock());
+        m_manager->GetMerchManager().FindMerch(code, marketId, merch);
+    }
     return merch;
 }
 

@@ -2,6 +2,8 @@
 // the merge rules on prices built by hand.
 #include "QuoteFixture.h"
 
+#include "ScopedLock.h"
+
 #include <Zephan/Market.h>
 #include <Zephan/MmiRealtimePrice.h>
 #include <share/XTimer.h>
@@ -100,7 +102,7 @@ TEST_F(QuoteTest, PricesMergeByTimeAndKind)
     m_manager->BuildMarketTree();
     CMerch* merch = nullptr;
     {
-        m_manager->GetLock().lock();
+        CScopedLock guard(m_manager->GetLock());
         CMarket* market = nullptr;
         m_manager->GetMerchManager().FindMarket(2001, market);
         CMerchInfo info;
@@ -109,7 +111,6 @@ TEST_F(QuoteTest, PricesMergeByTimeAndKind)
         market->AddMerch(info);
         int index = -1;
         market->FindMerch(L"CU2407", index, merch);
-        m_manager->GetLock().unlock();
     }
     ASSERT_NE(nullptr, merch);
 
@@ -147,10 +148,11 @@ TEST_F(QuoteTest, PricesMergeByTimeAndKind)
             delete detail;
         }
         m_recorder.Clear();
-        m_manager->GetLock().lock();
-        ASSERT_NE(nullptr, merch->m_pRealtimePrice);
-        EXPECT_FLOAT_EQ(c.expectedLatest, merch->m_pRealtimePrice->m_fPriceNew);
-        m_manager->GetLock().unlock();
+        {
+            CScopedLock guard(m_manager->GetLock());
+            ASSERT_NE(nullptr, merch->m_pRealtimePrice);
+            EXPECT_FLOAT_EQ(c.expectedLatest, merch->m_pRealtimePrice->m_fPriceNew);
+        }
     }
 
     CRealtimePrice unknown = Price(CRealtimePrice::KindFull, 400, 1.0f);

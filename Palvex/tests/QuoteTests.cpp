@@ -3,6 +3,8 @@
 // thread when the ready message comes.
 #include "QuoteFixture.h"
 
+#include "ScopedLock.h"
+
 #include <Dornik/ProxyInfo.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
@@ -28,19 +30,20 @@ struct T_MarketSeen
 std::vector<T_MarketSeen> Markets(CQuoteDataManager& manager)
 {
     std::vector<T_MarketSeen> seen;
-    manager.GetLock().lock();
-    CMerchManager& model = manager.GetMerchManager();
-    for (INT_PTR b = 0; b < model.m_aBreeds.GetSize(); ++b)
     {
-        for (INT_PTR m = 0; m < model.m_aBreeds[b]->m_aMarkets.GetSize(); ++m)
+        CScopedLock guard(manager.GetLock());
+        CMerchManager& model = manager.GetMerchManager();
+        for (INT_PTR b = 0; b < model.m_aBreeds.GetSize(); ++b)
         {
-            CMarket* market = model.m_aBreeds[b]->m_aMarkets[m];
-            seen.push_back({market->m_MarketInfo.m_nMarketId, market->m_MarketInfo.m_nSortKey,
-                            static_cast<const wchar_t*>(market->m_MarketInfo.m_strShowName),
-                            market->IsInitialized() != 0, static_cast<int>(market->m_aMerchs.GetSize())});
+            for (INT_PTR m = 0; m < model.m_aBreeds[b]->m_aMarkets.GetSize(); ++m)
+            {
+                CMarket* market = model.m_aBreeds[b]->m_aMarkets[m];
+                seen.push_back({market->m_MarketInfo.m_nMarketId, market->m_MarketInfo.m_nSortKey,
+                                static_cast<const wchar_t*>(market->m_MarketInfo.m_strShowName),
+                                market->IsInitialized() != 0, static_cast<int>(market->m_aMerchs.GetSize())});
+            }
         }
     }
-    manager.GetLock().unlock();
     return seen;
 }
 
@@ -169,11 +172,12 @@ TEST_F(QuoteTest, RealtimePricesAreMergedAndReported)
     EXPECT_EQ(reinterpret_cast<WPARAM>(aluminium), prices[1].wParam);
     EXPECT_EQ(0, prices[0].lParam);
 
-    m_manager->GetLock().lock();
-    ASSERT_NE(nullptr, copper->m_pRealtimePrice);
-    EXPECT_FLOAT_EQ(78480.0f, copper->m_pRealtimePrice->m_fPriceNew);
-    EXPECT_FLOAT_EQ(78310.0f, copper->m_pRealtimePrice->m_fPricePrevSettle);
-    m_manager->GetLock().unlock();
+    {
+        CScopedLock guard(m_manager->GetLock());
+        ASSERT_NE(nullptr, copper->m_pRealtimePrice);
+        EXPECT_FLOAT_EQ(78480.0f, copper->m_pRealtimePrice->m_fPriceNew);
+        EXPECT_FLOAT_EQ(78310.0f, copper->m_pRealtimePrice->m_fPricePrevSettle);
+    }
 }
 
 TEST_F(QuoteTest, PushesAreMergedAndReportedWithTheirFields)
@@ -198,10 +202,11 @@ TEST_F(QuoteTest, PushesAreMergedAndReportedWithTheirFields)
     EXPECT_EQ(2u, detail->masks[0] & 2u) << "the latest price came with the push";
     EXPECT_EQ(0, Count(WM_QUOTE_PRICE));
 
-    m_manager->GetLock().lock();
-    ASSERT_NE(nullptr, copper->m_pRealtimePrice) << "a partial first price starts a record of its own";
-    EXPECT_GT(copper->m_pRealtimePrice->m_fPriceNew, 0.0f);
-    m_manager->GetLock().unlock();
+    {
+        CScopedLock guard(m_manager->GetLock());
+        ASSERT_NE(nullptr, copper->m_pRealtimePrice) << "a partial first price starts a record of its own";
+        EXPECT_GT(copper->m_pRealtimePrice->m_fPriceNew, 0.0f);
+    }
 }
 
 TEST_F(QuoteTest, PushRegistrationListsAttendedThenTradeContracts)
@@ -240,7 +245,7 @@ TEST_F(QuoteTest, PushRegistrationListsAttendedThenTradeContracts)
         const int from = m_control.LogSize();
         m_manager->RegisterPushPrice();
         m_control.Command("PING");
-        const std::string line = m_control.WaitLog(from, c.items ? 5000 : 500, "wire=202");
+        const std::string line = m_control.WaitLog(from, c.items ? 5000 : 500, "wire=202 reqid");
         if (c.items == nullptr)
         {
             EXPECT_EQ("", line);
@@ -282,10 +287,11 @@ TEST_F(QuoteTest, ABusyUiThreadDoesNotBlockTheReadyMessage)
     int requests = 0;
     while (GetTickCount() - start < 3000)
     {
-        m_manager->GetLock().lock();
-        CMerch* merch = nullptr;
-        m_manager->GetMerchManager().FindMerch(L"CU2407", 2001, merch);
-        m_manager->GetLock().unlock();
+        {
+            CScopedLock guard(m_manager->GetLock());
+            CMerch* merch = nullptr;
+            m_manager->GetMerchManager().FindMerch(L"CU2407", 2001, merch);
+        }
         CMmiReqRealtimePrice request;
         request.m_nMarketId = 2001;
         request.m_strMerchCode = L"CU2407";
