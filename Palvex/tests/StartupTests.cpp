@@ -135,3 +135,55 @@ TEST_F(StartupTest, CloseLinksStopsTheQuoteSideAndLogsOutOnce)
     core.CloseLinks(*m_hub);
     EXPECT_EQ(1u, sim::LogOf("/monitor/user/logout").size());
 }
+
+namespace
+{
+
+// Runs Palvex.exe (beside the test binary) in the test's folder; its exit code, or -1 when it
+// still runs after timeoutMs (it is then ended).
+int RunProgram(DWORD timeoutMs, DWORD& elapsedMs)
+{
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring program = self;
+    program = program.substr(0, program.find_last_of(L"\\/") + 1) + L"Palvex.exe";
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    const DWORD start = GetTickCount();
+    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return -2;
+    int code = -1;
+    if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0)
+    {
+        DWORD exitCode = 0;
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        code = static_cast<int>(exitCode);
+    }
+    else
+    {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, 5000);
+    }
+    elapsedMs = GetTickCount() - start;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+}
+
+} // namespace
+
+TEST_F(StartupTest, TheProgramEndsWithoutAWindowWhenTheHandshakeIsNotAnswered)
+{
+    WriteConfig(R"(<Market id="2001"/>)");
+    sim::Plan("/gateway/param/save_key", R"([{"delay_ms": 9000}])");
+    DWORD elapsed = 0;
+    const int code = RunProgram(15000, elapsed);
+    EXPECT_NE(-1, code) << "the program did not end";
+    EXPECT_NE(-2, code) << "Palvex.exe did not start";
+    EXPECT_GE(elapsed, 5000u);
+    EXPECT_LT(elapsed, 9000u) << "it ended before the late answer";
+    EXPECT_EQ(1u, sim::LogOf("/gateway/param/save_key").size());
+    EXPECT_EQ(0u, sim::LogOf("/monitor/user/get_code").size()) << "start-up went no further";
+}
