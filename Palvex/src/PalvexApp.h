@@ -1,0 +1,33 @@
+#pragma once
+// CPalvexApp: the application object. It runs the start-up on the user-interface thread
+// (platform set-up, the quote side, the configuration files, the handshake, the first requests,
+// the login, the main frame) and undoes it in ExitInstance. Everything that needs no window
+// lives in CPalvexCore.
+#include "app/PalvexCore.h"
+
+#include <fw/App.h>
+#include <fw/Window.h>
+
+class CPalvexApp : public CWinApp, public CPalvexCore
+{
+public:
+    CPalvexApp();
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+protected:
+    // Where start-up opens its windows. The login runs modally and answers IDOK when the
+    // operator signed in; the frame becomes the main window.
+    virtual INT_PTR RunLoginDialog();
+    virtual CWnd* CreateMainFrame();
+
+private:
+    bool StartPlatform();
+
+    ULONG_PTR m_gdiplusToken = 0;
+    bool m_bGdiplusStarted = false;
+    bool m_bFrameCreated = false;
+};
+
+extern CPalvexApp theApp;

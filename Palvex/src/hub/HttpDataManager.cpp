@@ -1,0 +1,254 @@
+#include "hub/HttpDataManager.h"
+
+#include "ScopedLock.h"
+
+#include <fw/MessageBox.h>
+
+#include <algorithm>
+
+namespace
+{
+
+CString& DefaultServer()
+{
+    static CString s_url;
+    return s_url;
+}
+
+// The service's keys of the three rights, letter for letter as it spells them.
+const wchar_t* RightKey(int right)
+{
+    switch (right)
+    {
+    case CHttpDataManager::RightModifyHold:
+        return L"monitor:modify:hold";
+    case CHttpDataManager::RightOpenHold:
+        return L"monitor:open:hold";
+    case CHttpDataManager::RightCloseHold:
+        return L"monitor:colose:hold";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CHttpDataManager* CHttpDataManager::GetInstance()
+{
+    // Created on first use and never destroyed: the client's worker may call it until the
+    // process ends.
+    static CHttpDataManager* s_pInstance = [] {
+        CHttpDataManager* manager = new CHttpDataManager;
+        manager->Open(DefaultServer());
+        return manager;
+    }();
+    return s_pInstance;
+}
+
+void CHttpDataManager::SetDefaultServer(const CString& baseUrl)
+{
+    DefaultServer() = baseUrl;
+}
+
+CHttpDataManager::CHttpDataManager()
+    : m_hLogoutAnswered(CreateEventW(nullptr, TRUE, FALSE, nullptr))
+{
+}
+
+CHttpDataManager::~CHttpDataManager()
+{
+    Release();
+    if (m_hLogoutAnswered != nullptr)
+        CloseHandle(m_hLogoutAnswered);
+}
+
+bool CHttpDataManager::Open(const CString& baseUrl)
+{
+    CHttpReqClient* client = CreateHttpDataClient();
+    if (client == nullptr)
+        return false;
+    // The notifier is set before the first request can go out.
+    client->SetNotifyer(this);
+    client->SetServer(baseUrl);
+    CHttpReqClient* old = nullptr;
+    {
+        CScopedLock guard(m_lock);
+        old = m_pClient;
+        m_pClient = client;
+    }
+    if (old != nullptr)
+        old->Release();
+    return true;
+}
+
+void CHttpDataManager::Release()
+{
+    CHttpReqClient* client = nullptr;
+    {
+        CScopedLock guard(m_lock);
+        client = m_pClient;
+        m_pClient = nullptr;
+    }
+    // Outside the lock: releasing waits for the answer in hand, whose slot takes the lock.
+    if (client != nullptr)
+        client->Release();
+}
+
+void CHttpDataManager::AddListener(iHttpDataNotifyInterface* listener)
+{
+    if (listener == nullptr)
+        return;
+    CScopedLock guard(m_lock);
+    if (std::find(m_vecListener.begin(), m_vecListener.end(), listener) == m_vecListener.end())
+        m_vecListener.push_back(listener);
+}
+
+void CHttpDataManager::RemoveListener(iHttpDataNotifyInterface* listener)
+{
+    CScopedLock guard(m_lock);
+    auto found = std::find(m_vecListener.begin(), m_vecListener.end(), listener);
+    if (found != m_vecListener.end())
+        m_vecListener.erase(found);
+}
+
+bool CHttpDataManager::IsListening(iHttpDataNotifyInterface* listener) const
+{
+    CScopedLock guard(m_lock);
+    return std::find(m_vecListener.begin(), m_vecListener.end(), listener) != m_vecListener.end();
+}
+
+bool CHttpDataManager::SendWithToken(CReqDataBase* req)
+{
+    if (req == nullptr)
+        return false;
+    CScopedLock guard(m_lock);
+    if (m_pClient == nullptr)
+        return false;
+    req->m_headToken = m_strHeadToken;
+    req->m_key = m_strSessionKey;
+    // Queuing only copies the request; the worker never waits for this lock while sending.
+    return m_pClient->SendRequest(req) != 0;
+}
+
+bool CHttpDataManager::SendPeriodic(CReqDataBase* req)
+{
+    if (req == nullptr)
+        return false;
+    {
+        CScopedLock guard(m_lock);
+        if (m_pClient == nullptr || !m_setPeriodicWaiting.insert(req->m_reqType).second)
+            return false;
+    }
+    if (SendWithToken(req))
+        return true;
+    AnswerArrived(req->m_reqType);
+    return false;
+}
+
+void CHttpDataManager::AnswerArrived(int reqType)
+{
+    CScopedLock guard(m_lock);
+    m_setPeriodicWaiting.erase(reqType);
+}
+
+bool CHttpDataManager::LogoutAndRelease(DWORD waitMs)
+{
+    ResetEvent(m_hLogoutAnswered);
+    CReqUserLogOut logout;
+    logout.m_token = GetLoginToken();
+    bool answered = false;
+    if (SendWithToken(&logout))
+        answered = WaitForSingleObject(m_hLogoutAnswered, waitMs) == WAIT_OBJECT_0;
+    Release();
+    return answered;
+}
+
+void CHttpDataManager::SetSessionKey(const std::string& key)
+{
+    CScopedLock guard(m_lock);
+    m_strSessionKey = key;
+}
+
+std::string CHttpDataManager::GetSessionKey() const
+{
+    CScopedLock guard(m_lock);
+    return m_strSessionKey;
+}
+
+CString CHttpDataManager::GetHeadToken() const
+{
+    CScopedLock guard(m_lock);
+    return m_strHeadToken;
+}
+
+CString CHttpDataManager::GetLoginToken() const
+{
+    CScopedLock guard(m_lock);
+    return m_strLoginToken;
+}
+
+int CHttpDataManager::GetLoginLevel() const
+{
+    CScopedLock guard(m_lock);
+    return m_nLoginLevel;
+}
+
+CString CHttpDataManager::GetValidCode() const
+{
+    CScopedLock guard(m_lock);
+    return m_strValidCode;
+}
+
+CRespMarketData CHttpDataManager::GetMarketData() const
+{
+    CScopedLock guard(m_lock);
+    return m_respMarketData;
+}
+
+CRespUserRights CHttpDataManager::GetUserRights() const
+{
+    CScopedLock guard(m_lock);
+    return m_respUserRights;
+}
+
+CRespQueryContracts CHttpDataManager::GetContractList() const
+{
+    CScopedLock guard(m_lock);
+    return m_respContractList;
+}
+
+bool CHttpDataManager::HasRight(int right) const
+{
+    const wchar_t* key = RightKey(right);
+    if (key == nullptr)
+        return false;
+    const CRespUserRights rights = GetUserRights();
+    for (const T_UserRight& row : rights.rightList)
+    {
+        if (row.value == key)
+            return true;
+    }
+    return false;
+}
+
+void CHttpDataManager::SetFrameWnd(HWND hWnd)
+{
+    CScopedLock guard(m_lock);
+    m_hWndFrame = hWnd;
+}
+
+HWND CHttpDataManager::GetFrameWnd() const
+{
+    CScopedLock guard(m_lock);
+    return m_hWndFrame;
+}
+
+void CHttpDataManager::ShowBox(const T_Box& box)
+{
+    if (box.text.IsEmpty())
+        return;
+    const HWND owner = GetFrameWnd();
+    if (box.needsFrame && owner == nullptr)
+        return;
+    AfxShowMessageBox(owner, box.text, L"提示", MB_OK);
+}

@@ -1,0 +1,420 @@
+// The trading-answer hub: the handshake, listeners, boxes, rights, the market-data cache and the
+// periodic queries, against the simulated monitoring service.
+#include "HubFixture.h"
+
+#include "app/Handshake.h"
+
+#include <future>
+#include <thread>
+
+using namespace palvex_test;
+
+namespace
+{
+
+// Runs f on a thread of its own, as the client's worker would call the manager.
+void OnWorker(const std::function<void()>& f)
+{
+    std::thread worker(f);
+    worker.join();
+}
+
+// Whether another thread can take the manager's lock (through a reader) within a second.
+bool LockIsFree(CHttpDataManager& hub)
+{
+    auto reader = std::async(std::launch::async, [&] { return hub.GetHeadToken(); });
+    return reader.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+}
+
+} // namespace
+
+TEST_F(HubTest, HandshakeAnswerSetsTheFlagOnTheWorker)
+{
+    ASSERT_FALSE(m_hub->IsHeadTokenReceived());
+    // The test thread does not pump while it waits, as start-up does not.
+    ASSERT_TRUE(Handshake());
+    EXPECT_EQ(32u, m_hub->GetSessionKey().size());
+    EXPECT_EQ(0, m_listener.Count(101)) << "listeners hear it only on the user-interface thread";
+
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(101) == 1; }));
+    EXPECT_EQ(0, m_listener.Last(101)->code);
+    EXPECT_EQ(m_uiThread, m_listener.Last(101)->thread);
+
+    const Json::Value entry = sim::LogOf("/gateway/param/save_key")[0];
+    EXPECT_EQ(Json::Value(), entry["error"]) << "the service deciphered the session key";
+}
+
+TEST_F(HubTest, HandshakeTransportFailureStillEndsTheWait)
+{
+    m_hub.reset(new CHttpDataManager);
+    ASSERT_TRUE(m_hub->Open(L"http://127.0.0.1:1"));
+    m_hub->AddListener(&m_listener);
+    RequestHeadToken(*m_hub, sim::Control("public_key"));
+    ASSERT_TRUE(WaitForHeadToken(*m_hub, 600, 100)) << "a failed answer sets the flag too";
+    EXPECT_TRUE(m_hub->GetHeadToken().IsEmpty());
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(101) == 1; }));
+    EXPECT_EQ(-8888, m_listener.Last(101)->code);
+}
+
+TEST_F(HubTest, HandshakeWithoutAnswerWithinTheWaitFails)
+{
+    sim::Plan("/gateway/param/save_key", R"([{"delay_ms": 8000}])");
+    const DWORD start = GetTickCount();
+    RequestHeadToken(*m_hub, sim::Control("public_key"));
+    EXPECT_FALSE(WaitForHeadToken(*m_hub));
+    const DWORD waited = GetTickCount() - start;
+    EXPECT_GE(waited, 5000u);
+    EXPECT_LT(waited, 7500u);
+    ASSERT_TRUE(PumpUntil([&] { return m_hub->IsHeadTokenReceived(); })) << "the late answer still arrives";
+}
+
+TEST_F(HubTest, RefusedHandshakeLeavesTheTokenEmpty)
+{
+    RequestHeadToken(*m_hub, "not a key");
+    ASSERT_TRUE(WaitForHeadToken(*m_hub));
+    EXPECT_TRUE(m_hub->GetHeadToken().IsEmpty());
+}
+
+TEST_F(HubTest, ListenersAreCalledOncePerAnswerWhileRegistered)
+{
+    CRecordingListener second;
+    m_hub->AddListener(&second);
+    m_hub->AddListener(&m_listener);   // added twice: still called once
+    CRecordingListener stranger;
+    m_hub->RemoveListener(&stranger);  // never added: nothing changes
+
+    CRespRefreshToken answer;
+    answer.code = 0;
+    OnWorker([&] { m_hub->OnRefreshToken(&answer); });
+    ASSERT_TRUE(PumpUntil([&] { return second.Count(104) == 1; }));
+    EXPECT_EQ(1, m_listener.Count(104));
+    EXPECT_EQ(m_uiThread, second.Last(104)->thread);
+
+    m_hub->RemoveListener(&second);
+    OnWorker([&] { m_hub->OnRefreshToken(&answer); });
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(104) == 2; }));
+    EXPECT_EQ(1, second.Count(104)) << "a removed listener is not called";
+    EXPECT_EQ(0, stranger.Count(104));
+}
+
+TEST_F(HubTest, AListenerRemovedByAnEarlierOneIsNotCalled)
+{
+    CRecordingListener later;
+    m_hub->AddListener(&later);
+    m_listener.onHeard = [&](int) { m_hub->RemoveListener(&later); };
+    CRespUserLogOut answer;
+    OnWorker([&] { m_hub->OnUserLogOut(&answer); });
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(105) == 1; }));
+    EXPECT_EQ(0, later.Count(105));
+}
+
+TEST_F(HubTest, NoLockIsHeldWhileAListenerRuns)
+{
+    bool free = false;
+    m_listener.onHeard = [&](int) { free = LockIsFree(*m_hub); };
+    CRespQuerySubFund answer;
+    OnWorker([&] { m_hub->OnQuerySubFund(&answer); });
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(107) == 1; }));
+    EXPECT_TRUE(free);
+}
+
+TEST_F(HubTest, AnswersReachListenersOnTheUiThreadInRequestOrder)
+{
+    ASSERT_TRUE(Handshake());
+    ASSERT_TRUE(Login());
+    CReqQueryPrimaryFund funds;
+    funds.m_token = m_hub->GetLoginToken();
+    funds.m_currencyType = 0;
+    m_hub->SendWithToken(&funds);
+    CReqMarketData market;
+    market.m_marketIds = L"2001";
+    m_hub->SendWithToken(&market);
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(118) == 1; }));
+    std::vector<int> order;
+    for (const T_Heard& h : m_listener.heard)
+    {
+        order.push_back(h.type);
+        EXPECT_EQ(m_uiThread, h.thread) << h.type;
+    }
+    EXPECT_EQ((std::vector<int>{101, 100, 102, 106, 118}), order);
+    EXPECT_EQ(0, m_listener.Last(106)->code);
+}
+
+namespace
+{
+
+struct BoxCase
+{
+    const char* label;
+    bool frame;
+    int type;           // 104, 113, 116 or 117
+    int code;
+    const char* box;    // null: no box
+};
+
+} // namespace
+
+TEST_F(HubTest, BoxesAreShownOnTheUiThreadBeforeTheListeners)
+{
+    const BoxCase cases[] = {
+        {"connection lost, no frame", false, 104, -9999, "监控端与服务器连接中断，请关闭程序，重新登陆！"},
+        {"connection lost, frame", true, 104, -9999, "监控端与服务器连接中断，请关闭程序，重新登陆！"},
+        {"token refreshed", true, 104, 0, nullptr},
+        {"order failed, no frame", false, 113, 7, nullptr},
+        {"order failed", true, 113, 7, "the service's text"},
+        {"order placed", true, 113, 0, nullptr},
+        {"close failed", true, 116, 7, "the service's text"},
+        {"closed", true, 116, 0, "平仓成功!"},
+        {"close failed, no frame", false, 116, 7, nullptr},
+        {"cancel failed", true, 117, 7, "the service's text"},
+        {"cancelled", true, 117, 0, nullptr},
+    };
+    const HWND frame = CreateWindowW(L"STATIC", L"frame", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    bool lockFree = true;
+    s_onBox = [&] { lockFree = lockFree && LockIsFree(*m_hub); };
+    for (const BoxCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        s_boxes.clear();
+        m_listener.heard.clear();
+        size_t boxesWhenHeard = 99;
+        m_listener.onHeard = [&](int) { boxesWhenHeard = s_boxes.size(); };
+        m_hub->SetFrameWnd(c.frame ? frame : nullptr);
+        OnWorker([&] {
+            const CString text = L"the service's text";
+            if (c.type == 104)
+            {
+                CRespRefreshToken r;
+                r.code = c.code;
+                m_hub->OnRefreshToken(&r);
+            }
+            else if (c.type == 113)
+            {
+                CRespBuySellTrade r;
+                r.code = c.code;
+                r.message = text;
+                m_hub->OnBuySellTrade(&r);
+            }
+            else if (c.type == 116)
+            {
+                CRespCloseOrder r;
+                r.code = c.code;
+                r.message = text;
+                m_hub->OnCloseOrder(&r);
+            }
+            else
+            {
+                CRespCancelOrder r;
+                r.code = c.code;
+                r.message = text;
+                m_hub->OnCancelOrder(&r);
+            }
+        });
+        ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(c.type) == 1; })) << "the listeners hear every answer";
+        if (c.box == nullptr)
+        {
+            EXPECT_TRUE(s_boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, s_boxes.size());
+        EXPECT_EQ(c.box, s_boxes[0].text);
+        EXPECT_EQ("提示", s_boxes[0].caption);
+        EXPECT_EQ(c.frame ? frame : nullptr, s_boxes[0].owner);
+        EXPECT_EQ(m_uiThread, s_boxes[0].thread);
+        EXPECT_EQ(1u, boxesWhenHeard) << "the box comes before the listeners";
+    }
+    EXPECT_TRUE(lockFree) << "no lock is held while a box is shown";
+    DestroyWindow(frame);
+}
+
+TEST_F(HubTest, ConnectionLostBoxWithoutAnyListener)
+{
+    m_hub->RemoveListener(&m_listener);
+    CRespRefreshToken r;
+    r.code = -9999;
+    OnWorker([&] { m_hub->OnRefreshToken(&r); });
+    ASSERT_TRUE(PumpUntil([&] { return !s_boxes.empty(); }));
+    EXPECT_EQ("监控端与服务器连接中断，请关闭程序，重新登陆！", s_boxes[0].text);
+}
+
+TEST_F(HubTest, RightsComeFromTheCachedRightsAnswer)
+{
+    struct Case
+    {
+        const char* label;
+        std::vector<const wchar_t*> values;   // empty with answered=false: no answer yet
+        bool answered;
+        bool expected[4];                     // rights 0 to 3
+    };
+    const Case cases[] = {
+        {"no answer yet", {}, false, {false, false, false, false}},
+        {"opening only", {L"monitor:open:hold"}, true, {false, true, false, false}},
+        {"letter case differs", {L"Monitor:Open:Hold"}, true, {false, false, false, false}},
+        {"all three", {L"monitor:modify:hold", L"monitor:open:hold", L"monitor:colose:hold"}, true, {true, true, true, false}},
+        {"the corrected spelling is not the service's key", {L"monitor:close:hold"}, true, {false, false, false, false}},
+        {"empty list", {}, true, {false, false, false, false}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        m_hub.reset(new CHttpDataManager);
+        if (c.answered)
+        {
+            CRespUserRights rights;
+            rights.code = 0;
+            for (const wchar_t* value : c.values)
+            {
+                T_UserRight row;
+                row.value = value;
+                rights.rightList.push_back(row);
+            }
+            OnWorker([&] { m_hub->OnUserRights(&rights); });
+        }
+        for (int right = 0; right < 4; ++right)
+            EXPECT_EQ(c.expected[right], m_hub->HasRight(right)) << "right " << right;
+        EXPECT_FALSE(m_hub->HasRight(-1));
+    }
+}
+
+TEST_F(HubTest, RightsOfALoggedInOperator)
+{
+    ASSERT_TRUE(Handshake());
+    ASSERT_TRUE(Login());
+    CReqUserRights rights;
+    rights.m_token = m_hub->GetLoginToken();
+    m_hub->SendWithToken(&rights);
+    CReqMarketData after;   // its answer comes after the rights answer
+    m_hub->SendWithToken(&after);
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(118) == 1; }));
+    EXPECT_TRUE(m_hub->HasRight(CHttpDataManager::RightModifyHold));
+    EXPECT_TRUE(m_hub->HasRight(CHttpDataManager::RightOpenHold));
+    EXPECT_TRUE(m_hub->HasRight(CHttpDataManager::RightCloseHold));
+}
+
+TEST_F(HubTest, AFailedMarketDataAnswerKeepsTheCachedRows)
+{
+    ASSERT_TRUE(Handshake());
+    CReqMarketData request;
+    request.m_marketIds = L"2001,2002";
+    m_hub->SendWithToken(&request);
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(118) == 1; }));
+    const CRespMarketData first = m_hub->GetMarketData();
+    ASSERT_EQ(0, first.code);
+    ASSERT_FALSE(first.list.empty());
+
+    struct Case
+    {
+        const char* label;
+        const char* steps;
+        int code;
+    };
+    const Case cases[] = {
+        {"transport failure", R"([{"do": "refuse"}, {"do": "refuse"}, {"do": "refuse"}])", -8888},
+        {"refused by the service", R"([{"answer": {"code": 5, "message": "busy"}}])", 5},
+        {"not parsed", R"([{"do": "non_json"}])", -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const int before = m_listener.Count(118);
+        sim::Plan("/monitor/trade/query_market_data", c.steps);
+        m_hub->SendWithToken(&request);
+        ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(118) == before + 1; }));
+        EXPECT_EQ(c.code, m_listener.Last(118)->code) << "the listeners hear the failure";
+        const CRespMarketData kept = m_hub->GetMarketData();
+        EXPECT_EQ(0, kept.code);
+        EXPECT_EQ(first.list.size(), kept.list.size());
+    }
+}
+
+TEST_F(HubTest, APeriodicQueryIsNotQueuedWhileThePreviousWaits)
+{
+    ASSERT_TRUE(Handshake());
+    ASSERT_TRUE(Login());
+    sim::Plan("/monitor/user/query_primary_funds", R"([{"delay_ms": 1500}])");
+    CReqQueryPrimaryFund primary;
+    primary.m_token = m_hub->GetLoginToken();
+    primary.m_currencyType = 0;
+    CReqQuerySubFund sub;
+    sub.m_token = m_hub->GetLoginToken();
+    sub.m_currencyType = 0;
+    sub.m_accountId = 1;
+
+    EXPECT_TRUE(m_hub->SendPeriodic(&primary));
+    EXPECT_FALSE(m_hub->SendPeriodic(&primary)) << "the first is still waiting";
+    EXPECT_FALSE(m_hub->SendPeriodic(&primary));
+    EXPECT_TRUE(m_hub->SendPeriodic(&sub)) << "another kind goes out";
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(106) == 1 && m_listener.Count(107) == 1; }));
+    EXPECT_TRUE(m_hub->SendPeriodic(&primary)) << "answered: the next one may go";
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(106) == 2; }));
+    EXPECT_EQ(2u, sim::LogOf("/monitor/user/query_primary_funds").size());
+
+    // A transport failure is an answer too: the query goes out again afterwards.
+    sim::Plan("/monitor/user/query_primary_funds", R"([{"do": "refuse"}, {"do": "refuse"}, {"do": "refuse"}])");
+    EXPECT_TRUE(m_hub->SendPeriodic(&primary));
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(106) == 3; }));
+    EXPECT_EQ(-8888, m_listener.Last(106)->code);
+    EXPECT_TRUE(m_hub->SendPeriodic(&primary));
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(106) == 4; }));
+}
+
+TEST_F(HubTest, RequestsCarryTheTokensAndTheSessionKey)
+{
+    ASSERT_TRUE(Handshake());
+    ASSERT_TRUE(Login());
+    CReqQueryPrimaryFund funds;
+    funds.m_token = m_hub->GetLoginToken();
+    m_hub->SendWithToken(&funds);
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(106) == 1; }));
+    EXPECT_EQ(0, m_listener.Last(106)->code) << m_listener.Last(106)->message;
+    const Json::Value entry = sim::LogOf("/monitor/user/query_primary_funds")[0];
+    EXPECT_EQ(Utf8(m_hub->GetHeadToken()), sim::Header(entry, "eToken"));
+}
+
+TEST_F(HubTest, NothingIsSentWithoutAClient)
+{
+    CHttpDataManager closed;
+    CReqRefreshToken refresh;
+    EXPECT_FALSE(closed.SendWithToken(&refresh));
+    EXPECT_FALSE(closed.SendPeriodic(&refresh));
+}
+
+TEST_F(HubTest, NullAnswersOfTheCachingSlotsAreDropped)
+{
+    OnWorker([&] {
+        m_hub->OnGetValidCode(nullptr);
+        m_hub->OnHeadToken(nullptr);
+        m_hub->OnUserLogIn(nullptr);
+        m_hub->OnUserRights(nullptr);
+        m_hub->OnQueryContracts(nullptr);
+        m_hub->OnQuerySubFund(nullptr);   // other slots hand a null answer on
+    });
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(107) == 1; }));
+    EXPECT_EQ(1u, m_listener.heard.size());
+    EXPECT_EQ(-2, m_listener.Last(107)->code);
+    EXPECT_FALSE(m_hub->IsHeadTokenReceived());
+}
+
+TEST_F(HubTest, LoginAndContractAnswersAreCached)
+{
+    CRespUserLogIn login;
+    login.code = 0;
+    login.token = L"login-token";
+    login.level = 3;
+    CRespQueryContracts contracts;
+    contracts.code = 0;
+    contracts.list.resize(2);
+    OnWorker([&] {
+        m_hub->OnUserLogIn(&login);
+        m_hub->OnQueryContracts(&contracts);
+    });
+    EXPECT_EQ("login-token", Utf8(m_hub->GetLoginToken()));
+    EXPECT_EQ(3, m_hub->GetLoginLevel());
+    EXPECT_EQ(2u, m_hub->GetContractList().list.size());
+
+    contracts.code = -8888;
+    contracts.list.clear();
+    OnWorker([&] { m_hub->OnQueryContracts(&contracts); });
+    EXPECT_EQ(-8888, m_hub->GetContractList().code) << "the contract list is replaced by every answer";
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(119) == 2; }));
+}

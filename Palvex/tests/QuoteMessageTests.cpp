@@ -1,0 +1,163 @@
+// The quote messages as a user-interface window receives them, posted from other threads, and
+// the merge rules on prices built by hand.
+#include "QuoteFixture.h"
+
+#include "ScopedLock.h"
+
+#include <Zephan/Market.h>
+#include <Zephan/MmiRealtimePrice.h>
+#include <share/XTimer.h>
+
+#include <cstring>
+#include <thread>
+
+using namespace palvex_test;
+
+namespace
+{
+
+// Posts the three messages from the multimedia-timer thread, once.
+class CPostingTimer : public CXTimerAgent
+{
+public:
+    explicit CPostingTimer(HWND target) : m_target(target) {}
+    ~CPostingTimer() override { StopTimer(1); }
+    void OnXTimer(long id) override
+    {
+        if (InterlockedExchange(&m_done, 1) != 0)
+            return;
+        m_thread = GetCurrentThreadId();
+        T_PushDetail* detail = new T_PushDetail();
+        detail->masks[0] = 2;
+        PostMessageW(m_target, WM_QUOTE_READY, 0, 0);
+        PostMessageW(m_target, WM_QUOTE_PRICE, 7, 0);
+        if (!PostMessageW(m_target, WM_QUOTE_DETAIL, 8, reinterpret_cast<LPARAM>(detail)))
+            delete detail;
+    }
+    volatile LONG m_done = 0;
+    DWORD m_thread = 0;
+
+private:
+    HWND m_target;
+};
+
+} // namespace
+
+TEST_F(QuoteTest, TheThreeMessagesArriveFromTheTimerThread)
+{
+    CPostingTimer timer(m_hWnd);
+    timer.StartTimer(1, 20);
+    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_DETAIL) == 1; }));
+    timer.StopTimer(1);
+    EXPECT_NE(m_uiThread, timer.m_thread);
+    ASSERT_EQ(1, Count(WM_QUOTE_READY));
+    ASSERT_EQ(1, Count(WM_QUOTE_PRICE));
+    EXPECT_EQ(7u, Received(WM_QUOTE_PRICE)[0].wParam);
+    const fwtest::Msg detail = Received(WM_QUOTE_DETAIL)[0];
+    EXPECT_EQ(8u, detail.wParam);
+    EXPECT_EQ(2u, reinterpret_cast<const T_PushDetail*>(detail.lParam)->masks[0]);
+}
+
+TEST_F(QuoteTest, TheThreeMessagesArriveFromTheSocketThread)
+{
+    // Ready (sent), price and push (posted) all come from the quote connection's thread.
+    MakeManager(true);
+    ASSERT_TRUE(LoadAll());
+    CArray<CMerch*> trade;
+    trade.Add(FindMerch(L"AU2408", 2001));
+    m_manager->SetTradeMerchs(trade);
+    m_manager->RegisterPushPrice();
+    CMmiReqRealtimePrice request;
+    request.m_nMarketId = 2001;
+    request.m_strMerchCode = L"AU2408";
+    m_manager->GetPluginManager()->SendReq(&request, -1);
+    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_PRICE) == 1; }));
+    const int from = m_control.LogSize();
+    m_control.Command("PUSH");
+    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_DETAIL) == 1; })) << m_control.WaitLog(from, 100, "SEND");
+    EXPECT_EQ(1, Count(WM_QUOTE_READY));
+}
+
+namespace
+{
+
+// A price of CU2407 in market 2001 at a time, with the latest price and its presence bit.
+CRealtimePrice Price(int kind, __int64 seconds, float latest)
+{
+    CRealtimePrice price;
+    price.m_nUpdateKind = kind;
+    price.m_nMarketId = 2001;
+    price.m_strMerchCode = L"CU2407";
+    price.m_TimeCurrent = CMsTime(CGmtTime(seconds));
+    price.m_fPriceNew = latest;
+    price.m_auFieldMask[0] = 2;
+    return price;
+}
+
+} // namespace
+
+TEST_F(QuoteTest, PricesMergeByTimeAndKind)
+{
+    MakeManager(false);
+    m_manager->BuildMarketTree();
+    CMerch* merch = nullptr;
+    {
+        CScopedLock guard(m_manager->GetLock());
+        CMarket* market = nullptr;
+        m_manager->GetMerchManager().FindMarket(2001, market);
+        CMerchInfo info;
+        info.m_nMarketId = 2001;
+        info.m_strMerchCode = L"CU2407";
+        market->AddMerch(info);
+        int index = -1;
+        market->FindMerch(L"CU2407", index, merch);
+    }
+    ASSERT_NE(nullptr, merch);
+
+    struct Case
+    {
+        const char* label;
+        int kind;
+        __int64 seconds;
+        float latest;
+        bool push;
+        float expectedLatest;
+    };
+    const Case cases[] = {
+        {"a partial first price starts from an empty record", CRealtimePrice::KindPartial, 100, 10.0f, true, 10.0f},
+        {"a full record replaces", CRealtimePrice::KindFull, 200, 20.0f, false, 20.0f},
+        {"the same time counts as newer", CRealtimePrice::KindFull, 200, 21.0f, false, 21.0f},
+        {"an earlier price is not merged", CRealtimePrice::KindFull, 150, 15.0f, false, 21.0f},
+        {"an earlier push is not merged", CRealtimePrice::KindPartial, 150, 15.0f, true, 21.0f},
+        {"a later partial record merges its fields", CRealtimePrice::KindPartial, 300, 30.0f, true, 30.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        m_recorder.Clear();
+        CRealtimePrice price = Price(c.kind, c.seconds, c.latest);
+        std::thread socket([&] { m_manager->MergePrice(&price, c.push); });
+        socket.join();
+        const UINT expected = c.push ? WM_QUOTE_DETAIL : WM_QUOTE_PRICE;
+        ASSERT_TRUE(PumpUntil([&] { return Count(expected) == 1; })) << "reported also when not merged";
+        EXPECT_EQ(reinterpret_cast<WPARAM>(merch), Received(expected)[0].wParam);
+        if (c.push)
+        {
+            const T_PushDetail* detail = reinterpret_cast<const T_PushDetail*>(Received(expected)[0].lParam);
+            EXPECT_EQ(2u, detail->masks[0]);
+            delete detail;
+        }
+        m_recorder.Clear();
+        {
+            CScopedLock guard(m_manager->GetLock());
+            ASSERT_NE(nullptr, merch->m_pRealtimePrice);
+            EXPECT_FLOAT_EQ(c.expectedLatest, merch->m_pRealtimePrice->m_fPriceNew);
+        }
+    }
+
+    CRealtimePrice unknown = Price(CRealtimePrice::KindFull, 400, 1.0f);
+    unknown.m_strMerchCode = L"XX9999";
+    m_manager->MergePrice(&unknown, false);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(0, Count(WM_QUOTE_PRICE)) << "a contract the model does not hold is dropped";
+}
