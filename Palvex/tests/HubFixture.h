@@ -3,6 +3,7 @@
 // plays the user-interface thread and pumps its messages), a listener that records what reaches
 // it and on which thread, and the message boxes recorded through the framework's box hook.
 #include "SimPeer.h"
+#include <fwtest/Text.h>
 
 #include "hub/HttpDataManager.h"
 
@@ -16,7 +17,7 @@
 namespace palvex_test
 {
 
-using orvane_test::Utf8;
+using fwtest::Utf8;
 
 // One listener call.
 struct T_Heard

@@ -1,6 +1,7 @@
 #include "QuoteFixture.h"
 
-#include "ScopedLock.h"
+#include <share/Locks.h>
+#include <mutex>
 
 #include <Dornik/ProxyInfo.h>
 #include <Zephan/Breed.h>
@@ -110,7 +111,7 @@ CMerch* QuoteTest::FindMerch(const wchar_t* code, long marketId)
 {
     CMerch* merch = nullptr;
     {
-        CScopedLock guard(m_manager->GetLock());
+        std::lock_guard<LockSingle> guard(m_manager->GetLock());
         m_manager->GetMerchManager().FindMerch(code, marketId, merch);
     }
     return merch;

@@ -2,7 +2,8 @@
 // the merge rules on prices built by hand.
 #include "QuoteFixture.h"
 
-#include "ScopedLock.h"
+#include <share/Locks.h>
+#include <mutex>
 
 #include <Zephan/Market.h>
 #include <Zephan/MmiRealtimePrice.h>
@@ -102,7 +103,7 @@ TEST_F(QuoteTest, PricesMergeByTimeAndKind)
     m_manager->BuildMarketTree();
     CMerch* merch = nullptr;
     {
-        CScopedLock guard(m_manager->GetLock());
+        std::lock_guard<LockSingle> guard(m_manager->GetLock());
         CMarket* market = nullptr;
         m_manager->GetMerchManager().FindMarket(2001, market);
         CMerchInfo info;
@@ -149,7 +150,7 @@ TEST_F(QuoteTest, PricesMergeByTimeAndKind)
         }
         m_recorder.Clear();
         {
-            CScopedLock guard(m_manager->GetLock());
+            std::lock_guard<LockSingle> guard(m_manager->GetLock());
             ASSERT_NE(nullptr, merch->m_pRealtimePrice);
             EXPECT_FLOAT_EQ(c.expectedLatest, merch->m_pRealtimePrice->m_fPriceNew);
         }

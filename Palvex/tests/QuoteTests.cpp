@@ -3,7 +3,8 @@
 // thread when the ready message comes.
 #include "QuoteFixture.h"
 
-#include "ScopedLock.h"
+#include <share/Locks.h>
+#include <mutex>
 
 #include <Dornik/ProxyInfo.h>
 #include <Zephan/Breed.h>
@@ -31,7 +32,7 @@ std::vector<T_MarketSeen> Markets(CQuoteDataManager& manager)
 {
     std::vector<T_MarketSeen> seen;
     {
-        CScopedLock guard(manager.GetLock());
+        std::lock_guard<LockSingle> guard(manager.GetLock());
         CMerchManager& model = manager.GetMerchManager();
         for (INT_PTR b = 0; b < model.m_aBreeds.GetSize(); ++b)
         {
@@ -173,7 +174,7 @@ TEST_F(QuoteTest, RealtimePricesAreMergedAndReported)
     EXPECT_EQ(0, prices[0].lParam);
 
     {
-        CScopedLock guard(m_manager->GetLock());
+        std::lock_guard<LockSingle> guard(m_manager->GetLock());
         ASSERT_NE(nullptr, copper->m_pRealtimePrice);
         EXPECT_FLOAT_EQ(78480.0f, copper->m_pRealtimePrice->m_fPriceNew);
         EXPECT_FLOAT_EQ(78310.0f, copper->m_pRealtimePrice->m_fPricePrevSettle);
@@ -203,7 +204,7 @@ TEST_F(QuoteTest, PushesAreMergedAndReportedWithTheirFields)
     EXPECT_EQ(0, Count(WM_QUOTE_PRICE));
 
     {
-        CScopedLock guard(m_manager->GetLock());
+        std::lock_guard<LockSingle> guard(m_manager->GetLock());
         ASSERT_NE(nullptr, copper->m_pRealtimePrice) << "a partial first price starts a record of its own";
         EXPECT_GT(copper->m_pRealtimePrice->m_fPriceNew, 0.0f);
     }
@@ -288,7 +289,7 @@ TEST_F(QuoteTest, ABusyUiThreadDoesNotBlockTheReadyMessage)
     while (GetTickCount() - start < 3000)
     {
         {
-            CScopedLock guard(m_manager->GetLock());
+            std::lock_guard<LockSingle> guard(m_manager->GetLock());
             CMerch* merch = nullptr;
             m_manager->GetMerchManager().FindMerch(L"CU2407", 2001, merch);
         }

@@ -1,6 +1,7 @@
 #include "app/ViewList.h"
 
-#include "ScopedLock.h"
+#include <share/Locks.h>
+#include <mutex>
 
 #include <algorithm>
 
@@ -8,14 +9,14 @@ void CViewList::Add(IViewListEntry* view)
 {
     if (view == nullptr)
         return;
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
         m_views.push_back(view);
 }
 
 void CViewList::Remove(IViewListEntry* view)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     auto found = std::find(m_views.rbegin(), m_views.rend(), view);
     if (found != m_views.rend())
         m_views.erase(std::next(found).base());
@@ -23,7 +24,7 @@ void CViewList::Remove(IViewListEntry* view)
 
 IViewListEntry* CViewList::FindFirst(int viewType) const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     for (IViewListEntry* view : m_views)
     {
         if (view != nullptr && view->GetViewType() == viewType)
@@ -34,7 +35,7 @@ IViewListEntry* CViewList::FindFirst(int viewType) const
 
 void CViewList::ForEach(const std::function<void(IViewListEntry*)>& visit) const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     for (IViewListEntry* view : m_views)
     {
         if (view != nullptr)
@@ -44,6 +45,6 @@ void CViewList::ForEach(const std::function<void(IViewListEntry*)>& visit) const
 
 int CViewList::GetCount() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return static_cast<int>(m_views.size());
 }

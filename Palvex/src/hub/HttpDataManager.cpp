@@ -1,6 +1,7 @@
 #include "hub/HttpDataManager.h"
 
-#include "ScopedLock.h"
+#include <share/Locks.h>
+#include <mutex>
 
 #include <fw/MessageBox.h>
 
@@ -72,7 +73,7 @@ bool CHttpDataManager::Open(const CString& baseUrl)
     client->SetServer(baseUrl);
     CHttpReqClient* old = nullptr;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         old = m_pClient;
         m_pClient = client;
     }
@@ -85,7 +86,7 @@ void CHttpDataManager::Release()
 {
     CHttpReqClient* client = nullptr;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         client = m_pClient;
         m_pClient = nullptr;
     }
@@ -98,14 +99,14 @@ void CHttpDataManager::AddListener(iHttpDataNotifyInterface* listener)
 {
     if (listener == nullptr)
         return;
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     if (std::find(m_vecListener.begin(), m_vecListener.end(), listener) == m_vecListener.end())
         m_vecListener.push_back(listener);
 }
 
 void CHttpDataManager::RemoveListener(iHttpDataNotifyInterface* listener)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     auto found = std::find(m_vecListener.begin(), m_vecListener.end(), listener);
     if (found != m_vecListener.end())
         m_vecListener.erase(found);
@@ -113,7 +114,7 @@ void CHttpDataManager::RemoveListener(iHttpDataNotifyInterface* listener)
 
 bool CHttpDataManager::IsListening(iHttpDataNotifyInterface* listener) const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return std::find(m_vecListener.begin(), m_vecListener.end(), listener) != m_vecListener.end();
 }
 
@@ -121,7 +122,7 @@ bool CHttpDataManager::SendWithToken(CReqDataBase* req)
 {
     if (req == nullptr)
         return false;
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     if (m_pClient == nullptr)
         return false;
     req->m_headToken = m_strHeadToken;
@@ -135,7 +136,7 @@ bool CHttpDataManager::SendPeriodic(CReqDataBase* req)
     if (req == nullptr)
         return false;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         if (m_pClient == nullptr || !m_setPeriodicWaiting.insert(req->m_reqType).second)
             return false;
     }
@@ -147,7 +148,7 @@ bool CHttpDataManager::SendPeriodic(CReqDataBase* req)
 
 void CHttpDataManager::AnswerArrived(int reqType)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_setPeriodicWaiting.erase(reqType);
 }
 
@@ -165,55 +166,55 @@ bool CHttpDataManager::LogoutAndRelease(DWORD waitMs)
 
 void CHttpDataManager::SetSessionKey(const std::string& key)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_strSessionKey = key;
 }
 
 std::string CHttpDataManager::GetSessionKey() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_strSessionKey;
 }
 
 CString CHttpDataManager::GetHeadToken() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_strHeadToken;
 }
 
 CString CHttpDataManager::GetLoginToken() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_strLoginToken;
 }
 
 int CHttpDataManager::GetLoginLevel() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_nLoginLevel;
 }
 
 CString CHttpDataManager::GetValidCode() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_strValidCode;
 }
 
 CRespMarketData CHttpDataManager::GetMarketData() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_respMarketData;
 }
 
 CRespUserRights CHttpDataManager::GetUserRights() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_respUserRights;
 }
 
 CRespQueryContracts CHttpDataManager::GetContractList() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_respContractList;
 }
 
@@ -233,13 +234,13 @@ bool CHttpDataManager::HasRight(int right) const
 
 void CHttpDataManager::SetFrameWnd(HWND hWnd)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_hWndFrame = hWnd;
 }
 
 HWND CHttpDataManager::GetFrameWnd() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_hWndFrame;
 }
 

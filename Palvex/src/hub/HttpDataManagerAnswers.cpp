@@ -2,7 +2,8 @@
 // thread, then forwards a copy of the answer to the user-interface thread.
 #include "hub/HttpDataManager.h"
 
-#include "ScopedLock.h"
+#include <share/Locks.h>
+#include <mutex>
 
 namespace
 {
@@ -29,7 +30,7 @@ void CHttpDataManager::Deliver(TResp* resp, void (iHttpDataNotifyInterface::*slo
     ShowBox(box);
     std::vector<iHttpDataNotifyInterface*> listeners;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         listeners = m_vecListener;
     }
     for (iHttpDataNotifyInterface* listener : listeners)
@@ -46,7 +47,7 @@ void CHttpDataManager::OnGetValidCode(CRespGetValidCode* resp)
     if (resp == nullptr)
         return;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         m_strValidCode = resp->result;
     }
     Forward(resp, &iHttpDataNotifyInterface::OnGetValidCode);
@@ -58,7 +59,7 @@ void CHttpDataManager::OnHeadToken(CRespHeadToken* resp)
     if (resp == nullptr)
         return;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         m_strHeadToken = resp->result;
     }
     // Set here on the worker: start-up waits for it without pumping messages.
@@ -72,7 +73,7 @@ void CHttpDataManager::OnUserLogIn(CRespUserLogIn* resp)
     if (resp == nullptr)
         return;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         m_strLoginToken = resp->token;
         m_nLoginLevel = resp->level;
     }
@@ -84,7 +85,7 @@ void CHttpDataManager::OnUserRights(CRespUserRights* resp)
     AnswerArrived(103);
     if (resp == nullptr)
         return;
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_respUserRights = *resp;
 }
 
@@ -195,7 +196,7 @@ void CHttpDataManager::OnMarketData(CRespMarketData* resp)
     // would otherwise empty the price ticks and multipliers every window relies on.
     if (resp != nullptr && resp->code == 0)
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         m_respMarketData = *resp;
     }
     Forward(resp, &iHttpDataNotifyInterface::OnMarketData);
@@ -207,7 +208,7 @@ void CHttpDataManager::OnQueryContracts(CRespQueryContracts* resp)
     if (resp == nullptr)
         return;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         m_respContractList = *resp;
     }
     Forward(resp, &iHttpDataNotifyInterface::OnQueryContracts);

@@ -1,7 +1,8 @@
 #include "quote/QuoteDataManager.h"
 
 #include "PalvexMessages.h"
-#include "ScopedLock.h"
+#include <share/Locks.h>
+#include <mutex>
 
 #include <Zephan/MmiAuth.h>
 #include <Zephan/MmiRealtimePrice.h>
@@ -48,51 +49,51 @@ void CQuoteDataManager::SetPluginManager(CAbsQuotePluginManager* pluginManager)
 
 void CQuoteDataManager::SetMarketConfig(const std::vector<T_MarketConfig>& markets)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_vecMarketConfig = markets;
 }
 
 void CQuoteDataManager::SetQuoteLogin(const CString& user, const CString& password)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_quoteLogin.m_strUser = user;
     m_quoteLogin.m_strPassword = password;
 }
 
 void CQuoteDataManager::SetQuoteServer(const CString& host, int port)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_strQuoteHost = host;
     m_nQuotePort = port;
 }
 
 void CQuoteDataManager::SetLoginWnd(HWND hWnd)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_hWndLogin = hWnd;
 }
 
 void CQuoteDataManager::SetFrameWnd(HWND hWnd)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_hWndFrame = hWnd;
 }
 
 int CQuoteDataManager::GetState() const
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     return m_nState;
 }
 
 void CQuoteDataManager::SetTradeMerchs(const CArray<CMerch*>& merchs)
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     m_arrTradeMerch.Copy(merchs);
 }
 
 void CQuoteDataManager::BuildMarketTree()
 {
-    CScopedLock guard(m_lock);
+    std::lock_guard<LockSingle> guard(m_lock);
     int index = -1;
     CBreed* breed = nullptr;
     if (!m_merchManager.FindBreed(FuturesBreedId, index, breed))
@@ -128,7 +129,7 @@ void CQuoteDataManager::Connect(CProxyInfo* proxy)
     _ServerInfo server;
     CString user, password;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         wcsncpy(server.m_szHost, m_strQuoteHost, 63);
         server.m_szHost[63] = 0;
         server.m_nPort = m_nQuotePort;
@@ -148,7 +149,7 @@ void CQuoteDataManager::OnServerConnected(int serverId)
 {
     CMmiReqAuth auth;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         auth.m_strUser = m_quoteLogin.m_strUser;
         auth.m_strPassword = m_quoteLogin.m_strPassword;
     }
@@ -178,7 +179,7 @@ void CQuoteDataManager::RequestMarketInfo()
 {
     T_Outbox outbox;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         CollectBatch(outbox);
     }
     Flush(outbox);
@@ -188,7 +189,7 @@ void CQuoteDataManager::OnMarketLoaded(CMarket* market)
 {
     T_Outbox outbox;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         MarketLoaded(market, outbox);
     }
     Flush(outbox);
@@ -201,7 +202,7 @@ void CQuoteDataManager::RegisterPushPrice()
     {
         // The view list's lock comes first, then this manager's (which guards the arrays).
         m_pViews->ForEach([&](IViewListEntry* view) {
-            CScopedLock guard(m_lock);
+            std::lock_guard<LockSingle> guard(m_lock);
             view->GetAttendMerchs(attended);
         });
     }
@@ -209,7 +210,7 @@ void CQuoteDataManager::RegisterPushPrice()
     CMmiRegisterPushPrice message;
     bool any = false;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         auto add = [&](const CMerch* merch) {
             if (merch == nullptr)
                 return;

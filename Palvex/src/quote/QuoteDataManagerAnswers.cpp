@@ -2,7 +2,8 @@
 #include "quote/QuoteDataManager.h"
 
 #include "PalvexMessages.h"
-#include "ScopedLock.h"
+#include <share/Locks.h>
+#include <mutex>
 
 #include <Zephan/MmiMarketInfo.h>
 #include <Zephan/MmiMerchInfo.h>
@@ -64,13 +65,13 @@ void CQuoteDataManager::HandleMessage(CMmiQuotePluginBase* message, T_Outbox& ou
     {
     case EMMT_RespAuth:
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         OnAuthAnswered(outbox);
         break;
     }
     case EMMT_RespMarketInfo:
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         const CArray<CMarketInfo*>& infos = static_cast<CMmiRespMarketInfo*>(message)->m_aMarketInfos;
         for (INT_PTR i = 0; i < infos.GetSize(); ++i)
         {
@@ -85,7 +86,7 @@ void CQuoteDataManager::HandleMessage(CMmiQuotePluginBase* message, T_Outbox& ou
     }
     case EMMT_RespMerchInfo:
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         CMmiRespMerchInfo* answer = static_cast<CMmiRespMerchInfo*>(message);
         CMarket* market = nullptr;
         if (!m_merchManager.FindMarket(answer->m_nMarketId, market))
@@ -204,7 +205,7 @@ void CQuoteDataManager::Flush(const T_Outbox& outbox)
     {
         HWND login = nullptr;
         {
-            CScopedLock guard(m_lock);
+            std::lock_guard<LockSingle> guard(m_lock);
             login = m_hWndLogin;
         }
         // Posted, not sent: this thread runs inside Zephan's answer-queue lock, and a
@@ -221,7 +222,7 @@ void CQuoteDataManager::MergePrice(CRealtimePrice* price, bool push)
         return;
     CMerch* merch = nullptr;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         MergeLocked(price, merch);
     }
     if (merch != nullptr)
@@ -266,7 +267,7 @@ void CQuoteDataManager::PostPriceMessage(CMerch* merch, const CRealtimePrice& pr
 {
     HWND frame = nullptr;
     {
-        CScopedLock guard(m_lock);
+        std::lock_guard<LockSingle> guard(m_lock);
         frame = m_hWndFrame;
     }
     if (frame == nullptr)
