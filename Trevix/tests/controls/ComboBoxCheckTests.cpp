@@ -1,7 +1,7 @@
 // The check combo box driven as a user would: dropping the list, keys, the mouse over the list
 // and the drop button, typing into its edit; what its parent is told; the records kept with the
 // items; and the closed face and the list items painted.
-#include "StageTestApp.h"
+#include "StageTest.h"
 #include <Trevix/ComboBoxCheck.h>
 #include <Trevix/NumericInputFilter.h>
 #include <fwtest/Canvas.h>
@@ -389,4 +389,22 @@ TEST_F(ComboTest, OnlyFloatEditTakesASignedDecimal)
     pEdit->GetWindowText(strText);
     EXPECT_EQ(CString(L"-12.5"), strText);
     EXPECT_EQ(2, s_nBeeps) << "the second point and the full-width digit";
+}
+
+TEST(ComboBoxCheckResources, DropButtonBitmapsAreTheLibrarys)
+{
+    HMODULE hTrevix = ::GetModuleHandleW(L"Trevix.dll");
+    ASSERT_NE(nullptr, hTrevix);
+    for (UINT nID : {6005u, 6135u})
+    {
+        HBITMAP hBitmap =
+            static_cast<HBITMAP>(::LoadImageW(hTrevix, MAKEINTRESOURCEW(nID), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        ASSERT_NE(nullptr, hBitmap) << nID;
+        BITMAP bm;
+        ASSERT_NE(0, ::GetObjectW(hBitmap, sizeof(bm), &bm));
+        EXPECT_EQ(16, bm.bmWidth) << nID;
+        EXPECT_EQ(24, bm.bmHeight) << nID << ": two 12-row images stacked";
+        EXPECT_EQ(24, bm.bmBitsPixel) << nID;
+        ::DeleteObject(hBitmap);
+    }
 }

@@ -1,7 +1,7 @@
 // The date picker and the spin button: painting read back from the screen, the mouse as a
 // user's hand, and what the parent is told.
 #include "ClientCapture.h"
-#include "StageTestApp.h"
+#include "StageTest.h"
 #include <Trevix/FontFactory.h>
 #include <Trevix/NewDateTimeCtrl.h>
 #include <Trevix/NewSpinButtonCtrl.h>

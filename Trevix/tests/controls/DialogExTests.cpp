@@ -1,7 +1,7 @@
 // The skinned dialog base: frame layout by style, hit test, caption buttons under the pointer
 // and the commands they post, the dialog's own window text, size limits, and the painted frame
 // read back from the screen into a memory bitmap.
-#include "StageTestApp.h"
+#include "StageTest.h"
 #include <Trevix/DialogEx.h>
 #include <Trevix/SkinManager.h>
 #include <fwtest/Canvas.h>

@@ -1,7 +1,7 @@
 // The numeric and framed edits driven by typed characters (WM_CHAR as the keyboard sends it):
 // what text results, how often the filter refuses with a beep, what reaches the parent; and
 // the colours and frames they paint.
-#include "StageTestApp.h"
+#include "StageTest.h"
 #include <Trevix/CustomEdit.h>
 #include <Trevix/FloatEdit.h>
 #include <Trevix/NumericInputFilter.h>

@@ -1,7 +1,7 @@
 // The text progress bar and the owner-drawn list box: bar widths and repaints, the text over
 // the bar, item records and their lifetime, and item drawing read back from the screen.
 #include "ClientCapture.h"
-#include "StageTestApp.h"
+#include "StageTest.h"
 #include <Trevix/ListBoxEx.h>
 #include <Trevix/TextProgressCtrl.h>
 

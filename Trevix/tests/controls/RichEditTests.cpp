@@ -3,7 +3,7 @@
 // edit commands, and the OLE callback with its sub-storages. Wine cannot insert an OLE object
 // into a rich edit (no object server answers), so the callback's storages are asked for directly.
 #include "ClientCapture.h"
-#include "StageTestApp.h"
+#include "StageTest.h"
 #include <Trevix/AutoRichEditCtrl.h>
 #include <Trevix/OleRichEditCtrl.h>
 #include <fw/Ole.h>

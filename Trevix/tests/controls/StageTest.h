@@ -1,8 +1,7 @@
 #pragma once
-// What the control tests of this folder share: an application object that records message
-// boxes instead of showing them, GDI+ started for the whole run, and one visible stage window
-// on which each test puts its controls (hiding or destroying a visible top-level window under
-// Wine without a window manager waits for the X server, so the stage is made once).
+// The fixture of the tab strip, edit and check combo box tests: a logging parent on the shared
+// stage (ControlTestStage.h), made with the keyboard focus for each test, and user actions.
+#include "ControlTestStage.h"
 #include <fw/Window.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Printers.h>
@@ -10,9 +9,11 @@
 #include <string>
 #include <vector>
 
-CWnd& Stage();
+using trevixtest::Hex;
+using trevixtest::Stage;
 
-// A logging parent on the stage, made and destroyed with each test.
+// A logging parent on the stage, made and destroyed with each test. GDI+ runs for the whole
+// program.
 class StageTest : public ::testing::Test
 {
 protected:
@@ -31,5 +32,3 @@ protected:
 void Click(CWnd& wnd, CPoint point);
 // Types one character into the window as WM_CHAR.
 void Type(CWnd& wnd, wchar_t ch);
-// The colour as "0xBBGGRR", for readable failures.
-std::string Hex(COLORREF clr);

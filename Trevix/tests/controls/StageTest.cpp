@@ -1,23 +1,17 @@
-#include "StageTestApp.h"
+#include "StageTest.h"
 #include <fwtest/Pump.h>
 #include <fwtest/WindowShot.h>
 #include <objidl.h>
 #include <gdiplus.h>
-#include <stdio.h>
 
 namespace
 {
-int CALLBACK AnswerBox(HWND, LPCTSTR, LPCTSTR, UINT)
-{
-    return IDOK;
-}
-
-class CStageTestApp : public CWinApp
+// GDI+ for the whole program (image tabs and the combo's drop button draw with it).
+class GdiplusSession
 {
 public:
-    CStageTestApp() : CWinApp(L"控件测试")
+    GdiplusSession()
     {
-        AfxSetMessageBoxHook(AnswerBox);
         Gdiplus::GdiplusStartupInput input;
         Gdiplus::GdiplusStartup(&m_token, &input, NULL);
     }
@@ -26,25 +20,13 @@ private:
     ULONG_PTR m_token = 0;
 };
 
-CStageTestApp s_app;
-}
-
-CWnd& Stage()
-{
-    static CWnd* s_pStage = NULL;
-    if (s_pStage == NULL)
-    {
-        s_pStage = new CWnd;
-        s_pStage->CreateEx(0, AfxRegisterWndClass(0, ::LoadCursorW(NULL, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1)),
-                           L"stage", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 800, 600, NULL, NULL);
-    }
-    return *s_pStage;
+GdiplusSession s_gdiplus;
 }
 
 void StageTest::SetUp()
 {
     ASSERT_TRUE(m_parent.CreateParent(&Stage(), 700, 500));
-    Stage().SetForegroundWindow();
+    ASSERT_TRUE(trevixtest::FocusStage());
     m_parent.SetFocus();
 }
 
@@ -79,11 +61,4 @@ void Click(CWnd& wnd, CPoint point)
 void Type(CWnd& wnd, wchar_t ch)
 {
     wnd.SendMessage(WM_CHAR, ch, 1);
-}
-
-std::string Hex(COLORREF clr)
-{
-    char text[16];
-    snprintf(text, sizeof(text), "0x%06lX", static_cast<unsigned long>(clr));
-    return text;
 }
