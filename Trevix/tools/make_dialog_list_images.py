@@ -10,6 +10,7 @@ Writes into Trevix/res/:
   date_arrow_white.bmp (6146)        rows 12-23; one per skin
   list_type_0.png ... (6126-6129)    16 x 16 type pictures of the list box
   list_marker_10.png ... (6130-6132) 16 x 16 marker pictures of the list box
+and the flat edit test's 16 x 16 bitmap into Trevix/tests/controls/data/flat_icon.bmp.
 Run again after changing a colour below.
 """
 import os
@@ -97,6 +98,11 @@ def main(root):
     markers = {10: (0xD03B3B, "up"), 11: (0x25A244, "down"), 12: (0x4C9BF8, "right")}
     for n, (colour, direction) in markers.items():
         write("list_marker_%d.png" % n, list_marker(colour, direction).png())
+
+    icon = Canvas(16, 16, rgb(0x2060C0))
+    icon.frame(0, 0, 16, 16, rgb(0x103060))
+    with open(os.path.join(root, "Trevix", "tests", "controls", "data", "flat_icon.bmp"), "wb") as f:
+        f.write(icon.bmp24())
 
 
 if __name__ == "__main__":
