@@ -230,6 +230,29 @@ TEST_F(DialogExTest, LiveButtonsLightUpAndPostTheirCommands)
     EXPECT_EQ(CDialogEx::StateNone, dlg.GetButtonState());
 }
 
+TEST_F(DialogExTest, MaximisedAndIconicDialogsPostRestore)
+{
+    CRecordingDialog& dlg = Make(IDD_FULL);
+    dlg.ShowWindow(SW_MAXIMIZE);
+    fwtest::PumpPending();
+    ASSERT_TRUE(dlg.IsZoomed());
+    EXPECT_EQ(WindowSize().cx - 5, dlg.GetCloseRect().right) << "laid out again for the new size";
+    NcMouse(WM_NCLBUTTONUP, dlg.GetMaxRect().CenterPoint());
+    fwtest::PumpPending();
+    EXPECT_EQ(std::vector<UINT>{SC_RESTORE}, dlg.m_commands);
+
+    dlg.m_commands.clear();
+    dlg.ShowWindow(SW_MINIMIZE);
+    fwtest::PumpPending();
+    ASSERT_TRUE(dlg.IsIconic());
+    const CSize s = WindowSize();
+    EXPECT_EQ(CRect(0, 0, s.cx, s.cy), dlg.GetCaptionRect()) << "the caption is the whole window";
+    NcMouse(WM_NCLBUTTONUP, dlg.GetMinRect().CenterPoint());
+    fwtest::PumpPending();
+    EXPECT_EQ(std::vector<UINT>{SC_RESTORE}, dlg.m_commands);
+    dlg.ShowWindow(SW_RESTORE);
+}
+
 TEST_F(DialogExTest, AMaximiseButtonWithoutItsBoxStaysDark)
 {
     CRecordingDialog& dlg = Make(IDD_MIN_ONLY);
