@@ -91,6 +91,16 @@ TEST(DialogExFonts, WineFontsAreInstalled)
     }
 }
 
+TEST(DialogExClass, DynamicCreationMakesAWhiteDialog)
+{
+    CRuntimeClass* pClass = RUNTIME_CLASS(CDialogEx);
+    EXPECT_STREQ("CDialogEx", pClass->m_lpszClassName);
+    std::unique_ptr<CObject> pObject(pClass->CreateObject());
+    ASSERT_NE(nullptr, pObject.get());
+    EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CDialog)));
+    EXPECT_EQ(Hex(0xFFFFFF), Hex(static_cast<CDialogEx*>(pObject.get())->GetBkgndColor()));
+}
+
 // ---- Layout ----------------------------------------------------------------------------------------------
 
 TEST_F(DialogExTest, LaysOutTheFrameAndButtonsByStyle)
