@@ -40,7 +40,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Invalidates the arrow strip in the parent, without erasing.
+    // Invalidates the arrow strip in the parent and in the picker, without erasing.
     void UpdateRect();
 
     BOOL m_bHover;

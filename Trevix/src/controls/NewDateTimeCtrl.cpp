@@ -49,6 +49,12 @@ void CNewDateTimeCtrl::UpdateRect()
     rect.left = rect.right - ArrowWidth;
     pParent->ScreenToClient(rect);
     pParent->InvalidateRect(rect, FALSE);
+    // The parent's invalidation does not reach the picker over it: the strip is invalidated
+    // here too, or the arrow would not follow the mouse.
+    CRect rcArrow;
+    GetClientRect(rcArrow);
+    rcArrow.left = rcArrow.right - ArrowWidth;
+    InvalidateRect(rcArrow, FALSE);
 }
 
 void CNewDateTimeCtrl::OnMouseMove(UINT nFlags, CPoint point)

@@ -10,6 +10,22 @@
 
 namespace
 {
+// The pointer goes there too, as a hand would move it: mouse tracking looks at where it is.
+void MouseTo(CWnd& wnd, int x, int y)
+{
+    CPoint pt(x, y);
+    wnd.ClientToScreen(&pt);
+    ::SetCursorPos(pt.x, pt.y);
+    wnd.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+}
+
+// The pointer leaves the window for the stage's far corner.
+void MouseAway(CWnd& wnd)
+{
+    ::SetCursorPos(790, 590);
+    wnd.SendMessage(WM_MOUSELEAVE);
+}
+
 const UINT kDateId = 301;
 const UINT kSpinId = 302;
 
@@ -78,12 +94,12 @@ TEST_F(DateTimeTest, PaintsDateFrameAndArrow)
 
 TEST_F(DateTimeTest, ArrowLightsUpUnderTheMouse)
 {
-    m_date.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(150, 15));
+    MouseTo(m_date, 150, 15);
     EXPECT_TRUE(m_date.IsHover());
     std::unique_ptr<fwtest::Canvas> canvas = Capture(m_date);
     const int nArrowTop = (canvas->Height() - 12) / 2;
     EXPECT_EQ(Hex(RGB(0xE4, 0xF0, 0xFE)), Hex(canvas->Pixel(canvas->Width() - 17 + 1, nArrowTop + 1)));
-    m_date.SendMessage(WM_MOUSELEAVE);
+    MouseAway(m_date);
     EXPECT_FALSE(m_date.IsHover());
 
     struct Case
@@ -100,6 +116,26 @@ TEST_F(DateTimeTest, ArrowLightsUpUnderTheMouse)
         canvas = Capture(m_date);
         EXPECT_EQ(Hex(c.clrFace), Hex(canvas->Pixel(canvas->Width() - 17 + 1, nArrowTop + 1))) << c.nChoice;
     }
+}
+
+TEST_F(DateTimeTest, HoverRepaintsTheArrowThroughTheParent)
+{
+    // Only the mouse repaints the arrow here: the strip is invalidated in the parent, children
+    // included, and nothing else asks for a paint.
+    m_date.UpdateWindow();
+    fwtest::PumpPending();
+    CRect rc;
+    m_date.GetClientRect(rc);
+    fwtest::Canvas canvas(rc.Width(), rc.Height());
+    const CPoint ptArrow(rc.Width() - 17 + 1, (rc.Height() - 12) / 2 + 1);
+    MouseTo(m_date, 150, 15);
+    fwtest::PumpPending();
+    trevixtest::CaptureClient(m_date.m_hWnd, canvas);
+    EXPECT_EQ(Hex(RGB(0xE4, 0xF0, 0xFE)), Hex(canvas.Pixel(ptArrow.x, ptArrow.y))) << "hovered arrow";
+    MouseAway(m_date);
+    fwtest::PumpPending();
+    trevixtest::CaptureClient(m_date.m_hWnd, canvas);
+    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(ptArrow.x, ptArrow.y))) << "normal arrow";
 }
 
 TEST_F(DateTimeTest, TheParentStillLearnsThatTheDateChanged)

@@ -389,6 +389,33 @@ TEST_F(DialogExTest, PaintsGradientFramesGlyphsAndBackground)
     dlg.SendMessage(WM_NCMOUSELEAVE);
 }
 
+TEST_F(DialogExTest, ButtonsFromTheStripImage)
+{
+    CRecordingDialog& dlg = Make(IDD_CLOSE_ONLY);
+    const CRect rc = dlg.GetCloseRect();
+    fwtest::Canvas canvas(WindowSize().cx, WindowSize().cy);
+    auto DrawFromStrip = [&]() {
+        canvas.DC().FillSolidRect(0, 0, canvas.Width(), canvas.Height(), RGB(255, 255, 255));
+        CWindowDC dc(&dlg);
+        Gdiplus::Graphics graphics(canvas.DC().GetSafeHdc());
+        dlg.DrawSCButtons(dc, &graphics);
+    };
+    auto IsRed = [](COLORREF clr) { return GetRValue(clr) > 180 && GetGValue(clr) < 100 && GetBValue(clr) < 100; };
+
+    // The close cell of the normal row: a grey cross on a clear ground.
+    DrawFromStrip();
+    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(rc.CenterPoint().x, rc.top + 1)));
+    EXPECT_GT(canvas.Count(rc, RGB(255, 255, 255)), 0);
+    EXPECT_LT(canvas.Count(rc, RGB(255, 255, 255)), rc.Width() * rc.Height()) << "the cross";
+    EXPECT_EQ(Hex(RGB(255, 255, 255)), Hex(canvas.Pixel(rc.left - 3, rc.CenterPoint().y))) << "nothing else";
+
+    // The hot row: the close cell on red.
+    NcMouse(WM_NCMOUSEMOVE, rc.CenterPoint());
+    DrawFromStrip();
+    EXPECT_TRUE(IsRed(canvas.Pixel(rc.CenterPoint().x, rc.top + 1))) << Hex(canvas.Pixel(rc.CenterPoint().x, rc.top + 1));
+    dlg.SendMessage(WM_NCMOUSELEAVE);
+}
+
 TEST_F(DialogExTest, SplitterLinesAndResetSkin)
 {
     CRecordingDialog& dlg = Make(IDD_CLOSE_ONLY);
