@@ -60,10 +60,15 @@ protected:
         m_dlg->GetWindowRect(rc);
         return rc.Size();
     }
-    // What the dialog shows now, frame included.
+    // What the dialog shows after a full repaint, frame included.
     void Capture(fwtest::Canvas& canvas)
     {
         m_dlg->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Read(canvas);
+    }
+    // What the dialog shows now, as its own paints left it.
+    void Read(fwtest::Canvas& canvas)
+    {
         fwtest::PumpPending();
         CWindowDC dc(m_dlg.get());
         canvas.DC().BitBlt(0, 0, canvas.Width(), canvas.Height(), &dc, 0, 0, SRCCOPY);
@@ -380,11 +385,18 @@ TEST_F(DialogExTest, PaintsGradientFramesGlyphsAndBackground)
     EXPECT_GT(nLeft, 8);
     EXPECT_NEAR(nLeft, nRight, (nLeft + nRight) / 4 + 2);
 
-    // Hot close glyph: dark red while need-change-colour is off.
+    // Hot close glyph: dark red while need-change-colour is off, repainted by the move itself;
+    // back in the glyph colour when the pointer leaves.
     NcMouse(WM_NCMOUSEMOVE, rc.CenterPoint());
-    Capture(canvas);
+    Read(canvas);
     EXPECT_GT(canvas.Count(rc, 0x00007F), 8);
     EXPECT_EQ(0, canvas.Count(rc, clrGlyph));
+    dlg.SendMessage(WM_NCMOUSELEAVE);
+    Read(canvas);
+    EXPECT_EQ(0, canvas.Count(rc, 0x00007F));
+    EXPECT_GT(canvas.Count(rc, clrGlyph), 8);
+    NcMouse(WM_NCMOUSEMOVE, rc.CenterPoint());
+    Capture(canvas);
     SavePicture(m_parent, L"dialog_ex.png");
     dlg.SendMessage(WM_NCMOUSELEAVE);
 }
