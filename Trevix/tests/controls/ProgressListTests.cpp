@@ -73,6 +73,14 @@ TEST_F(ProgressTest, RepaintsOnlyWhenTheBarWidthChanges)
         nOld = c.nPos;
     }
     EXPECT_EQ(CString(L"0/200"), m_progress.GetPosText());
+
+    // A new size forgets the bar's width: the next position repaints even at the same width.
+    m_progress.MoveWindow(10, 10, 200, 20);
+    EXPECT_EQ(-1, m_progress.GetBarWidth());
+    Paints();
+    m_progress.SetPos(0);
+    EXPECT_EQ(0, m_progress.GetBarWidth());
+    EXPECT_EQ(1u, Paints());
 }
 
 TEST_F(ProgressTest, WidthTimesPositionDoesNotOverflow)
