@@ -55,3 +55,7 @@
 
 // Radio button (PNG, 126 x 18: seven columns of 18 x 18).
 #define IDP_RADIO_BUTTON 6138
+
+// The check combo box's drop button (16 x 24: normal above, hot below), two sets.
+#define IDB_COMBO_DROP 6005
+#define IDB_COMBO_DROP_PLAIN 6135

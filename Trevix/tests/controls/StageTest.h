@@ -1,0 +1,34 @@
+#pragma once
+// The fixture of the tab strip, edit and check combo box tests: a logging parent on the shared
+// stage (ControlTestStage.h), made with the keyboard focus for each test, and user actions.
+#include "ControlTestStage.h"
+#include <fw/Window.h>
+#include <fwtest/MessageRecorder.h>
+#include <fwtest/Printers.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using trevixtest::Hex;
+using trevixtest::Stage;
+
+// A logging parent on the stage, made and destroyed with each test. GDI+ runs for the whole
+// program.
+class StageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The notices of one kind the parent got, as (id, code) pairs.
+    std::vector<std::pair<UINT, int>> Notices(UINT message) const;
+    // Saves a picture of the window into the test's working folder.
+    void SavePicture(CWnd& wnd, const wchar_t* pszName);
+
+    fwtest::CLoggingParent m_parent;
+};
+
+// Sends a left click (down and up) at a client point of the window.
+void Click(CWnd& wnd, CPoint point);
+// Types one character into the window as WM_CHAR.
+void Type(CWnd& wnd, wchar_t ch);
