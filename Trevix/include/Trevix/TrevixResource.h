@@ -59,3 +59,9 @@
 // The check combo box's drop button (16 x 24: normal above, hot below), two sets.
 #define IDB_COMBO_DROP 6005
 #define IDB_COMBO_DROP_PLAIN 6135
+
+// The tab-split window's page strip: the tab (80 x 22, one state), the second tab picture
+// (80 x 22) and the page icons (64 x 16: four 16 x 16 icons on the mask colour red).
+#define IDB_TABSPLIT_TAB 6123
+#define IDB_TABSPLIT_ICONS 6124
+#define IDB_TABSPLIT_SECOND 6125

@@ -1,5 +1,6 @@
 #include "LayoutTestHost.h"
 #include <Trevix/BiSplitterWnd.h>
+#include <Trevix/TabSplitWnd.h>
 #include <tinyxml.h>
 #include <share/TextCoding.h>
 #include "ControlTestApp.h"
@@ -200,7 +201,7 @@ LRESULT CTestHostFrame::OnLayoutMessage(WPARAM wParam, LPARAM)
         if (m_bRefuseCreate)
             return 0;
         T_LayoutCreateParam* pParam = reinterpret_cast<T_LayoutCreateParam*>(wParam);
-        CWnd* pParent = reinterpret_cast<CWnd*>(pParam->pTabSplitWnd);
+        CWnd* pParent = static_cast<CSplitterWnd*>(pParam->pTabSplitWnd);
         if (message == WM_LAYOUT_CREATEVIEW)
         {
             const char* pszName = pParam->pElement->Attribute("Name");
