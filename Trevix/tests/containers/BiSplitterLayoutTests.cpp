@@ -170,6 +170,41 @@ TEST(BiSplitterLayout, StripsActOnlyAsTheWholeStyleWord)
     EXPECT_EQ(strip.frame.m_crStrip, strip.pSplit->m_btnSide.m_clrBtnBkg);
 }
 
+TEST(BiSplitterLayout, EndStripAndOnlyShowFirst)
+{
+    struct Case
+    {
+        const char* label;
+        long lRightRect, lTopRect;
+        UINT nStripPane0;
+        int nHiddenPane;   // the pane OnlyShowFirst hides
+    } cases[] = {
+        {"side strip, first pane kept", 1, 0, CBiSplitterWnd::PS_STRIP_RIGHT, 1},
+        {"side strip, second pane kept", 2, 0, CBiSplitterWnd::PS_STRIP_RIGHT, 0},
+        {"end strip, second pane kept", 0, 1, CBiSplitterWnd::PS_STRIP_BOTTOM, 0},
+        {"end strip, first pane kept", 0, 2, CBiSplitterWnd::PS_STRIP_BOTTOM, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SplitParams params;
+        params.nStyles = c.lTopRect > 0 ? CBiSplitterWnd::SS_HORZ : CBiSplitterWnd::SS_VERT;
+        params.lRightRect = c.lRightRect;
+        params.lTopRect = c.lTopRect;
+        params.aPaneStyles[0] = c.nStripPane0;
+        SplitHost host(params);
+        host.pSplit->SetSplitterPos(200);
+        if (c.lTopRect > 0)
+        {
+            // A third of the 24-pixel picture along the pane's bottom.
+            EXPECT_EQ(CRect(0, 192, 600, 200), host.pSplit->m_aPane[0].m_rcEndStrip) << c.label;
+            EXPECT_EQ(CRect(0, 0, 600, 192), host.pSplit->m_aPane[0].m_rcView) << c.label;
+        }
+        host.pSplit->OnlyShowFirst();
+        EXPECT_FALSE(host.pSplit->m_aPane[c.nHiddenPane].IsVisible()) << c.label;
+        EXPECT_TRUE(host.pSplit->m_aPane[1 - c.nHiddenPane].IsVisible()) << c.label;
+    }
+}
+
 TEST(BiSplitterPanes, GripParksTheGapAndHidesThePane)
 {
     SplitParams params;

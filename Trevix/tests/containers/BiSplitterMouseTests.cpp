@@ -101,6 +101,32 @@ TEST(BiSplitterDrag, HostThatDeletesTheViewLeavesTheSplitterSound)
     EXPECT_EQ(1u, host.frame.Count(WM_LAYOUT_DELETEVIEW));
 }
 
+TEST(BiSplitterDrag, ANestedSplitterIsDeletedViewByView)
+{
+    SplitHost host;
+    CBiSplitterWnd* pNested = static_cast<CBiSplitterWnd*>(
+        host.pSplit->CreateView(RUNTIME_CLASS(CBiSplitterWnd), 200, (UINT)CBiSplitterWnd::SS_HORZ));
+    ASSERT_NE(nullptr, pNested);
+    CTestView* apInner[2] = {CTestView::Make(pNested, 201, L"上", RGB(200, 200, 250)),
+                             CTestView::Make(pNested, 202, L"下", RGB(250, 200, 250))};
+    pNested->CreatePane(0, 0, L"", apInner[0]);
+    pNested->CreatePane(1, 0, L"", apInner[1]);
+    host.pSplit->AssignViewToPane(200, 0);
+    host.pSplit->SetSplitterPos(300);
+    fwtest::PumpPending();
+    DragGap(host, {30});
+    // The mark reached both views of the nested splitter, and both went to the host.
+    for (CTestView* pView : apInner)
+        EXPECT_EQ((std::vector<WPARAM>{1}), pView->m_trackDel);
+    std::vector<WPARAM> deleted;
+    for (const LayoutCall& call : host.frame.m_calls)
+    {
+        if (call.message == WM_LAYOUT_DELETEVIEW)
+            deleted.push_back(call.wParam);
+    }
+    EXPECT_EQ((std::vector<WPARAM>{(WPARAM)apInner[0], (WPARAM)apInner[1]}), deleted);
+}
+
 TEST(BiSplitterDrag, DraggingBackUnmarksThePane)
 {
     SplitHost host;
