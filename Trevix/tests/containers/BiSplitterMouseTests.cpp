@@ -80,7 +80,9 @@ TEST(BiSplitterDrag, AnEdgeDragDeletesThroughTheHostUnlessLocked)
             for (const LayoutCall& call : host.frame.m_calls)
             {
                 if (call.message == WM_LAYOUT_DELETEVIEW)
+                {
                     EXPECT_EQ((WPARAM)pMarked, call.wParam) << c.label;
+                }
             }
         }
     }
