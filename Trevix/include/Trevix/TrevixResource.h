@@ -76,3 +76,9 @@
 #define IDP_LIST_MARKER_10 6130
 #define IDP_LIST_MARKER_11 6131
 #define IDP_LIST_MARKER_12 6132
+
+// The tab-split window's page strip: the tab (80 x 22, one state), the second tab picture
+// (80 x 22) and the page icons (64 x 16: four 16 x 16 icons on the mask colour red).
+#define IDB_TABSPLIT_TAB 6123
+#define IDB_TABSPLIT_ICONS 6124
+#define IDB_TABSPLIT_SECOND 6125
