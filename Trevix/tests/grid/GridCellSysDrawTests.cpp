@@ -336,6 +336,41 @@ TEST_F(CellSysDraw, DrawMarkAfterTheText)
     EXPECT_GE(marked.left, text.right);
 }
 
+TEST_F(CellSysDraw, ImageAtTheLeftOrCentredInItsStripAtTheRight)
+{
+    // A 16 x 12 image of one colour.
+    const COLORREF clrImage = RGB(0, 0, 200);
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 12, ILC_COLOR24, 1, 1));
+    {
+        Canvas picture(16, 12, clrImage);
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.Attach(::CopyImage(picture.Bitmap(), IMAGE_BITMAP, 0, 0, 0)));
+        ASSERT_EQ(0, images.Add(&bitmap, (CBitmap*)nullptr));
+    }
+    m_grid.SetImageList(&images);
+    m_cell.SetImage(0);
+    struct Case
+    {
+        const char* label;
+        DWORD format;
+        CRect expected;
+    } cases[] = {
+        // The strip is (50, 7, 69, 34): Q's right less the margin, the width and one.
+        {"left-aligned: at the left", 0x824, CRect(13, 14, 29, 26)},
+        {"right-aligned: centred in the strip", 0x826, CRect(51, 14, 67, 26)},
+        {"centred: centred in the strip", 0x825, CRect(51, 14, 67, 26)},
+    };
+    for (const Case& c : cases)
+    {
+        Clear();
+        m_cell.SetFormat(c.format);
+        ASSERT_TRUE(Draw()) << c.label;
+        EXPECT_EQ(c.expected, BoundsOf(m_canvas, clrImage)) << c.label;
+    }
+    m_grid.SetImageList(nullptr);
+}
+
 // ---- Lines and marks --------------------------------------------------------------------------------
 
 TEST_F(CellSysDraw, EdgeLines)

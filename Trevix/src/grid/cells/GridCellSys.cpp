@@ -232,6 +232,10 @@ COLORREF CGridCellSys::GetViewColor(E_SysColor eColor) const
         return pScheme->GetSysColor(eColor);
     }
     // No scheme was built (a library user without one): its table default, not a crash.
+    if (eColor < 0 || eColor >= CFaceScheme::GetSysColorObjectCount())
+    {
+        return 0;
+    }
     return CFaceScheme::GetSysColorObject(eColor)->m_clrDefault;
 }
 
