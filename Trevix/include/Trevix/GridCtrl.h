@@ -33,11 +33,12 @@
 //   sizes lays the scroll bars out again.
 //
 // The class's operations are split by topic: GridCtrl.cpp (construction, window, properties),
-// GridCtrlRows.cpp (counts, insertion, deletion, cell classes), GridCtrlCells.cpp (lookup,
-// virtual mode, notifications), GridCtrlItems.cpp (accessors), GridCtrlSort.cpp,
-// GridCtrlGeometry.cpp (origins, rectangles, hit tests, ranges), GridCtrlScroll.cpp,
-// GridCtrlSize.cpp (sizes, auto-size, fitting, modes), GridCtrlMerge.cpp, and the painting,
-// keyboard and selection, mouse, editing, clipboard, printing and file topics.
+// GridCtrlRows.cpp (counts, insertion, deletion), GridCtrlOrder.cpp (validity, row order,
+// search), GridCtrlCells.cpp (cell objects and classes, lookup, virtual mode, notifications),
+// GridCtrlItems.cpp (accessors), GridCtrlSort.cpp, GridCtrlGeometry.cpp (origins, rectangles,
+// hit tests, ranges), GridCtrlScroll.cpp, GridCtrlSize.cpp (sizes, auto-size, fitting, modes),
+// GridCtrlMerge.cpp, and the painting, keyboard and selection, mouse, editing, clipboard,
+// printing and file topics.
 #include <Trevix/CellRange.h>
 #include <Trevix/GridCell.h>
 #include <Trevix/GridCellBase.h>
@@ -709,8 +710,6 @@ protected:
     CArray<int, int> m_arSelectedRows;
     CCellID m_idCurrentCell;
     CCellID m_idTopLeftCell;
-    CCellID m_LeftClickDownCell;
-    CCellID m_SelectionStartCell;
     CCellID m_cellPress;
     CCellID m_cellAnchor;
     CSize m_szLastSize;

@@ -1,5 +1,5 @@
-// CGridCtrl: cell lookup in normal and virtual mode, SetCell, and the messages the grid sends to
-// its parent and owner.
+// CGridCtrl: the cell objects (creation, destruction, classes), cell lookup in normal and virtual
+// mode, SetCell, and the messages the grid sends to its parent and owner.
 #include <Trevix/GridCtrl.h>
 
 #include <cfloat>
@@ -19,6 +19,86 @@ _GV_ITEM::_GV_ITEM()
       rcPadding(0, 0, 0, 0),
       drawMark()
 {
+}
+
+// ---- Cell objects --------------------------------------------------------------------------------
+
+CGridCellBase* CGridCtrl::CreateCell(int nRow, int nCol)
+{
+    if (m_pRtcDefault == NULL || !m_pRtcDefault->IsDerivedFrom(RUNTIME_CLASS(CGridCellBase)))
+    {
+        return NULL;
+    }
+    CGridCellBase* pCell = (CGridCellBase*)m_pRtcDefault->CreateObject();
+    if (pCell == NULL)
+    {
+        return NULL;
+    }
+    pCell->SetGrid(this);
+    pCell->SetCoords(nRow, nCol);
+    if (nCol < m_nFixedCols)
+    {
+        pCell->SetState(pCell->GetState() | CELL_STATE_FIXED | CELL_STATE_FIXEDCOL);
+    }
+    if (nRow < m_nFixedRows)
+    {
+        pCell->SetState(pCell->GetState() | CELL_STATE_FIXED | CELL_STATE_FIXEDROW);
+    }
+    CGridCellBase* pDefault = pCell->GetDefaultCell();
+    if (pDefault != NULL)
+    {
+        pCell->SetFormat(pDefault->GetFormat());
+    }
+    return pCell;
+}
+
+void CGridCtrl::DestroyCell(int nRow, int nCol)
+{
+    // Clearing the state also drops the cell from the selected-cell map.
+    SetItemState(nRow, nCol, 0);
+    delete GetCell(nRow, nCol);
+}
+
+BOOL CGridCtrl::SetDefaultCellType(CRuntimeClass* pRuntimeClass)
+{
+    if (pRuntimeClass == NULL || !pRuntimeClass->IsDerivedFrom(RUNTIME_CLASS(CGridCellBase)))
+    {
+        return FALSE;
+    }
+    m_pRtcDefault = pRuntimeClass;
+    return TRUE;
+}
+
+BOOL CGridCtrl::SetCellType(int nRow, int nCol, CRuntimeClass* pRuntimeClass, bool bIoViewRelative)
+{
+    if (m_bVirtualMode || !IsValid(nRow, nCol) || pRuntimeClass == NULL
+        || !pRuntimeClass->IsDerivedFrom(RUNTIME_CLASS(CGridCellBase)))
+    {
+        return FALSE;
+    }
+    CGridCellBase* pOldCell = GetCell(nRow, nCol);
+    if (pOldCell != NULL)
+    {
+        pOldCell->SetIoViewRelative(bIoViewRelative);
+        if (pOldCell->GetRuntimeClass() == pRuntimeClass)
+        {
+            return TRUE;
+        }
+    }
+    CGridCellBase* pNewCell = (CGridCellBase*)pRuntimeClass->CreateObject();
+    if (pNewCell == NULL)
+    {
+        // The class cannot make objects: the old cell stays where it is.
+        return FALSE;
+    }
+    if (pOldCell != NULL)
+    {
+        *pNewCell = *pOldCell;
+    }
+    pNewCell->SetIoViewRelative(bIoViewRelative);
+    SetCell(nRow, nCol, pNewCell);
+    delete pOldCell;
+    return TRUE;
 }
 
 namespace

@@ -166,3 +166,46 @@ TEST_F(GridItemsTest, ChangingTheSortColumnForgetsTheSort)
     grid.SetItemText(1, 2, L"sort column");
     EXPECT_EQ(-1, grid.GetSortColumn());
 }
+
+TEST_F(GridItemsTest, SelectedRangeAndFocusCell)
+{
+    CProbeGrid grid(5, 5, 1, 1);
+    grid.SetSelectedRange(1, 1, 2, 3);
+    EXPECT_EQ(6, grid.GetSelectedCount());
+    EXPECT_EQ(CCellRange(1, 1, 2, 3), grid.GetSelectedCellRange());
+    EXPECT_TRUE(grid.IsCellSelected(2, 3));
+    grid.SetSelectedRange(3, 3, 4, 4);
+    EXPECT_EQ(CCellRange(3, 3, 4, 4), grid.GetSelectedCellRange()) << "a new range replaces the old";
+    grid.SetSelectedRange(3, 3, 3, 3, FALSE, FALSE);
+    EXPECT_FALSE(grid.IsCellSelected(3, 3));
+    EXPECT_EQ(3, grid.GetSelectedCount());
+    grid.ResetSelectedRange();
+    EXPECT_EQ(0, grid.GetSelectedCount());
+
+    grid.EnableSelection(FALSE);
+    grid.SetSelectedRange(1, 1, 2, 2);
+    EXPECT_EQ(0, grid.GetSelectedCount()) << "selection is off";
+    grid.EnableSelection(TRUE);
+
+    EXPECT_EQ(CCellID(-1, -1), grid.SetFocusCell(0, 0));
+    EXPECT_EQ(CCellID(1, 1), grid.GetFocusCell()) << "a fixed cell moves to the first data cell";
+    EXPECT_NE(0u, grid.GetItemState(1, 1) & CELL_STATE_FOCUSED);
+    EXPECT_EQ(CCellID(1, 1), grid.SetFocusCell(2, 3));
+    EXPECT_EQ(0u, grid.GetItemState(1, 1) & CELL_STATE_FOCUSED);
+    grid.SetListHeaderCanClick(FALSE);
+    EXPECT_EQ(CCellID(-1, -1), grid.SetFocusCell(3, 3));
+    EXPECT_EQ(CCellID(2, 3), grid.GetFocusCell()) << "the focus cannot change";
+}
+
+TEST_F(GridItemsTest, SelectedRowsInListMode)
+{
+    CProbeGrid grid(6, 3, 1, 0);
+    grid.SetListMode(TRUE);
+    grid.SetSelectedRange(4, 0, 4, 2);
+    grid.SetItemState(2, 1, grid.GetItemState(2, 1) | CELL_STATE_SELECTED);
+    std::vector<int> rows;
+    POSITION pos = grid.GetFirstSelectedRowPosition();
+    while (pos != NULL)
+        rows.push_back(grid.GetNextSelectedRow(pos));
+    EXPECT_EQ((std::vector<int>{4, 2}), rows) << "rows in the order they were first selected";
+}

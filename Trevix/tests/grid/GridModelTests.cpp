@@ -4,6 +4,7 @@
 
 #include <Trevix/MemPartDC.h>
 #include <fwtest/Canvas.h>
+#include <fwtest/MessageRecorder.h>
 
 using namespace gridtest;
 
@@ -219,4 +220,48 @@ TEST(MemPartDCTest, CopiesOnlyItsRectangleBack)
     EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(15, 15));
     EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(5, 5)) << "outside the rectangle the target stays";
     EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(25, 15));
+}
+
+TEST_F(GridModelTest, FullDragTakesTheLeftButton)
+{
+    CreateGrid(200, 100);
+    MSG msg = {};
+    msg.hwnd = m_pGrid->GetSafeHwnd();
+    const struct
+    {
+        UINT message;
+        BOOL fullDrag;
+        BOOL taken;
+    } cases[] = {
+        {WM_LBUTTONDOWN, FALSE, FALSE},
+        {WM_LBUTTONDBLCLK, FALSE, FALSE},
+        {WM_LBUTTONDOWN, TRUE, TRUE},
+        {WM_LBUTTONDBLCLK, TRUE, TRUE},
+        {WM_NCLBUTTONDBLCLK, TRUE, TRUE},
+        {WM_RBUTTONDOWN, TRUE, FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        m_pGrid->SetFullDragAble(c.fullDrag);
+        msg.message = c.message;
+        EXPECT_EQ(c.taken, m_pGrid->PreTranslateMessage(&msg))
+            << fwtest::MessageName(c.message) << (c.fullDrag ? " with full drag" : "");
+    }
+    m_pGrid->SetFullDragAble(FALSE);
+}
+
+TEST_F(GridModelTest, SubclassingAPlacedWindowGivesItTheClientEdge)
+{
+    ASSERT_TRUE(m_parent.CreateHidden(300, 200));
+    CProbeGrid probe;  // registers the window class
+    HWND hPlaced = ::CreateWindowExW(0, L"MFCGridCtrl", L"", WS_CHILD | WS_VISIBLE, 10, 10, 100, 50,
+                                     m_parent.GetSafeHwnd(), (HMENU)1002, ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(nullptr, hPlaced);
+    ASSERT_TRUE(probe.SubclassWindow(hPlaced));
+    EXPECT_NE(0, ::GetWindowLongW(hPlaced, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    CRect rect;
+    probe.GetWindowRect(rect);
+    m_parent.ScreenToClient(rect);
+    EXPECT_EQ(CRect(10, 10, 110, 60), rect) << "moved out and back";
+    probe.DestroyWindow();
 }
