@@ -156,6 +156,9 @@ protected:
 
 private:
     // Painting steps (GridCellSysDraw.cpp).
+    COLORREF DrawBackground(CDC* pDC, int nRow, const CRect& rect, BOOL bEraseBkgnd);
+    COLORREF RowColor(int nRow, COLORREF clrBack) const;
+    void DrawImage(CDC* pDC, const CRect& rcInner, CRect& rcText);
     void DrawFragmentary(CDC* pDC, CRect rect, const CRect& rcClient);
     void DrawFixedBorder(CDC* pDC, CRect& rect, const CRect& rcClient);
     void DrawSortArrowSys(CDC* pDC, const CRect& rect);
