@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+using trevixtest::Click;
 using trevixtest::Hex;
 using trevixtest::Stage;
+using trevixtest::Type;
 
-// A logging parent on the stage, made and destroyed with each test. GDI+ runs for the whole
-// program.
+// A logging parent on the stage, made and destroyed with each test.
 class StageTest : public ::testing::Test
 {
 protected:
@@ -27,8 +28,3 @@ protected:
 
     fwtest::CLoggingParent m_parent;
 };
-
-// Sends a left click (down and up) at a client point of the window.
-void Click(CWnd& wnd, CPoint point);
-// Types one character into the window as WM_CHAR.
-void Type(CWnd& wnd, wchar_t ch);
