@@ -68,10 +68,10 @@ void SendMouse(CWnd& wnd, UINT message, int x, int y, WPARAM keys)
     wnd.SendMessage(message, keys, MAKELPARAM(x, y));
 }
 
-void Click(CWnd& wnd, CPoint point)
+void Click(CWnd& wnd, CPoint point, WPARAM keys)
 {
-    SendMouse(wnd, WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON);
-    SendMouse(wnd, WM_LBUTTONUP, point.x, point.y);
+    SendMouse(wnd, WM_LBUTTONDOWN, point.x, point.y, MK_LBUTTON | keys);
+    SendMouse(wnd, WM_LBUTTONUP, point.x, point.y, keys);
 }
 
 void Type(CWnd& wnd, wchar_t ch)

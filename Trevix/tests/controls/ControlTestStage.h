@@ -23,8 +23,8 @@ bool FocusStage();
 // Mouse messages as a user's hand makes them, in the window's client coordinates (the pointer
 // is moved to the point first: mouse tracking and hit tests look at where it really is).
 void SendMouse(CWnd& wnd, UINT message, int x, int y, WPARAM keys = 0);
-// A left click (down and up) at a client point of the window.
-void Click(CWnd& wnd, CPoint point);
+// A left click (down and up) at a client point of the window, with other keys held.
+void Click(CWnd& wnd, CPoint point, WPARAM keys = 0);
 // Types one character into the window as WM_CHAR.
 void Type(CWnd& wnd, wchar_t ch);
 
