@@ -23,8 +23,27 @@ protected:
 
     // The notices of one kind the parent got, as (id, code) pairs.
     std::vector<std::pair<UINT, int>> Notices(UINT message) const;
+    // How many WM_COMMAND notices with the id and code the parent got.
+    size_t CommandsWithId(UINT nID, int nCode = 0) const;
     // Saves a picture of the window into the test's working folder.
     void SavePicture(CWnd& wnd, const wchar_t* pszName);
 
     fwtest::CLoggingParent m_parent;
+};
+
+// A stage test during which the numeric input filter's beeps are counted in s_nBeeps instead of
+// sounded.
+class BeepCountingTest : public StageTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Each beep as it comes, after it is counted.
+    virtual void OnBeep(UINT nType);
+
+    static int s_nBeeps;
+
+private:
+    static void CountBeep(UINT nType);
+    static BeepCountingTest* s_pRunning;
 };
