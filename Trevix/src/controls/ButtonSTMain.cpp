@@ -1,5 +1,6 @@
 // CButtonSTMain: set-up, settings and messages. Painting is in ButtonSTMainDraw.cpp.
 #include <Trevix/ButtonSTMain.h>
+#include "TrackMouse.h"
 #include <shellapi.h>
 #include <wchar.h>
 
@@ -131,8 +132,7 @@ void CButtonSTMain::OnMouseMove(UINT nFlags, CPoint point)
         {
             m_bMouseOnButton = TRUE;
             Invalidate();
-            TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
-            ::_TrackMouseEvent(&tme);
+            TrackMouse(m_hWnd);
         }
     }
     else

@@ -1,5 +1,6 @@
 // CHButton: a self-sizing hyperlink-like button.
 #include <Trevix/HButton.h>
+#include "TrackMouse.h"
 
 IMPLEMENT_DYNAMIC(CHButton, CButton)
 
@@ -126,8 +127,7 @@ void CHButton::OnMouseMove(UINT, CPoint)
     {
         m_bHover = TRUE;
         Invalidate();
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
-        ::_TrackMouseEvent(&tme);
+        TrackMouse(m_hWnd);
     }
     Default();
 }
