@@ -47,11 +47,6 @@ public:
     // How many records the list holds now.
     size_t GetRecordCount() const { return m_records.size(); }
 
-    // The window asked for the selected font of items without a record (WM_LAYOUT_GETFONT,
-    // wParam 0, lParam 0; the answer is a CFont*): the main frame the tab-split window is bound
-    // to. Process-wide; null asks nobody.
-    static CWnd* m_pMainFrame;
-
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     virtual void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct);
 

@@ -1,12 +1,12 @@
 // CListBoxEx: the owner-drawn list box with type and marker pictures.
 #include <Trevix/ListBoxEx.h>
+#include <Trevix/LayoutMessages.h>
 #include <Trevix/TrevixResource.h>
 #include <share/ImageFuncs.h>
 
 namespace
 {
 // Asks the bound main frame for a font (its answer is a CFont*).
-const UINT kLayoutGetFont = 0x712;
 
 Gdiplus::Image* LoadPng(UINT nId)
 {
@@ -22,7 +22,6 @@ bool IsRecord(DWORD_PTR dwData)
 }
 } // namespace
 
-CWnd* CListBoxEx::m_pMainFrame = NULL;
 
 BEGIN_MESSAGE_MAP(CListBoxEx, CListBox)
     ON_WM_ERASEBKGND()
@@ -203,9 +202,7 @@ void CListBoxEx::DrawPlainItem(CDC& dc, LPDRAWITEMSTRUCT lpDIS, const CRect& rcP
     dc.DrawText(L"D", 1, rc, DT_CENTER);
     if ((lpDIS->itemState & ODS_SELECTED) == 0)
         return;
-    CFont* pFont = NULL;
-    if (m_pMainFrame != NULL && ::IsWindow(m_pMainFrame->GetSafeHwnd()))
-        pFont = reinterpret_cast<CFont*>(m_pMainFrame->SendMessage(kLayoutGetFont, 0, 0));
+    CFont* pFont = reinterpret_cast<CFont*>(CLayoutHost::SendToMainFrame(WM_LAYOUT_GETFONT));
     CFont* pOldFont = pFont != NULL ? dc.SelectObject(pFont) : NULL;
     dc.SetTextColor(0x0000FFFF);
     dc.SetBkMode(TRANSPARENT);

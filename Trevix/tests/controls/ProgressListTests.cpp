@@ -3,6 +3,7 @@
 #include "ClientCapture.h"
 #include "StageTest.h"
 #include <Trevix/ListBoxEx.h>
+#include <Trevix/LayoutMessages.h>
 #include <Trevix/TextProgressCtrl.h>
 
 namespace
@@ -211,7 +212,7 @@ protected:
     }
     void TearDown() override
     {
-        CListBoxEx::m_pMainFrame = NULL;
+        CLayoutHost::SetMainFrame(NULL);
         m_list.DestroyWindow();
         StageTest::TearDown();
     }
@@ -318,11 +319,11 @@ TEST_F(ListBoxTest, ASelectedPlainItemTakesTheMainFramesFont)
     CFontFrame frame;
     ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_CHILD, CRect(0, 0, 1, 1), &m_parent, 0));
     frame.m_font.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"宋体");
-    CListBoxEx::m_pMainFrame = &frame;
+    CLayoutHost::SetMainFrame(&frame);
     canvas = Capture(m_list);
     const CRect rcLarge = InkOf(*canvas, rcText, RGB(255, 255, 0));
     EXPECT_GT(frame.m_nAsked, 0);
     EXPECT_GT(rcLarge.Width(), rcPlain.Width()) << "the frame's larger font";
-    CListBoxEx::m_pMainFrame = NULL;
+    CLayoutHost::SetMainFrame(NULL);
     frame.DestroyWindow();
 }
