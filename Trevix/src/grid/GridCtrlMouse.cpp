@@ -42,6 +42,21 @@ void InvertBar(CWnd& wnd, const CRect& bar)
     pDC->InvertRect(bar);
     wnd.ReleaseDC(pDC);
 }
+
+// The column bar covers the height of row 0; the row bar spans the client width.
+CRect ColumnBarAt(CGridCtrl& grid, int x)
+{
+    CRect client;
+    grid.GetClientRect(client);
+    return CRect(x, client.top, x + 2, client.top + grid.GetRowHeight(0));
+}
+
+CRect RowBarAt(CGridCtrl& grid, int y)
+{
+    CRect client;
+    grid.GetClientRect(client);
+    return CRect(client.left, y, client.right, y + 2);
+}
 } // namespace
 
 CPoint CGridCtrl::GetPointClicked(int nRow, int nCol, const CPoint& point)
@@ -52,23 +67,6 @@ CPoint CGridCtrl::GetPointClicked(int nRow, int nCol, const CPoint& point)
         return CPoint(0, 0);
     }
     return CPoint(point.x - origin.x, point.y - origin.y);
-}
-
-// ---- Tracking bars of a resize -------------------------------------------------------------------
-
-// The column bar covers the height of row 0; the row bar spans the client width.
-static CRect ColumnBarAt(CGridCtrl& grid, int x)
-{
-    CRect client;
-    grid.GetClientRect(client);
-    return CRect(x, client.top, x + 2, client.top + grid.GetRowHeight(0));
-}
-
-static CRect RowBarAt(CGridCtrl& grid, int y)
-{
-    CRect client;
-    grid.GetClientRect(client);
-    return CRect(client.left, y, client.right, y + 2);
 }
 
 // ---- Wheel, move and leave -----------------------------------------------------------------------

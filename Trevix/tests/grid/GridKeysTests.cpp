@@ -421,3 +421,36 @@ TEST_F(GridKeysTest, ValidatedChangesAskTheParent)
     EXPECT_EQ("", Narrow(m_pGrid->GetItemText(2, 2)));
     EXPECT_EQ("r1c3", Narrow(m_pGrid->GetItemText(1, 3))) << "a hidden column is left alone";
 }
+
+// Selected cells repaint when the focus comes or goes only where they look different without it.
+TEST_F(GridKeysTest, FocusChangesRepaintTheSelectionWhenItsLookChanges)
+{
+    SetUpAllInView();
+    m_pGrid->SetSelectedRange(2, 2, 3, 3);
+    CRect selection;
+    ASSERT_TRUE(m_pGrid->GetCellRangeRect(m_pGrid->GetSelectedCellRange(), selection));
+    const struct
+    {
+        UINT message;
+        BOOL showAlike;
+        bool repainted;
+    } cases[] = {
+        {WM_KILLFOCUS, TRUE, false}, {WM_KILLFOCUS, FALSE, true},
+        {WM_SETFOCUS, TRUE, false}, {WM_SETFOCUS, FALSE, true},
+    };
+    for (const auto& c : cases)
+    {
+        m_pGrid->SetShowSelectWhenLoseFocus(c.showAlike);
+        ::ValidateRect(m_pGrid->GetSafeHwnd(), NULL);
+        m_pGrid->SendMessage(c.message, 0, 0);
+        CRect update;
+        const BOOL bPending = ::GetUpdateRect(m_pGrid->GetSafeHwnd(), &update, FALSE);
+        EXPECT_EQ(c.repainted, bPending != FALSE) << "message " << c.message << ", alike " << c.showAlike;
+        if (c.repainted)
+        {
+            CRect both;
+            both.UnionRect(update, selection);
+            EXPECT_EQ(update, both) << "the whole selection is repainted";
+        }
+    }
+}
