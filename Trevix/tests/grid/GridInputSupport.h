@@ -6,6 +6,7 @@
 #include "GridTestSupport.h"
 
 #include <Trevix/XScrollBar.h>
+#include <Trevix/XTipWnd.h>
 #include <fwtest/MessageRecorder.h>
 
 #include <string>
@@ -31,6 +32,7 @@ public:
     void SetWheelLines(int nLines) { m_nRowsPerWheelNotch = nLines; }
     UINT_PTR AutoScrollTimer() const { return m_nAutoScrollTimer; }
     CCellID Anchor() const { return m_cellAnchor; }
+    HWND TipWindow() const { return m_pTitleTip != NULL ? m_pTitleTip->GetSafeHwnd() : NULL; }
     using CGridCtrl::ClearCells;
     using CGridCtrl::SelectAllCells;
     using CGridCtrl::ValidateAndModifyCellContents;

@@ -446,3 +446,40 @@ TEST_F(GridMouseTest, LeavingTheWindowEndsTheTipState)
     m_pGrid->SendMessage(WM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(m_pGrid->GetTitleTips());
 }
+
+// With drag and drop on, a press on a selected cell waits for a drag; a release without one is
+// a click that clears the selection. A header press with column reordering waits the same way.
+TEST_F(GridMouseTest, PressesThatWaitForADrag)
+{
+    SetUpGrid();
+    m_pGrid->EnableDragAndDrop(TRUE);
+    m_pGrid->SetSelectedRange(2, 2, 3, 3);
+    ClearNotices();
+    Press(Middle(3, 3));
+    EXPECT_EQ(GMM_DRAG_PENDING, m_pGrid->GetMouseMode());
+    EXPECT_EQ("(3,3)", Focus());
+    Release(Middle(3, 3));
+    EXPECT_EQ(0, m_pGrid->GetSelectedCount());
+    EXPECT_EQ(std::vector<std::string>({"CLICK(3,3)", "SELCHANGING(3,3)", "SELCHANGED(3,3)"}), Notices());
+    EXPECT_TRUE(CommandPosted(1));
+
+    m_pGrid->AllowReorderColumn(true);
+    m_pGrid->SetSelectedRange(2, 2, 3, 3);
+    Press(Middle(0, 4));
+    EXPECT_EQ(GMM_DRAG_PENDING, m_pGrid->GetMouseMode());
+    EXPECT_EQ(4, m_pGrid->m_nDragColumn);
+    EXPECT_EQ(0, m_pGrid->GetSelectedCount());
+    Move(Middle(0, 2));
+    EXPECT_EQ(std::vector<std::string>({"drag"}), m_pGrid->m_commands);
+    Release(Middle(0, 2));
+    EXPECT_EQ(GMM_IDLE, m_pGrid->GetMouseMode());
+}
+
+TEST_F(GridMouseTest, DestroyingTheGridTakesItsTipWindow)
+{
+    SetUpGrid();
+    const HWND hTip = m_pGrid->TipWindow();
+    ASSERT_TRUE(::IsWindow(hTip));
+    m_pGrid->DestroyWindow();
+    EXPECT_FALSE(::IsWindow(hTip));
+}
