@@ -35,6 +35,7 @@ public:
     bool DragRowMode() const { return this->m_bDragRowMode; }
     CRuntimeClass* DefaultCellClass() const { return this->m_pRtcDefault; }
     using TGrid::GetMouseMode;
+    using TGrid::IsVisibleVScroll;
     using TGrid::SetMouseMode;
 };
 
