@@ -13,6 +13,7 @@
 // and beside each, measured in the same run, plain FillRect + DrawTextW of the same visible
 // cells (all of them, or the 200) in the same font, without the grid.
 #include <Trevix/FaceScheme.h>
+#include <Trevix/GridCellSymbol.h>
 #include <Trevix/GridCellSys.h>
 #include <Trevix/GridCtrlSys.h>
 #include <Trevix/IIoViewBase.h>
@@ -132,7 +133,6 @@ void FillRow(CGridCtrlSys& grid, int row, std::mt19937& random)
 
 void MakeSymbolCells(CGridCtrlSys& grid, int nFirstRow)
 {
-#ifdef TREVIX_HAS_SYMBOL_CELL
     for (int row = nFirstRow; row < grid.GetRowCount(); row++)
     {
         for (int col = kTextCols; col < kCols; col++)
@@ -140,10 +140,6 @@ void MakeSymbolCells(CGridCtrlSys& grid, int nFirstRow)
             grid.SetCellType(row, col, RUNTIME_CLASS(CGridCellSymbol));
         }
     }
-#else
-    (void)grid;
-    (void)nFirstRow;
-#endif
 }
 
 void FillGrid(CGridCtrlSys& grid, std::mt19937& random)
@@ -261,14 +257,8 @@ int main(int argc, char** argv)
     CFont* pFont = view.GetIoViewFontObject(ESFNormal);
     HFONT hFont = (HFONT)pFont->GetSafeHandle();
     const std::vector<BareCell> visible = VisibleCells(grid);
-    printf("system grid %d x %d in %d x %d, %d visible cells, symbol cells: %s, %d repeats\n", kRows, kCols, kWidth,
-           kHeight, (int)visible.size(),
-#ifdef TREVIX_HAS_SYMBOL_CELL
-           "yes",
-#else
-           "no (system cells in their place)",
-#endif
-           repeats);
+    printf("system grid %d x %d (%d text, %d symbol columns) in %d x %d, %d visible cells, %d repeats\n", kRows, kCols,
+           kTextCols, kCols - kTextCols, kWidth, kHeight, (int)visible.size(), repeats);
 
     auto nothing = [] {};
 

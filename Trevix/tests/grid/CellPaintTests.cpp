@@ -607,6 +607,25 @@ TEST_F(CellPaint, PrintCellFillsOnlyAColourOfItsOwn)
         EXPECT_EQ(Hex(0), Hex(canvas.Pixel(9, 15))) << c.label;
         EXPECT_EQ(Hex(0), Hex(canvas.Pixel(30, 4))) << c.label;
     }
+    // A fixed cell gets the raised frame inside its outline while grid lines are on.
+    const COLORREF clrLight = ::GetSysColor(COLOR_3DHIGHLIGHT);
+    const COLORREF clrDark = ::GetSysColor(COLOR_3DDKSHADOW);
+    m_cell.SetState(CELL_STATE_FIXED | CELL_STATE_FIXEDCOL);
+    m_cell.SetBackClr(RGB(200, 10, 10));
+    m_grid.SetShadedPrintOut(TRUE);
+    struct Frame { int gridLines; bool framed; } frames[] = {{GVL_BOTH, true}, {GVL_NONE, false}};
+    for (const Frame& f : frames)
+    {
+        Canvas canvas(60, 30);
+        m_grid.SetGridLines(f.gridLines);
+        ASSERT_TRUE(m_cell.PrintCell(&canvas.DC(), 1, 0, m_rect));
+        EXPECT_EQ(f.framed, canvas.Pixel(30, 5) == clrLight) << "grid lines " << f.gridLines;
+        // The dark edge runs on the outline's pixel column at the right.
+        EXPECT_EQ(f.framed, canvas.Pixel(50, 15) == clrDark) << "grid lines " << f.gridLines << ": "
+                                                             << Hex(canvas.Pixel(50, 15));
+    }
+    m_cell.SetState(0);
+
     m_cell.SetGrid(nullptr);
     EXPECT_FALSE(m_cell.PrintCell(&m_canvas.DC(), 1, 1, m_rect));
     m_cell.SetGrid(&m_grid);

@@ -113,6 +113,43 @@ TEST_F(GridPaintTest, GridLineColourFollowsTheViewUnlessTheTradeFlagIsSet)
     Grid().SetIoViewBase(NULL);
 }
 
+// The fixed-row extent takes the view's fixed background right of the cells; with phase rows
+// every row gets a band of the even or odd colour across the client width.
+TEST_F(GridPaintTest, FixedRowExtentAndPhaseRowBands)
+{
+    MakeStandard();
+    CColourView view;
+    Grid().SetIoViewBase(&view);
+    const COLORREF kEven = RGB(0, 90, 0);
+    const COLORREF kOdd = RGB(90, 0, 90);
+    Grid().SetClrSettingEvenRow(kEven);
+    Grid().SetClrSettingOddRow(kOdd);
+    struct Case
+    {
+        const char* what;
+        bool bExtent;
+        bool bPhase;
+        COLORREF header, odd, even;
+    } cases[] = {
+        {"neither", false, true, kGridBk, kGridBk, kGridBk},
+        {"extent", true, false, CColourView::Colour(ESCGridFixedBk), kGridBk, kGridBk},
+        {"extent and phase rows", true, true, CColourView::Colour(ESCGridFixedBk), kOdd, kEven},
+    };
+    for (const Case& c : cases)
+    {
+        Grid().SetDrawFixRowExtentBk(c.bExtent);
+        Grid().SetUsePaseRow(c.bPhase);
+        fwtest::Canvas canvas(kWidth, kHeight);
+        DrawOn(canvas);
+        EXPECT_EQ(c.header, canvas.Pixel(270, 10)) << c.what;
+        EXPECT_EQ(c.odd, canvas.Pixel(270, 30)) << c.what;
+        EXPECT_EQ(c.even, canvas.Pixel(270, 50)) << c.what;
+        // The cells cover the bands.
+        EXPECT_EQ(kCellBk, canvas.Pixel(90, 30)) << c.what;
+    }
+    Grid().SetIoViewBase(NULL);
+}
+
 TEST_F(GridPaintTest, BorderFollowsItsColourAndTheShownScrollBars)
 {
     const COLORREF kBlue = RGB(0, 0, 255);
