@@ -29,6 +29,31 @@ CRect BoundsOf(const fwtest::Canvas& canvas, COLORREF clr, const CRect& area)
     return bounds;
 }
 
+CRect BoundsOfOther(const fwtest::Canvas& canvas, COLORREF clr, const CRect& area)
+{
+    CRect bounds(0, 0, 0, 0);
+    for (int y = area.top; y < area.bottom && y < canvas.Height(); ++y)
+    {
+        for (int x = area.left; x < area.right && x < canvas.Width(); ++x)
+        {
+            if (canvas.Pixel(x, y) == clr)
+            {
+                continue;
+            }
+            const CRect pixel(x, y, x + 1, y + 1);
+            if (bounds.IsRectEmpty())
+            {
+                bounds = pixel;
+            }
+            else
+            {
+                bounds.UnionRect(bounds, pixel);
+            }
+        }
+    }
+    return bounds;
+}
+
 CRect BoundsOf(const fwtest::Canvas& canvas, COLORREF clr)
 {
     return BoundsOf(canvas, clr, CRect(0, 0, canvas.Width(), canvas.Height()));
