@@ -367,3 +367,46 @@ TEST(TradeCellHover, MouseHooksInvalidateOnlyTheButton)
     parent.DestroyWindow();
     CSkinManager::Purge();
 }
+
+// ---- Blink and the stand-alone arrow ---------------------------------------------------------------------
+
+TEST_F(TradeCellDraw, BlinkingCellFadesItsRowColour)
+{
+    unsigned long target = 0;
+    ASSERT_TRUE(CSkinManager::Ins()->GetOneColor(ESOCBlinkBk, target));
+    m_cell.SetState(CELL_STATE_CHANGED);
+    m_cell.SetBlinkType(1);
+    m_cell.SetBlinkStep(3);
+    ASSERT_TRUE(Draw(3, FALSE));
+    EXPECT_EQ(Hex(target), Hex(m_canvas.Pixel(60, 20))) << "the last step is the blink colour, erased";
+    m_cell.SetBlinkStep(1);
+    ASSERT_TRUE(Draw(3, FALSE));
+    EXPECT_EQ(Hex(Trade(ESCTradeGridOddBK)), Hex(m_canvas.Pixel(60, 20))) << "the first step is the row colour";
+    m_cell.SetBlinkStep(0);
+    m_canvas.DC().FillSolidRect(0, 0, 130, 50, kWhite);
+    ASSERT_TRUE(Draw(3, FALSE));
+    EXPECT_EQ(Hex(kWhite), Hex(m_canvas.Pixel(60, 20))) << "a finished blink paints nothing";
+}
+
+TEST_F(TradeCellDraw, StandAloneArrowPointsBothWays)
+{
+    const COLORREF red = RGB(255, 0, 0);
+    m_cell.SetText(L"Vol");
+    const int cx = m_cell.GetTextExtent(L"Vol", &m_canvas.DC()).cx;
+    const CRect area(10, 5, 110, 35);
+    const int x = area.left + cx + 3;
+    const int y = area.top + (area.Height() - 14) / 2;
+    for (int bAscending : {1, 0})
+    {
+        SCOPED_TRACE(bAscending ? "ascending" : "descending");
+        m_canvas.DC().FillSolidRect(0, 0, 130, 50, kWhite);
+        m_cell.DrawArrow(&m_canvas.DC(), bAscending, area);
+        const CRect arrow = BoundsOf(m_canvas, red);
+        // Lines end short of their last point, except where the head's outline returns to it.
+        EXPECT_EQ(CRect(x - 2, y, x + 4, bAscending ? y + 14 : y + 15), arrow);
+        // The head's row: two above the shaft's top end, or two above its bottom end.
+        const int nHeadRow = bAscending ? y + 2 : y + 14 - 2;
+        EXPECT_EQ(Hex(red), Hex(m_canvas.Pixel(x - 2, nHeadRow)));
+    }
+    m_cell.DrawArrow(nullptr, 1, area);
+}
