@@ -353,6 +353,50 @@ class NormalSysCellGrid : public ViewGridTest
 {
 };
 
+// Cells cut by the grid's client edge (a grid window of 200 x 100), painted on a canvas.
+TEST_F(NormalSysCellGrid, CellsCutByTheClientEdge)
+{
+    CGridCtrlNormalSys* pGrid = new CGridCtrlNormalSys();
+    CreateGrid(pGrid, 200, 100);
+    pGrid->SetSortColumn(0);
+    CGridCellNormalSys cell;
+    cell.SetGrid(pGrid);
+    cell.SetText(L"WWWW");
+    cell.SetTextClr(RGB(0, 0, 90));
+    cell.SetBackClr(RGB(1, 2, 3));
+    cell.SetFormat(DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    const CRect cut(150, 40, 230, 70);   // past the right edge
+    Canvas canvas(260, 100);
+    auto paint = [&](int nRow) {
+        canvas.DC().FillSolidRect(0, 0, 260, 100, kWhite);
+        return cell.Draw(&canvas.DC(), nRow, 0, cut, FALSE);
+    };
+    const CRect all(0, 0, 260, 100);
+
+    pGrid->SetGridLines(GVL_NONE);
+    EXPECT_TRUE(paint(0));
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(149, 50)) << "filled from one pixel left";
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(230, 70)) << "and the right and bottom pixel";
+    EXPECT_EQ(kWhite, canvas.Pixel(231, 71));
+    EXPECT_EQ(0, canvas.Count(all, RGB(0, 0, 90))) << "only the background";
+
+    pGrid->SetGridLines(GVL_BOTH);
+    EXPECT_TRUE(paint(0));
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(190, 50));
+    EXPECT_EQ(0, canvas.Count(all, RGB(0, 0, 90))) << "no plain text";
+    EXPECT_EQ(0, canvas.Count(all, RGB(255, 0, 0))) << "no sort arrow";
+
+    cell.SetState(CELL_STATE_FIXED | CELL_STATE_FIXEDCOL);
+    EXPECT_FALSE(paint(1)) << "a cut fixed cell stops after its frame";
+    EXPECT_EQ(ViewColor(ESCGridLine), canvas.Pixel(150, 55));
+
+    // Inside the client area the same cell paints its text.
+    cell.SetState(0);
+    canvas.DC().FillSolidRect(0, 0, 260, 100, kWhite);
+    EXPECT_TRUE(cell.Draw(&canvas.DC(), 1, 0, CRect(100, 40, 180, 70), FALSE));
+    EXPECT_GT(canvas.Count(all, RGB(0, 0, 90)), 0);
+}
+
 TEST_F(NormalSysCellGrid, PictureOfASystemGridOfNormalSystemCells)
 {
     CGridCtrlNormalSys* pGrid = new CGridCtrlNormalSys();
