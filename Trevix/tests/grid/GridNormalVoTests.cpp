@@ -10,6 +10,7 @@
 #include <Trevix/XScrollBar.h>
 #include <fwtest/Canvas.h>
 #include <fwtest/Pump.h>
+#include <fwtest/WindowShot.h>
 
 #include <functional>
 #include <memory>
@@ -447,4 +448,30 @@ TEST_F(NormalSysTest, WeightedColumnFitting)
     CGridCtrlNormalSys windowless(2, 2);
     windowless.ExpandColumnsToFitHide({1, 1});    // nothing to fit without a client area
     EXPECT_EQ(2, windowless.GetColumnCount());
+}
+
+// ---- A picture ------------------------------------------------------------------------------------
+
+TEST_F(NormalSysTest, PictureOfAGridWithSpans)
+{
+    Make(300, 120, 5, 5, 1, 1);
+    m_pGrid->SetGridLines(GVL_BOTH);
+    m_pGrid->SetGridLineColor(RGB(0, 0, 250));
+    for (int r = 0; r < 5; ++r)
+    {
+        for (int c = 0; c < 5; ++c)
+        {
+            CString strText;
+            strText.Format(L"%d,%d", r, c);
+            m_pGrid->SetItemText(r, c, strText);
+        }
+    }
+    m_pGrid->SetItemText(2, 1, L"合并的三格");
+    m_pGrid->GetCell(2, 1)->SetBackClr(RGB(10, 200, 30));
+    m_pGrid->UnionCellShowRect(2, 1, 3);
+    m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+    m_pGrid->Invalidate();
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_parent.GetSafeHwnd(), L"normalsys_spans.png");
+    m_parent.ShowWindow(SW_HIDE);
 }
