@@ -191,11 +191,31 @@ TEST_F(GridEditTest, AClickOnAnotherCellEndsTheEdit)
     EXPECT_EQ(Texts({"BEGINLABELEDIT(2,2)", "ENDLABELEDIT(2,2)"}), EditNotices());
 }
 
-TEST_F(GridEditTest, TypingStartsAnEditWhoseFirstCharacterReplacesTheText)
+TEST_F(GridEditTest, TheCharacterTypedIntoTheGridStartsTheEdit)
 {
+    struct Case
+    {
+        const char* label;
+        UINT nChar;
+        const char* text;  // the edit's text once the first character is handled
+    };
+    const Case cases[] = {
+        {"a letter replaces the text", 'x', "x"},
+        {"a Chinese character replaces it too", 0x8D44, "资"},
+        {"backspace clears it", VK_BACK, ""},
+        {"a space only selects it", ' ', "r2c2"},
+    };
+    for (const Case& c : cases)
+    {
+        StartByTyping(c.nChar);
+        ASSERT_NE(nullptr, Editor()) << c.label;
+        CString text;
+        Editor()->GetWindowText(text);
+        EXPECT_EQ(c.text, fwtest::Utf8(text)) << c.label;
+        Editor()->SendMessage(WM_CHAR, VK_ESCAPE, 1);
+        EXPECT_EQ(nullptr, Editor()) << c.label;
+    }
     StartByTyping('x');
-    ASSERT_NE(nullptr, Editor());
-    EXPECT_EQ("x", EditorText());
     TypeIntoEditor("y");
     EXPECT_EQ("xy", EditorText());
 }
