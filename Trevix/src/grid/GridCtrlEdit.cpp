@@ -73,8 +73,9 @@ void CGridCtrl::OnEditCell(int nRow, int nCol, CPoint point, UINT nChar)
         return;
     }
     EnsureVisible(nRow, nCol);
+    // A cell in a hidden row or column has an empty rectangle: nothing could be seen to edit.
     CRect rect;
-    if (!IsCellVisible(nRow, nCol) || !GetCellRect(nRow, nCol, &rect))
+    if (!IsCellVisible(nRow, nCol) || !GetCellRect(nRow, nCol, &rect) || rect.IsRectEmpty())
     {
         return;
     }

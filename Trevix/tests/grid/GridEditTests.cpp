@@ -531,3 +531,32 @@ TEST_F(GridEditTest, TheEditKeepsDialogKeysAndSwallowsAltCharacters)
     EXPECT_FALSE(Editor()->PreTranslateMessage(&msg));
     m_pGrid->EndEditing();
 }
+
+TEST_F(GridEditTest, ACellOutOfViewIsScrolledInAndAHiddenOneIsNotEdited)
+{
+    m_pGrid->SetRowCount(30);
+    for (int row = 6; row < 30; row++)
+    {
+        m_pGrid->SetRowHeight(row, kRowHeight);
+        m_pGrid->SetItemState(row, 2, m_pGrid->GetItemState(row, 2) & ~CELL_STATE_READONLY);
+    }
+    ASSERT_FALSE(m_pGrid->IsCellVisible(20, 2));
+    m_pGrid->SetFocusCell(20, 2);
+    StartAsClicked();
+    ASSERT_NE(nullptr, Editor());
+    EXPECT_TRUE(m_pGrid->IsCellVisible(20, 2));
+    CRect rcCell;
+    ASSERT_TRUE(m_pGrid->GetCellRect(20, 2, rcCell));
+    EXPECT_EQ(rcCell, EditorRectInGrid());
+    CRect rcClient;
+    m_pGrid->GetClientRect(rcClient);
+    EXPECT_TRUE(rcClient.PtInRect(EditorRectInGrid().CenterPoint()));
+    m_pGrid->EndEditing();
+
+    ClearNotices();
+    m_pGrid->SetRowHeight(25, 0);
+    m_pGrid->SetFocusCell(25, 2);
+    StartAsClicked();
+    EXPECT_EQ(nullptr, Editor());
+    EXPECT_TRUE(EditNotices().empty()) << "the parent is not asked about a cell it cannot see";
+}
