@@ -512,12 +512,25 @@ TEST_F(GridEditTest, AnEditWhoseGridWindowGoesFirstIsForgottenByItsCell)
 
 TEST_F(GridEditTest, DeletingTheEditedRowClosesTheEdit)
 {
-    StartAsClicked();
-    ASSERT_NE(nullptr, Editor());
-    EXPECT_TRUE(m_pGrid->DeleteRow(2));
-    fwtest::PumpPending();
-    EXPECT_EQ(nullptr, Editor());
-    EXPECT_EQ("r3c2", Narrow(m_pGrid->GetItemText(2, 2)));
+    const struct
+    {
+        const char* label;
+        CRuntimeClass* pClass;
+    } cases[] = {{"plain cell", RUNTIME_CLASS(CKnownExtentCell)}, {"system cell", RUNTIME_CLASS(CGridCellSys)}};
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(m_pGrid->SetCellType(2, 2, c.pClass)) << c.label;
+        m_pGrid->SetItemState(2, 2, m_pGrid->GetItemState(2, 2) & ~CELL_STATE_READONLY);
+        m_pGrid->SetFocusCell(2, 2);
+        StartAsClicked();
+        ASSERT_NE(nullptr, Editor()) << c.label;
+        EXPECT_TRUE(m_pGrid->DeleteRow(2)) << c.label;
+        fwtest::PumpPending();
+        EXPECT_EQ(nullptr, Editor()) << c.label;
+        EXPECT_EQ(1u, CGridCtrl::IsBindHotKey()) << c.label << ": typing can start an edit again";
+        m_pGrid->InsertRow(L"new", 2);
+    }
+    EXPECT_EQ("r3c2", Narrow(m_pGrid->GetItemText(3, 2)));
 }
 
 TEST_F(GridEditTest, TheEditKeepsDialogKeysAndSwallowsAltCharacters)

@@ -94,8 +94,13 @@ CGridCellSys::CGridCellSys()
 CGridCellSys::~CGridCellSys()
 {
     delete m_plfFont;
-    // An editor still open would otherwise end into whichever cell has this one's place then.
-    delete m_pEditWnd;
+    // An editor still open would otherwise end into whichever cell has this one's place then;
+    // typing may start an edit again once it is gone.
+    if (m_pEditWnd != NULL)
+    {
+        delete m_pEditWnd;
+        CGridCtrl::SetBindHotkey(1);
+    }
 }
 
 CGridCellSys& CGridCellSys::operator=(const CGridCellSys& cell)
