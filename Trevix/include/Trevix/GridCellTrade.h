@@ -38,8 +38,9 @@ public:
     bool GetDisable() const { return m_bDisable; }
     CRect GetDrawButtonRect() const { return m_rcButton; }
     void SetButtonColor(const unsigned long& clrNormal, const unsigned long& clrHover, const unsigned long& clrDisable);
-    void SetUserData(long lData) { m_lUserData = lData; }
-    long GetUserData() const { return m_lUserData; }
+    // Pointer-sized, so a record pointer an owner keeps here survives on x64.
+    void SetUserData(LPARAM lData) { m_lUserData = lData; }
+    LPARAM GetUserData() const { return m_lUserData; }
     void SetUserExtendData(long l1, double d1, double d2, long l2);
     void GetUserExtendData(long& l1, double& d1, double& d2, long& l2) const;
 
@@ -71,7 +72,7 @@ private:
     bool m_bDrawButton;
     bool m_bDisable;
     CRect m_rcButton;
-    long m_lUserData;
+    LPARAM m_lUserData;
     long m_lExtend1;
     double m_dExtend1;
     double m_dExtend2;

@@ -70,7 +70,8 @@ TEST(TradeCell, StoresOwnerDataAndCopiesEveryField)
     EXPECT_EQ(CRect(0, 0, 0, 0), cell.GetDrawButtonRect());
 
     cell.SetString(L"IF2501");
-    cell.SetUserData(42);
+    const LPARAM lRecord = (LPARAM)0x123456789A;  // a record pointer above 4 GB
+    cell.SetUserData(lRecord);
     cell.SetUserExtendData(1, 2.5, -3.25, 4);
     cell.SetDisable();
     cell.EnableDrawButton(true);
@@ -79,7 +80,7 @@ TEST(TradeCell, StoresOwnerDataAndCopiesEveryField)
     CGridCellTrade copy;
     copy = cell;
     EXPECT_EQ(CString(L"IF2501"), copy.GetString());
-    EXPECT_EQ(42, copy.GetUserData());
+    EXPECT_EQ(lRecord, copy.GetUserData());
     long l1 = 0, l2 = 0;
     double d1 = 0, d2 = 0;
     copy.GetUserExtendData(l1, d1, d2, l2);
