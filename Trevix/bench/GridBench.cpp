@@ -11,7 +11,8 @@
 //   that draws only those cells;
 // - a batch insert of 1,000 rows;
 // and beside each, measured in the same run, plain FillRect + DrawTextW of the same visible
-// cells (all of them, or the 200) in the same font, without the grid.
+// cells (all of them, or the 200) in the same font, without the grid. Two more lines split the
+// repaint: the cells' own drawing alone, and the same grid made of plain text cells.
 #include <Trevix/FaceScheme.h>
 #include <Trevix/GridCellSymbol.h>
 #include <Trevix/GridCellSys.h>
@@ -293,6 +294,30 @@ int main(int argc, char** argv)
         }
     });
     Print("  of which the cells' own Draw", cellsOnly, memBare);
+    {
+        // The same repaint with the grid's plain text cells, to tell the grid's share from the
+        // system cells'.
+        CGridCtrl plain;
+        plain.Create(CRect(0, 0, kWidth, kHeight), &view, 1002, WS_CHILD);
+        plain.SetColumnCount(kCols);
+        plain.SetFixedRowCount(1);
+        plain.SetRowCount(kRows + 1);
+        for (int col = 0; col < kCols; col++)
+        {
+            plain.SetColumnWidth(col, kWidth / kCols);
+        }
+        for (int row = 0; row <= kRows; row++)
+        {
+            plain.SetRowHeight(row, row == 0 ? 24 : 22);
+            for (int col = 0; col < kCols; col++)
+            {
+                plain.SetItemText(row, col, grid.GetItemText(row, col));
+            }
+        }
+        const Figure plainGrid = Measure(repeats, nothing, [&] { plain.OnDraw(&memDC); });
+        Print("  the same with plain text cells", plainGrid, memBare);
+        plain.DestroyWindow();
+    }
     memDC.SelectObject(pOldBitmap);
 
     // 200 visible cells change text and colour; the deferred tick repaints them.

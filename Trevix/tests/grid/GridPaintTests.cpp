@@ -57,6 +57,33 @@ TEST_F(GridPaintTest, FullRepaintFillsCellsLinesAndBackground)
     EXPECT_NE(kLine, canvas.Pixel(59, 10));
 }
 
+TEST_F(GridPaintTest, AGridWithoutCellsPaintsItsBackground)
+{
+    struct Case
+    {
+        const char* what;
+        int nRows, nCols, nFixedRows, nFixedCols;
+    } cases[] = {
+        {"nothing at all", 0, 0, 0, 0},
+        {"columns only", 0, 3, 0, 0},
+        {"fixed rows only", 2, 3, 2, 0},
+        {"fixed columns only", 3, 2, 0, 2},
+    };
+    for (const Case& c : cases)
+    {
+        Make(new CPaintGrid);
+        Grid().SetColumnCount(c.nCols);
+        Grid().SetRowCount(c.nRows);
+        Grid().SetFixedRowCount(c.nFixedRows);
+        Grid().SetFixedColumnCount(c.nFixedCols);
+        Grid().SetGridBkColor(kGridBk);
+        fwtest::Canvas canvas(kWidth, kHeight);
+        DrawOn(canvas);
+        EXPECT_EQ(kGridBk, canvas.Pixel(kWidth - 1, kHeight - 1)) << c.what;
+        TearDown();
+    }
+}
+
 TEST_F(GridPaintTest, SelectedCellIsFilledWithTheHighlight)
 {
     MakeStandard();
