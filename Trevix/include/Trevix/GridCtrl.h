@@ -546,6 +546,11 @@ protected:
     void StartSelection(UINT nFlags, CPoint point);
     BOOL EndResize(CPoint point);
     void ValidateAndModifyCellContents(int nRow, int nCol, const wchar_t* strText);
+    // Drag and drop: moves a non-fixed row so that it lands right after the row at nTo (as
+    // Reorder does with the row order), in virtual mode through the row order, in normal mode
+    // with its cells, height, selection and focus; FALSE for a fixed or missing row.
+    BOOL MoveRow(int nFrom, int nTo);
+    void SetDropHighlight(const CCellID& cell, BOOL bHighlight);
 
     void EraseBkgnd(CDC* pDC);
     void AutoSizeMerge(CDC* pDC, int nAutoSizeStyle);
