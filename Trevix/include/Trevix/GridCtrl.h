@@ -551,6 +551,11 @@ protected:
     // with its cells, height, selection and focus; FALSE for a fixed or missing row.
     BOOL MoveRow(int nFrom, int nTo);
     void SetDropHighlight(const CCellID& cell, BOOL bHighlight);
+    // Printing: one cell at a rectangle of the page (a merged block's first cell with the whole
+    // block, a covered cell not at all); the nearest ancestor's title; the program's title.
+    void PrintCellAt(CDC* pDC, int nRow, int nCol, const CRect& rect);
+    CString GetPrintWindowTitle() const;
+    static CString GetPrintAppTitle();
 
     void EraseBkgnd(CDC* pDC);
     void AutoSizeMerge(CDC* pDC, int nAutoSizeStyle);
