@@ -771,6 +771,7 @@ protected:
     int m_nBatchInsertRow;
     CCellID m_LastDragOverCell;
     CCellID m_cellDrop;
+    bool m_bOwnDragRunning = false;  // this grid's drag loop runs (its drops are its own)
     std::set<CCellID> m_setDeferredCells;
 
     // ---- Virtual mode ------------------------------------------------------------------------

@@ -135,8 +135,10 @@ COleDataSource* CGridCtrl::CopyTextFromGrid()
                 continue;
             }
             // Unselected cells inside the range give empty fields: the text stays rectangular.
-            CGridCellBase* pCell = GetCell(row, col);
-            if (pCell != NULL && (pCell->GetState() & CELL_STATE_SELECTED))
+            // IsCellSelected asks the selected-cell map in virtual mode, where the one shared
+            // cell carries the owner's state, not the selection.
+            CGridCellBase* pCell = IsCellSelected(row, col) ? GetCell(row, col) : NULL;
+            if (pCell != NULL)
             {
                 const wchar_t* pszText = pCell->GetText();
                 text += pszText != NULL ? pszText : L"";

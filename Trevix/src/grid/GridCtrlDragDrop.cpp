@@ -40,7 +40,9 @@ void CGridCtrl::OnBeginDrag()
     SetMouseMode(GMM_DRAGGING);
     m_bLButtonHeld = FALSE;
 
+    m_bOwnDragRunning = true;
     const DROPEFFECT effect = pSource->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE);
+    m_bOwnDragRunning = false;
     // A reorder moves whole columns or rows inside the grid: their cells are not cut.
     if ((effect & DROPEFFECT_MOVE) && !bColumnDrag && !m_bDragRowMode)
     {
@@ -134,8 +136,9 @@ void CGridCtrl::OnDragLeave()
 
 BOOL CGridCtrl::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint /*point*/)
 {
-    // Rows are reordered only by a drag that this grid started: the pressed row is its own.
-    const bool bOwnDrag = GetMouseMode() == GMM_DRAGGING;
+    // Rows are reordered only by a drag that this grid started: the pressed row is its own. (The
+    // mouse mode cannot tell: the drag loop takes the capture, which ends GMM_DRAGGING.)
+    const bool bOwnDrag = m_bOwnDragRunning;
     SetMouseMode(GMM_IDLE);
     const bool bColumnDrag = m_nDragColumn != -1;
     if (!bColumnDrag && (!m_bAllowDragAndDrop || (!m_bDragRowMode && !IsCellEditable(m_cellDrop))))

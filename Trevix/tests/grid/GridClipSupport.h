@@ -18,6 +18,8 @@ class CClipGrid : public painttest::CProbe<CGridCtrl>
 public:
     void SetPress(int nRow, int nCol) { m_cellPress = CCellID(nRow, nCol); }
     CCellID DropCell() const { return m_cellDrop; }
+    // As while the grid's own drag loop runs.
+    void SetOwnDrag(bool bOwn) { m_bOwnDragRunning = bOwn; }
     BOOL ValidateEdit(int nRow, int nCol, const wchar_t* str) override
     {
         return wcscmp(str, L"bad") != 0 && CGridCtrl::ValidateEdit(nRow, nCol, str);

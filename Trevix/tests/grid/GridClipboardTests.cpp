@@ -287,3 +287,79 @@ TEST_F(ClipTest, EditCommandsAreEnabledByTheirRules)
     Grid().EnableSelection(FALSE);
     EXPECT_EQ(0, state(ID_EDIT_SELECT_ALL));
 }
+
+TEST_F(ClipTest, AVirtualGridCopiesTheTextsItsOwnerGives)
+{
+    m_pClip = new CClipGrid;
+    Make(m_pClip);
+    Grid().SetVirtualMode(TRUE);
+    Grid().SetRowCount(4);
+    Grid().SetColumnCount(3);
+    Grid().SetFixedRowCount(1);
+    Grid().SetFixedColumnCount(1);
+    Grid().ResetVirtualOrder();
+    Grid().SetSelectedRange(1, 1, 2, 2, FALSE, TRUE);
+    ASSERT_EQ(4, Grid().GetSelectedCount());
+    m_parent.m_notices.clear();
+    Grid().OnEditCopy();
+    COleDataSource::FlushClipboard();
+    EXPECT_EQ("r1c1\tr1c2\r\nr2c1\tr2c2", ClipboardUnicodeUtf8()) << "the owner's texts, not empty fields";
+    ASSERT_FALSE(m_parent.m_notices.empty());
+    EXPECT_EQ(GRIDN_ODCACHEHINT, m_parent.m_notices.front().nCode);
+    EXPECT_EQ(1, m_parent.m_notices.front().range.GetMinRow());
+    EXPECT_EQ(GRIDN_ODCACHEHINT, m_parent.m_notices.back().nCode);
+    EXPECT_EQ(-1, m_parent.m_notices.back().range.GetMinRow()) << "the hint ends after the copy";
+}
+
+namespace
+{
+// Holds Ctrl in the thread's keyboard state while it lives, as GetKeyState sees it.
+class CCtrlHeld
+{
+public:
+    CCtrlHeld()
+    {
+        ::GetKeyboardState(m_saved);
+        BYTE keys[256];
+        memcpy(keys, m_saved, sizeof(keys));
+        keys[VK_CONTROL] = 0x80;
+        ::SetKeyboardState(keys);
+    }
+    ~CCtrlHeld() { ::SetKeyboardState(m_saved); }
+
+private:
+    BYTE m_saved[256];
+};
+
+void Key(CGridCtrl& grid, UINT nKey)
+{
+    grid.SendMessage(WM_KEYDOWN, nKey, 1);
+    grid.SendMessage(WM_KEYUP, nKey, 0xC0000001);
+}
+} // namespace
+
+TEST_F(ClipTest, TheClipboardKeysCopyCutPasteAndSelectAll)
+{
+    Build();
+    Grid().SetFocus();
+    Select({{1, 1}, {1, 2}});
+    {
+        CCtrlHeld ctrl;
+        Key(Grid(), 'C');
+        COleDataSource::FlushClipboard();
+        EXPECT_EQ("r1c1\tr1c2", ClipboardUnicodeUtf8()) << "Ctrl+C";
+
+        Key(Grid(), 'X');
+        COleDataSource::FlushClipboard();
+        EXPECT_EQ("r1c1\tr1c2", ClipboardUnicodeUtf8()) << "Ctrl+X";
+        EXPECT_EQ("(1,1)= (1,2)= ", Changes());
+
+        Grid().ResetSelectedRange();
+        Select({{3, 2}});
+        Key(Grid(), 'V');
+        EXPECT_EQ("(1,1)= (1,2)= (3,2)=r1c1 (3,3)=r1c2 ", Changes()) << "Ctrl+V at the selection";
+
+        Key(Grid(), 'A');
+        EXPECT_EQ(12, Grid().GetSelectedCount()) << "Ctrl+A";
+    }
+}

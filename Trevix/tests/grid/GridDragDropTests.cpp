@@ -133,7 +133,7 @@ TEST_F(ClipTest, ARowDragMovesTheRowWithItsCellsInNormalMode)
     EXPECT_FALSE(Grid().OnDrop(&text.data, DROPEFFECT_MOVE, Centre(3, 2)));
     EXPECT_EQ(kEmpty, Changes());
 
-    Grid().SetMouseMode(GMM_DRAGGING);
+    Grid().SetOwnDrag(true);
     EXPECT_EQ((DROPEFFECT)DROPEFFECT_MOVE, Grid().OnDragOver(&text.data, MK_LBUTTON, Centre(3, 2)));
     EXPECT_TRUE(Grid().OnDrop(&text.data, DROPEFFECT_MOVE, Centre(3, 2)));
     // Row 1 lands right after the row that was at 3; rows 2 and 3 move up.
@@ -165,7 +165,7 @@ TEST_F(ClipTest, ARowDragReordersTheRowOrderInVirtualMode)
     Grid().ResetVirtualOrder();
     Grid().EnableDragRowMode(true);
     Grid().SetPress(4, 1);
-    Grid().SetMouseMode(GMM_DRAGGING);
+    Grid().SetOwnDrag(true);
     TestData text({{CF_UNICODETEXT, Bytes(L"x")}});
     Grid().OnDragOver(&text.data, MK_LBUTTON, Centre(2, 1));
     EXPECT_TRUE(Grid().OnDrop(&text.data, DROPEFFECT_MOVE, Centre(2, 1)));
@@ -249,4 +249,49 @@ TEST_F(ClipTest, TheDragImageIsTheFocusCellDrawn)
     EXPECT_EQ(rect.Width(), cx);
     EXPECT_EQ(rect.Height(), cy);
     EXPECT_EQ(CPoint(cx, cy), hotSpot);
+}
+
+TEST_F(ClipTest, AMouseDragFromASelectedCellDropsWhereThePointerRests)
+{
+    Build();
+    ShowAndSettle();
+    Grid().EnableDragAndDrop(TRUE);
+    Grid().EnableDragRowMode(false);
+    Select({{1, 1}});
+    CPoint target = Centre(2, 3);
+    Grid().ClientToScreen(&target);
+    ::SetCursorPos(target.x, target.y);
+    fwtest::PumpPending();
+
+    // A press on the selected cell waits for a drag; the first move with the button starts it.
+    const CPoint press = Centre(1, 1);
+    Grid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
+    EXPECT_EQ(GMM_DRAG_PENDING, Grid().GetMouseMode());
+    Grid().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(press.x + 8, press.y));
+    EXPECT_EQ("(1,1)= (2,3)=r1c1 ", Changes());
+    EXPECT_EQ(GMM_IDLE, Grid().GetMouseMode());
+    Grid().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(press.x + 8, press.y));
+}
+
+TEST_F(ClipTest, AMouseDragOfARowMovesItBelowTheRowUnderThePointer)
+{
+    Build();
+    ShowAndSettle();
+    Grid().EnableDragRowMode(true);
+    Select({{1, 1}, {1, 2}, {1, 3}});
+    CPoint target = Centre(3, 2);
+    Grid().ClientToScreen(&target);
+    ::SetCursorPos(target.x, target.y);
+    fwtest::PumpPending();
+
+    const CPoint press = Centre(1, 2);
+    Grid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
+    Grid().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(press.x, press.y + 8));
+    Grid().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(press.x, press.y + 8));
+    for (int col = 0; col < 4; col++)
+    {
+        EXPECT_EQ("r2c" + std::to_string(col), fwtest::Utf8(Grid().GetItemText(1, col)));
+        EXPECT_EQ("r3c" + std::to_string(col), fwtest::Utf8(Grid().GetItemText(2, col)));
+        EXPECT_EQ("r1c" + std::to_string(col), fwtest::Utf8(Grid().GetItemText(3, col))) << "moved, not cut";
+    }
 }
