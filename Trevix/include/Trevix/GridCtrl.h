@@ -115,6 +115,7 @@ protected:
     virtual CImageList* CreateDragImage(CPoint* pHotSpot);
     virtual void OnFixedRowClick(CCellID& cell, CPoint point);
     virtual void OnFixedColumnClick(CCellID& cell, CPoint point);
+    void ClickCheckCell(const CCellID& cell, CPoint point);
     virtual void OnEditCell(int nRow, int nCol, CPoint point, UINT nChar);
     virtual void OnEndEditCell(int nRow, int nCol, CString str);
 public:
