@@ -363,3 +363,27 @@ TEST_F(ClipTest, TheClipboardKeysCopyCutPasteAndSelectAll)
         EXPECT_EQ(12, Grid().GetSelectedCount()) << "Ctrl+A";
     }
 }
+
+TEST_F(ClipTest, PasteIntoACellBeingEditedGoesToItsEdit)
+{
+    Build();
+    ShowAndSettle();
+    Grid().SetFocusCell(2, 2);
+    const CPoint middle = Centre(2, 2);
+    for (int i = 0; i < 2; i++)
+    {
+        Grid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+        Grid().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(middle.x, middle.y));
+    }
+    ASSERT_TRUE(Grid().IsItemEditing(2, 2)) << "a second click on the focus cell opens its edit";
+    CWnd* pEdit = Grid().GetCell(2, 2)->GetEditWnd();
+    ASSERT_NE(nullptr, pEdit);
+
+    Grid().ResetSelectedRange();
+    PutOnClipboard({{CF_UNICODETEXT, Bytes(L"资金\tx")}});
+    Grid().OnEditPaste();
+    CString text;
+    pEdit->GetWindowText(text);
+    EXPECT_EQ("资金\tx", fwtest::Utf8(text)) << "the edit took the clipboard text in place of its own";
+    EXPECT_EQ(kEmpty, Changes()) << "no cell changed yet";
+}
