@@ -39,6 +39,12 @@ CString CGridCtrl::GetPrintAppTitle()
 
 void CGridCtrl::Print(CPrintDialog* pPrntDialog)
 {
+    // Without a window nothing can be laid out, and the job would run through the print
+    // information's default of 65,535 pages.
+    if (GetSafeHwnd() == NULL)
+    {
+        return;
+    }
     std::unique_ptr<CPrintDialog> pOwnDialog;
     CPrintDialog* pDialog = pPrntDialog;
     if (pDialog == NULL)

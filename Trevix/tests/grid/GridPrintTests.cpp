@@ -340,6 +340,12 @@ TEST_F(PrintTest, TheJobAsksForAPrinterAndPrintsNothingWhenRefused)
     EXPECT_EQ("", grid.m_steps);
     EXPECT_EQ(2, g_nDialogs) << "a given dialog is not shown again";
 
+    // A grid without a window asks for nothing and prints nothing.
+    CPrintGrid unshown;
+    unshown.Print();
+    EXPECT_EQ("", unshown.m_steps);
+    EXPECT_EQ(2, g_nDialogs);
+
     AfxSetCommonDialogHook(pOldHook);
 }
 
