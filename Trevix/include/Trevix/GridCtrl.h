@@ -547,6 +547,16 @@ protected:
     void StartSelection(UINT nFlags, CPoint point);
     BOOL EndResize(CPoint point);
     void ValidateAndModifyCellContents(int nRow, int nCol, const wchar_t* strText);
+    // Drag and drop: moves a non-fixed row so that it lands right after the row at nTo (as
+    // Reorder does with the row order), in virtual mode through the row order, in normal mode
+    // with its cells, height, selection and focus; FALSE for a fixed or missing row.
+    BOOL MoveRow(int nFrom, int nTo);
+    void SetDropHighlight(const CCellID& cell, BOOL bHighlight);
+    // Printing: one cell at a rectangle of the page (a merged block's first cell with the whole
+    // block, a covered cell not at all); the nearest ancestor's title; the program's title.
+    void PrintCellAt(CDC* pDC, int nRow, int nCol, const CRect& rect);
+    CString GetPrintWindowTitle() const;
+    static CString GetPrintAppTitle();
 
     void EraseBkgnd(CDC* pDC);
     void AutoSizeMerge(CDC* pDC, int nAutoSizeStyle);
@@ -762,6 +772,7 @@ protected:
     int m_nBatchInsertRow;
     CCellID m_LastDragOverCell;
     CCellID m_cellDrop;
+    bool m_bOwnDragRunning = false;  // this grid's drag loop runs (its drops are its own)
     std::set<CCellID> m_setDeferredCells;
 
     // ---- Virtual mode ------------------------------------------------------------------------
