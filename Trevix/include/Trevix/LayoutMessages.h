@@ -47,8 +47,9 @@ struct T_LayoutCreateParam
 class TREVIX_API CLayoutHost
 {
 public:
-    static void SetMainFrame(CWnd* pMainFrame) { s_pMainFrame = pMainFrame; }
-    static CWnd* GetMainFrame() { return s_pMainFrame; }
+    // The bound main frame is CTabSplitWnd::m_pMainFram; these two read and write it.
+    static void SetMainFrame(CWnd* pMainFrame);
+    static CWnd* GetMainFrame();
     static LRESULT SendToMainFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     static LRESULT SendToParentFrame(const CWnd* pFrom, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     static LRESULT SendTo(const CWnd* pTarget, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -56,7 +57,4 @@ public:
     static BOOL IsLayoutView(const CWnd* pWnd);
     // Copies a new[] text answered by a window and frees it; an empty string for 0.
     static CString TakeText(LRESULT lAnswer);
-
-private:
-    static CWnd* s_pMainFrame;
 };

@@ -65,6 +65,9 @@ public:
 
     static void BindMainFram(CWnd* pMainFrame);
     static CWnd* GetMainFram();
+    // The process-wide window that answers the main-frame layout messages of the splitters, the
+    // tab-split windows and the list box (null: none bound, nothing is sent).
+    static CWnd* m_pMainFram;
     DWORD GetDelAll() const { return m_dwDelAll; }
     void SetDelAll(DWORD dwDelAll) { m_dwDelAll = dwDelAll; }
     CGuiTabWnd& GetTabs() { return m_wndTabs; }

@@ -1,7 +1,16 @@
 // Sending the private layout messages to the host windows.
 #include <Trevix/LayoutMessages.h>
+#include <Trevix/TabSplitWnd.h>
 
-CWnd* CLayoutHost::s_pMainFrame = NULL;
+void CLayoutHost::SetMainFrame(CWnd* pMainFrame)
+{
+    CTabSplitWnd::m_pMainFram = pMainFrame;
+}
+
+CWnd* CLayoutHost::GetMainFrame()
+{
+    return CTabSplitWnd::m_pMainFram;
+}
 
 LRESULT CLayoutHost::SendTo(const CWnd* pTarget, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -12,7 +21,7 @@ LRESULT CLayoutHost::SendTo(const CWnd* pTarget, UINT message, WPARAM wParam, LP
 
 LRESULT CLayoutHost::SendToMainFrame(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return SendTo(s_pMainFrame, message, wParam, lParam);
+    return SendTo(CTabSplitWnd::m_pMainFram, message, wParam, lParam);
 }
 
 LRESULT CLayoutHost::SendToParentFrame(const CWnd* pFrom, UINT message, WPARAM wParam, LPARAM lParam)

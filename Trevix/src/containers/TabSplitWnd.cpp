@@ -6,6 +6,8 @@
 
 IMPLEMENT_DYNAMIC(CTabSplitWnd, CSplitterWnd)
 
+CWnd* CTabSplitWnd::m_pMainFram = NULL;
+
 namespace
 {
 // Posted to itself when the last page went: the window is destroyed once the handler that
@@ -49,12 +51,12 @@ CTabSplitWnd::~CTabSplitWnd()
 
 void CTabSplitWnd::BindMainFram(CWnd* pMainFrame)
 {
-    CLayoutHost::SetMainFrame(pMainFrame);
+    m_pMainFram = pMainFrame;
 }
 
 CWnd* CTabSplitWnd::GetMainFram()
 {
-    return CLayoutHost::GetMainFrame();
+    return m_pMainFram;
 }
 
 BOOL CTabSplitWnd::CreateEmptyTabs()

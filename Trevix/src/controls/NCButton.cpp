@@ -355,7 +355,10 @@ void CNCButton::ChangeImage(Gdiplus::Image* pImage, int bRedraw)
 {
     if (pImage == NULL)
         return;
-    delete m_pImage;
+    // Handing the button its own image again replaces nothing: deleting it would leave the
+    // button painting a freed image.
+    if (pImage != m_pImage)
+        delete m_pImage;
     m_pImage = pImage;
     if (bRedraw)
         Refresh();

@@ -280,6 +280,24 @@ TEST(TabSplitMenu, RenameViewCommandAndStyles)
     EXPECT_EQ(nullptr, host.pTabs->FindFirstChildView(0));
 }
 
+TEST(TabSplitMenu, TheBoundMainFrameIsTheProcessWideStatic)
+{
+    TabHost host;
+    ASSERT_EQ(1u, host.Load("<TabSplitWnd><TabItem Name=\"t\"><TamselView Name=\"v\"/></TabItem></TabSplitWnd>"));
+    host.frame.m_pViewAnswer = host.View(kShown);
+    EXPECT_EQ(static_cast<CWnd*>(&host.frame), CTabSplitWnd::m_pMainFram) << "BindMainFram writes it";
+
+    // A host may set the member itself; every sender reads it.
+    CTabSplitWnd::m_pMainFram = NULL;
+    EXPECT_EQ(nullptr, CLayoutHost::GetMainFrame());
+    EXPECT_EQ(nullptr, host.pTabs->FindFirstChildView(0));
+    CTabSplitWnd::m_pMainFram = &host.frame;
+    EXPECT_EQ(static_cast<CWnd*>(&host.frame), CTabSplitWnd::GetMainFram());
+    EXPECT_EQ(host.View(kShown), host.pTabs->FindFirstChildView(0));
+    CLayoutHost::SetMainFrame(NULL);
+    EXPECT_EQ(nullptr, CTabSplitWnd::m_pMainFram);
+}
+
 // The ideal sizes of the rows and columns, which the layout turns into current sizes.
 class CProbeBar : public CBarSplitWnd
 {
