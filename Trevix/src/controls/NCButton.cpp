@@ -375,11 +375,7 @@ void CNCButton::SetFont(const wchar_t* pszFace, float fSize, Gdiplus::FontStyle 
 {
     if (pszFace == NULL)
         return;
-    m_fontText.m_StrName = pszFace;
-    m_fontText.m_Size = fabsf(fSize);
-    m_fontText.m_iStyle = style;
-    m_fontText.m_bHCenter = bHCenter;
-    m_fontText.m_bVCenter = bVCenter;
+    WindowlessButton::SetCaptionFont(m_fontText, pszFace, fabsf(fSize), style, bHCenter, bVCenter);
     if (IsWindow())
         m_pParent->InvalidateRect(m_rcRect, FALSE);
 }

@@ -211,11 +211,7 @@ void CPolygonButton::SetFont(const wchar_t* pszFace, float fSize, Gdiplus::FontS
 {
     if (pszFace == NULL)
         return;
-    m_fontText.m_StrName = pszFace;
-    m_fontText.m_Size = fSize;
-    m_fontText.m_iStyle = style;
-    m_fontText.m_bHCenter = bHCenter;
-    m_fontText.m_bVCenter = bVCenter;
+    WindowlessButton::SetCaptionFont(m_fontText, pszFace, fSize, style, bHCenter, bVCenter);
     if (IsWindow())
         m_pParent->InvalidateRect(m_rcRect, FALSE);
 }

@@ -54,6 +54,18 @@ inline Gdiplus::Color CaptionColor(const Gdiplus::Color& clrState, BOOL bDisable
     return ToDrawColor(clrState);
 }
 
+// Fills a caption font record (each button has its own record type of the same fields).
+template <class TFont>
+void SetCaptionFont(TFont& font, const wchar_t* pszFace, float fSize, Gdiplus::FontStyle style,
+                    unsigned long bHCenter, unsigned long bVCenter)
+{
+    font.m_StrName = pszFace;
+    font.m_Size = fSize;
+    font.m_iStyle = style;
+    font.m_bHCenter = bHCenter;
+    font.m_bVCenter = bVCenter;
+}
+
 inline void SetCaptionAlignment(Gdiplus::StringFormat& format, unsigned long bHCenter, unsigned long bVCenter)
 {
     format.SetAlignment(bHCenter ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentNear);
