@@ -1,6 +1,7 @@
 // CEditFlat: the flat edit with a bitmap, a tip text and a rounded region.
 #include <Trevix/EditFlat.h>
 #include <Trevix/FontFactory.h>
+#include "TipEditSupport.h"
 
 IMPLEMENT_DYNAMIC(CEditFlat, CEdit)
 
@@ -65,9 +66,7 @@ int CEditFlat::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CEditFlat::ApplyEditSettings()
 {
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontEdit.GetSafeHandle()), TRUE);
-    if (m_chPassword != 0)
-        SendMessage(EM_SETPASSWORDCHAR, m_chPassword);
+    SendEditFontAndPassword(*this, m_fontEdit, m_chPassword);
     SendTextArea();
     Invalidate();
 }
@@ -121,19 +120,12 @@ BOOL CEditFlat::SetBitmaps(UINT nID)
 
 void CEditFlat::SetTipFont(LOGFONT* pFont)
 {
-    if (pFont == NULL)
-        return;
-    m_fontTip.DeleteObject();
-    m_fontTip.CreateFontIndirect(pFont);
+    RemakeFont(m_fontTip, pFont);
 }
 
 void CEditFlat::SetEditFont(LOGFONT* pFont)
 {
-    if (pFont == NULL)
-        return;
-    m_fontEdit.DeleteObject();
-    m_fontEdit.CreateFontIndirect(pFont);
-    if (::IsWindow(m_hWnd))
+    if (RemakeFont(m_fontEdit, pFont) && ::IsWindow(m_hWnd))
         SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontEdit.GetSafeHandle()), TRUE);
 }
 

@@ -2,6 +2,7 @@
 #include <Trevix/MoneyEdit.h>
 #include <Trevix/FontFactory.h>
 #include <Trevix/NumericInputFilter.h>
+#include "TipEditSupport.h"
 
 IMPLEMENT_DYNAMIC(CMoneyEdit, CEdit)
 
@@ -46,10 +47,7 @@ CMoneyEdit::~CMoneyEdit()
 
 void CMoneyEdit::Remake(CFont& font, LOGFONT* pFont)
 {
-    if (pFont == NULL)
-        return;
-    font.DeleteObject();
-    font.CreateFontIndirect(pFont);
+    RemakeFont(font, pFont);
 }
 
 BOOL CMoneyEdit::PreCreateWindow(CREATESTRUCT& cs)

@@ -1,6 +1,7 @@
 // CPolygonButton: state, mouse, settings, hit test and GDI+ painting of the slanted button.
 #include <Trevix/FontFactory.h>
 #include <Trevix/PolygonButton.h>
+#include "WindowlessButton.h"
 
 CPolygonButton::T_NcFont::T_NcFont()
     : m_Size(0.0f), m_iStyle(0), m_bHCenter(1), m_bVCenter(1)
@@ -134,9 +135,7 @@ void CPolygonButton::MouseHover(int bRedraw)
 {
     if (m_bDisable || !m_bVisible)
         return;
-    const BOOL bWasHover = m_bHover;
-    m_bHover = TRUE;
-    if (bRedraw && !bWasHover)
+    if (WindowlessButton::EnterHover(m_bHover) && bRedraw)
         Refresh();
 }
 
@@ -144,17 +143,13 @@ void CPolygonButton::MouseLeave(int bRedraw)
 {
     if (m_bDisable || !m_bVisible)
         return;
-    const BOOL bWasHover = m_bHover;
-    m_bHover = FALSE;
-    m_bPressed = FALSE;
-    if (bRedraw && bWasHover)
+    if (WindowlessButton::LeaveHover(m_bHover, m_bPressed) && bRedraw)
         Refresh();
 }
 
 void CPolygonButton::SetMouseLeave()
 {
-    m_bHover = FALSE;
-    m_bPressed = FALSE;
+    WindowlessButton::LeaveHover(m_bHover, m_bPressed);
 }
 
 BOOL CPolygonButton::IsNormal() const
@@ -216,34 +211,24 @@ void CPolygonButton::SetFont(const wchar_t* pszFace, float fSize, Gdiplus::FontS
 {
     if (pszFace == NULL)
         return;
-    m_fontText.m_StrName = pszFace;
-    m_fontText.m_Size = fSize;
-    m_fontText.m_iStyle = style;
-    m_fontText.m_bHCenter = bHCenter;
-    m_fontText.m_bVCenter = bVCenter;
+    WindowlessButton::SetCaptionFont(m_fontText, pszFace, fSize, style, bHCenter, bVCenter);
     if (IsWindow())
         m_pParent->InvalidateRect(m_rcRect, FALSE);
 }
 
 void CPolygonButton::SetTextColor(Gdiplus::Color clrNormal, Gdiplus::Color clrHot, Gdiplus::Color clrPress)
 {
-    m_clrText[0] = clrNormal;
-    m_clrText[1] = clrHot;
-    m_clrText[2] = clrPress;
+    WindowlessButton::SetStateColors(m_clrText, clrNormal, clrHot, clrPress);
 }
 
 void CPolygonButton::SetTextFrameColor(Gdiplus::Color clrNormal, Gdiplus::Color clrHot, Gdiplus::Color clrPress)
 {
-    m_clrFrame[0] = clrNormal;
-    m_clrFrame[1] = clrHot;
-    m_clrFrame[2] = clrPress;
+    WindowlessButton::SetStateColors(m_clrFrame, clrNormal, clrHot, clrPress);
 }
 
 void CPolygonButton::SetTextBkgColor(Gdiplus::Color clrNormal, Gdiplus::Color clrHot, Gdiplus::Color clrPress)
 {
-    m_clrBk[0] = clrNormal;
-    m_clrBk[1] = clrHot;
-    m_clrBk[2] = clrPress;
+    WindowlessButton::SetStateColors(m_clrBk, clrNormal, clrHot, clrPress);
 }
 
 void CPolygonButton::SetDrawExLine(bool bLeft, bool bRight)
@@ -301,8 +286,7 @@ BOOL CPolygonButton::PtInButton(CPoint& point) const
 
 Gdiplus::Color CPolygonButton::ToDrawColor(const Gdiplus::Color& clr)
 {
-    const Gdiplus::ARGB value = clr.GetValue();
-    return Gdiplus::Color(255, (BYTE)(value & 0xFF), (BYTE)((value >> 8) & 0xFF), (BYTE)((value >> 16) & 0xFF));
+    return WindowlessButton::ToDrawColor(clr);
 }
 
 void CPolygonButton::Refresh()
@@ -339,14 +323,9 @@ void CPolygonButton::DrawButton(Gdiplus::Graphics* pGraphics)
 
 void CPolygonButton::DrawButtonEx(Gdiplus::Graphics* pGraphics)
 {
-    const int l = m_rcRect.left, t = m_rcRect.top, r = m_rcRect.right, b = m_rcRect.bottom;
-    Gdiplus::SolidBrush brush(ToDrawColor(m_clrBk[StateIndex()]));
-    pGraphics->FillRectangle(&brush, l, t, m_rcRect.Width(), m_rcRect.Height());
-    Gdiplus::Pen pen(ToDrawColor(m_clrFrame[0]), 1.0f);
-    if (m_bTabRightLine)
-        pGraphics->DrawLine(&pen, r - 1, t, r - 1, b);
-    if (m_bTabLeftLine)
-        pGraphics->DrawLine(&pen, l, t, l, b);
+    WindowlessButton::DrawTabFace(pGraphics, m_rcRect, m_clrBk[StateIndex()], m_clrFrame[0], m_bTabLeftLine,
+                                  m_bTabRightLine);
+    const int l = m_rcRect.left, t = m_rcRect.top, r = m_rcRect.right;
     if (m_bCheck)
     {
         Gdiplus::Pen penTop(ToDrawColor(m_clrFrame[2]), 1.0f);
@@ -360,12 +339,8 @@ void CPolygonButton::ShowText(Gdiplus::Graphics* pGraphics, Gdiplus::RectF rc)
     if (m_strCaption.IsEmpty())
         return;
     Gdiplus::StringFormat format;
-    format.SetAlignment(m_fontText.m_bHCenter ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentNear);
-    format.SetLineAlignment(m_fontText.m_bVCenter ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentNear);
-    Gdiplus::Color clrText = ToDrawColor(m_clrText[StateIndex()]);
-    if (m_bDisable && m_bChangeTextColor)
-        clrText = Gdiplus::Color(0xFF808080);
-    Gdiplus::SolidBrush brush(clrText);
+    WindowlessButton::SetCaptionAlignment(format, m_fontText.m_bHCenter, m_fontText.m_bVCenter);
+    Gdiplus::SolidBrush brush(WindowlessButton::CaptionColor(m_clrText[StateIndex()], m_bDisable, m_bChangeTextColor));
     Gdiplus::Font font(m_fontText.m_StrName, m_fontText.m_Size, m_fontText.m_iStyle, Gdiplus::UnitPoint);
     rc.X += (float)m_ptTextOff.x;
     rc.Y += (float)m_ptTextOff.y;
@@ -376,23 +351,8 @@ void CPolygonButton::ShowText(Gdiplus::Graphics* pGraphics, Gdiplus::RectF rc)
     pGraphics->DrawString(strText, -1, &font, rc, &format, &brush);
 }
 
-// As the windowless button's rule, except that a layout lower than one measured line keeps the
-// caption whole.
 void CPolygonButton::CheckCaptionLen(CString& strText, const Gdiplus::RectF& rcLayout,
                                      const Gdiplus::RectF& rcMeasured) const
 {
-    const int nBytes = ::WideCharToMultiByte(CP_ACP, 0, strText, -1, NULL, 0, NULL, NULL) - 1;
-    if (nBytes < 1 || strText.IsEmpty() || rcMeasured.Width * rcMeasured.Height <= 0.0f)
-        return;
-    const int nPerByte = (int)(rcMeasured.Width / (float)nBytes);
-    if (nPerByte == 0)
-        return;
-    const int nLines = (int)(rcLayout.Height / rcMeasured.Height);
-    const int nRoom = (int)((float)nLines * rcLayout.Width);
-    if (!(rcMeasured.Width > (float)nRoom) || nLines < 1)
-        return;
-    const int nKeep = (nRoom / nPerByte - 2) / 2;
-    if (nKeep < 1)
-        return;
-    strText = strText.Left(nKeep) + L"...";
+    WindowlessButton::CutCaption(strText, rcLayout, rcMeasured, true);
 }

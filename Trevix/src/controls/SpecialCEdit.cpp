@@ -1,5 +1,6 @@
 // CSpecialCEdit: the edit over a background image with a label.
 #include <Trevix/SpecialCEdit.h>
+#include "TipEditSupport.h"
 
 IMPLEMENT_DYNAMIC(CSpecialCEdit, CEdit)
 
@@ -66,9 +67,7 @@ int CSpecialCEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CSpecialCEdit::ApplyEditSettings()
 {
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontEdit.GetSafeHandle()), TRUE);
-    if (m_chPassword != 0)
-        SendMessage(EM_SETPASSWORDCHAR, m_chPassword);
+    SendEditFontAndPassword(*this, m_fontEdit, m_chPassword);
     if (m_nMaxLength > 0)
         SendMessage(EM_LIMITTEXT, m_nMaxLength);
 }
@@ -95,18 +94,12 @@ void CSpecialCEdit::SetEditArea(int nLeft, int nTop, int nRight, int nBottom, in
 
 void CSpecialCEdit::SetTipFont(LOGFONT* pFont)
 {
-    if (pFont == NULL)
-        return;
-    m_fontTip.DeleteObject();
-    m_fontTip.CreateFontIndirect(pFont);
+    RemakeFont(m_fontTip, pFont);
 }
 
 void CSpecialCEdit::SetEditFont(LOGFONT* pFont)
 {
-    if (pFont == NULL)
-        return;
-    m_fontEdit.DeleteObject();
-    m_fontEdit.CreateFontIndirect(pFont);
+    RemakeFont(m_fontEdit, pFont);
 }
 
 BOOL CSpecialCEdit::OnEraseBkgnd(CDC* pDC)
