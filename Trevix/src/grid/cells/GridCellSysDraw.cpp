@@ -183,8 +183,12 @@ COLORREF CGridCellSys::DrawBackground(CDC* pDC, int nRow, const CRect& rect, BOO
         bEraseBkgnd = TRUE;
     }
     COLORREF clrSelected = clrBack;
-    const BOOL bActive = (pGrid->GetSafeHwnd() != NULL && ::GetFocus() == pGrid->GetSafeHwnd())
-                         || pGrid->IsShowSelectWhenLoseFocus();
+    // Only a selected, focused or drop-highlighted cell looks at the focus: asking the system for
+    // it costs more than the rest of a plain cell's background.
+    const bool bMarked = IsSelected() || IsFocused() || IsDropHighlighted();
+    const BOOL bActive = bMarked
+                         && (pGrid->IsShowSelectWhenLoseFocus()
+                             || (pGrid->GetSafeHwnd() != NULL && ::GetFocus() == pGrid->GetSafeHwnd()));
     const bool bUnderlined = pGrid->GetDrawSelectedCellStyle() == 1;
     if (bActive && IsSelected())
     {
@@ -504,14 +508,17 @@ void CGridCellSys::DrawCellText(CDC* pDC, const CRect& rcText)
     }
 
     const DWORD nFormat = GetFormat();
+    const _GV_DRAWMARK_ITEM& mark = GetDrawMarkItem();
     const int nMarkWidth = GetDrawMarkTextExtent(pDC).cx;
-    const int nTextWidth = GetTextExtent(GetText(), pDC).cx;
+    // The text's width matters only to a left-aligned text (which may take the mark's room) and
+    // to the mark's place; measuring every cell's text costs as much as drawing it.
+    const bool bLeftAligned = (nFormat & (DT_RIGHT | DT_CENTER)) == 0;
+    const int nTextWidth = (bLeftAligned || mark.nMarkType != 0) ? GetTextExtent(GetText(), pDC).cx : 0;
     const CRect rcPadding = GetTextPadding();
     CRect rcPadded(rcText.left + rcPadding.left, rcText.top + rcPadding.top,
                    rcText.right - rcPadding.right, rcText.bottom - rcPadding.bottom);
     rcPadded.right -= nMarkWidth;
-    if (rcPadded.right < rcPadded.left
-        || ((nFormat & (DT_RIGHT | DT_CENTER)) == 0 && rcPadded.Width() < nTextWidth))
+    if (rcPadded.right < rcPadded.left || (bLeftAligned && rcPadded.Width() < nTextWidth))
     {
         rcPadded.right = rcText.right;
     }
@@ -533,7 +540,6 @@ void CGridCellSys::DrawCellText(CDC* pDC, const CRect& rcText)
         pDC->DrawText(GetText(), -1, rcPadded, nFormat | DT_NOPREFIX);
     }
 
-    const _GV_DRAWMARK_ITEM& mark = GetDrawMarkItem();
     if (mark.nMarkType == 0)
     {
         return;
