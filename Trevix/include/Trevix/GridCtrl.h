@@ -599,6 +599,30 @@ protected:
     void DrawCellGridLines(CDC* pDC, const CRect& rect);
     void DrawBorder(CDC* pDC, const CRect& rcClient);
 
+public:
+    // A full repaint or a batch of cell redraws is one paint pass on the DC it draws into. While
+    // it runs the grid's focus is asked once for all its cells, and cells may leave the font they
+    // drew with selected for the next cell (selecting a font costs more than drawing a text);
+    // the pass selects the DC's own font back at its end. A pass inside a pass changes nothing.
+    class CPaintPass
+    {
+    public:
+        CPaintPass(CGridCtrl* pGrid, CDC* pDC);
+        ~CPaintPass();
+
+    private:
+        CPaintPass(const CPaintPass&) = delete;
+        CPaintPass& operator=(const CPaintPass&) = delete;
+
+        CGridCtrl* m_pGrid;
+        HDC m_hDC;     // null when another pass was already running
+        HGDIOBJ m_hFont;
+    };
+    // Whether a paint pass runs on pDC; whether the grid has the focus (during a pass, as the
+    // pass found it).
+    BOOL IsInPaintPass(CDC* pDC) const;
+    BOOL HasFocusForPaint() const;
+
 private:
     void OnDrawCellRange(CDC* pDC, const CCellID& topLeft, const CCellID& bottomRight);
 
@@ -786,6 +810,8 @@ protected:
     CMemSwapDC* m_pSwapDC;         // owned; made by the first CreateSwapDC
     bool m_bInOnSize = false;          // this grid's size handling runs
     bool m_bBlinkTimerStopped = false; // a tick found blinking off and stopped the blink timer
+    HDC m_hPaintPassDC = NULL;         // the DC of the paint pass under way
+    BOOL m_bPaintPassFocused = FALSE;  // the grid had the focus when that pass began
     CGridCtrlCB* m_pUserCB;        // not owned
     IIoViewBase* m_pIoViewBase;    // not owned
     CXScrollBar* m_pVertScrollBar; // not owned
