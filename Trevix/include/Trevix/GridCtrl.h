@@ -40,6 +40,7 @@
 // GridCtrlMerge.cpp, and the painting, keyboard and selection, mouse, editing, clipboard,
 // printing and file topics.
 #include <Trevix/CellRange.h>
+#include <Trevix/FaceSchemeDefs.h>
 #include <Trevix/GridCell.h>
 #include <Trevix/GridCellBase.h>
 #include <Trevix/GridCtrlCB.h>
@@ -411,7 +412,8 @@ public:
     BOOL GetHeaderSort() const { return m_bSortOnClick; }
     void BeDrawSortArrow(BOOL bDraw) { m_bDrawSortArrow = bDraw; }
     void SetSelectCurrCol(BOOL bSelect) { m_bSelectCurrCol = bSelect; }
-    void EnableBlink(BOOL bEnable = TRUE) { m_bEnableBlink = bEnable; }
+    // Switching blinking on starts the blink timer again when a tick had stopped it.
+    void EnableBlink(BOOL bEnable = TRUE);
     BOOL IsBlinkEnable() const { return m_bEnableBlink; }
     void SetAutoHideFragmentaryCell(BOOL bHide) { m_bAutoHideFragmentaryCell = bHide; }
     BOOL IsAutoHideFragmentaryCell() const { return m_bAutoHideFragmentaryCell; }
@@ -556,6 +558,35 @@ protected:
     void OnTimerLButtonDown();
     void OnTimerShowTextChange();
     void OnTimerShowTips();
+    void OnTimerDeferredRedraw();
+
+public:
+    // The grid's window timers.
+    enum
+    {
+        TimerAutoScroll = 1,
+        TimerBlink = 2,
+        TimerTip = 3,
+        TimerDeferredRedraw = 4,
+    };
+
+protected:
+
+    // Painting helpers. The view whose colours the grid uses: the bound view, else the parent
+    // when it is a view; a colour of that view, else of the face scheme (FALSE without either).
+    IIoViewBase* GetColourView() const;
+    BOOL GetViewOrSchemeColour(E_SysColor eIndex, COLORREF& clr) const;
+    void DrawCellAt(CDC* pDC, int nRow, int nCol, CRect rect);
+    void DrawCellBlock(CDC* pDC, const CRect& clip, int nFirstRow, int nLastRow, int nTop, int nFirstCol, int nLastCol,
+                       int nLeft);
+    void DrawGridLines(CDC* pDC, const CRect& vis, int minRow, int maxRow, int minCol, int maxCol);
+    void DrawCellGridLines(CDC* pDC, const CRect& rect);
+    void DrawBorder(CDC* pDC, const CRect& rcClient);
+
+private:
+    void OnDrawCellRange(CDC* pDC, const CCellID& topLeft, const CCellID& bottomRight);
+
+protected:
 
     // ---- Message map -------------------------------------------------------------------------
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -734,8 +765,10 @@ protected:
 
     // ---- Attachments -------------------------------------------------------------------------
     CXTipWnd* m_pTitleTip;         // owned; created with the grid
-    CGridDropTarget* m_pDropTarget;  // owned
-    CMemSwapDC* m_pSwapDC;         // owned
+    CGridDropTarget* m_pDropTarget;  // owned; made by the first size change
+    CMemSwapDC* m_pSwapDC;         // owned; made by the first CreateSwapDC
+    bool m_bInOnSize = false;          // this grid's size handling runs
+    bool m_bBlinkTimerStopped = false; // a tick found blinking off and stopped the blink timer
     CGridCtrlCB* m_pUserCB;        // not owned
     IIoViewBase* m_pIoViewBase;    // not owned
     CXScrollBar* m_pVertScrollBar; // not owned

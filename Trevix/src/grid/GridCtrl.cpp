@@ -1,6 +1,8 @@
 // CGridCtrl: construction, the window class, creation and destruction, the message map and the
 // property and default-cell shortcuts.
 #include <Trevix/GridCtrl.h>
+#include <Trevix/GridDropTarget.h>
+#include <Trevix/MemSwapDC.h>
 #include <Trevix/XTipWnd.h>
 
 #include <fw/Exception.h>
@@ -262,6 +264,8 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
 
 CGridCtrl::~CGridCtrl()
 {
+    delete m_pDropTarget;  // revokes the window's registration while the window exists
+    m_pDropTarget = NULL;
     if (m_pTitleTip != NULL)
     {
         m_pTitleTip->DestroyWindow();
@@ -274,6 +278,8 @@ CGridCtrl::~CGridCtrl()
     }
     delete m_pTitleTip;
     m_pTitleTip = NULL;
+    delete m_pSwapDC;
+    m_pSwapDC = NULL;
 }
 
 void CGridCtrl::SetupDefaultCells()

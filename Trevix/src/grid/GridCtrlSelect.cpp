@@ -301,3 +301,8 @@ void CGridCtrl::OnKillFocus(CWnd* pNewWnd)
 {
     CWnd::OnKillFocus(pNewWnd);
 }
+
+void CGridCtrl::OnSelecting(const CCellID& /*currentCell*/)
+{
+    // Selecting by dragging the mouse comes with the mouse handling.
+}

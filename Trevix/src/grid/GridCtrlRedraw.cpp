@@ -1,0 +1,311 @@
+// CGridCtrl: repainting single cells, rows, columns and ranges, invalidation and the queue of
+// cells whose redraw waits for the next deferred-redraw tick.
+#include <Trevix/GridCtrl.h>
+#include <Trevix/MemSwapDC.h>
+
+#include <fw/WindowDC.h>
+
+#include <algorithm>
+
+// ---- Invalidation --------------------------------------------------------------------------------
+
+void CGridCtrl::Refresh()
+{
+    if (GetSafeHwnd() != NULL && m_bAllowDraw)
+    {
+        Invalidate(TRUE);
+    }
+}
+
+void CGridCtrl::SetRedraw(BOOL bAllowDraw, BOOL bResetScrollBars)
+{
+    if (bAllowDraw && !m_bAllowDraw)
+    {
+        m_bAllowDraw = TRUE;
+        Refresh();
+    }
+    m_bAllowDraw = bAllowDraw;
+    if (bResetScrollBars)
+    {
+        ResetScrollBars();
+    }
+}
+
+BOOL CGridCtrl::InvalidateCellRect(const CCellID& cell)
+{
+    return InvalidateCellRect(cell.row, cell.col);
+}
+
+BOOL CGridCtrl::InvalidateCellRect(int row, int col)
+{
+    if (!::IsWindow(GetSafeHwnd()) || !m_bAllowDraw || !IsValid(row, col))
+    {
+        return FALSE;
+    }
+    CRect rect;
+    if (!GetCellRect(row, col, rect))
+    {
+        return FALSE;
+    }
+    rect.right++;
+    rect.bottom++;
+    InvalidateRect(rect, TRUE);
+    return TRUE;
+}
+
+BOOL CGridCtrl::InvalidateCellRect(const CCellRange& cellRange)
+{
+    if (!::IsWindow(GetSafeHwnd()) || !m_bAllowDraw)
+    {
+        return FALSE;
+    }
+    CRect rect;
+    if (!GetCellRangeRect(cellRange, rect))
+    {
+        return FALSE;
+    }
+    rect.right++;
+    rect.bottom++;
+    InvalidateRect(rect, TRUE);
+    return TRUE;
+}
+
+BOOL CGridCtrl::InvalidateCellRect(const CCellID& cellA, const CCellID& cellB, DWORD bDrawNow)
+{
+    const CCellID topLeft(std::min(cellA.row, cellB.row), std::min(cellA.col, cellB.col));
+    const CCellID bottomRight(std::max(cellA.row, cellB.row), std::max(cellA.col, cellB.col));
+    if (!bDrawNow)
+    {
+        return InvalidateCellRect(CCellRange(topLeft.row, topLeft.col, bottomRight.row, bottomRight.col));
+    }
+    if (GetSafeHwnd() == NULL)
+    {
+        return FALSE;
+    }
+    CClientDC dc(this);
+    if (dc.GetSafeHdc() == NULL)
+    {
+        return FALSE;
+    }
+    OnDrawCellRange(&dc, topLeft, bottomRight);
+    return TRUE;
+}
+
+// ---- Repaint now ---------------------------------------------------------------------------------
+
+BOOL CGridCtrl::RedrawCell(const CCellID& cell, CDC* pDC, int bUseSwapDC)
+{
+    return RedrawCell(cell.row, cell.col, pDC, bUseSwapDC);
+}
+
+BOOL CGridCtrl::RedrawCell(int nRow, int nCol, CDC* pDC, int bUseSwapDC)
+{
+    if (GetSafeHwnd() == NULL || !m_bAllowDraw)
+    {
+        return FALSE;
+    }
+    CGridCellBase* pCell = GetCell(nRow, nCol);
+    if (pCell != NULL && pCell->IsHide() && !pCell->IsMerged())
+    {
+        return TRUE;
+    }
+    m_setDeferredCells.erase(CCellID(nRow, nCol));
+
+    CRect rect;
+    if (!GetCellRect(nRow, nCol, rect))
+    {
+        return FALSE;
+    }
+
+    CClientDC* pOwnDC = NULL;
+    if (pDC == NULL)
+    {
+        pOwnDC = new CClientDC(this);
+        if (pOwnDC->GetSafeHdc() != NULL)
+        {
+            pDC = pOwnDC;
+        }
+    }
+
+    BOOL bResult = TRUE;
+    if (pDC == NULL)
+    {
+        // No context at all: leave the cell to the next paint.
+        rect.right++;
+        rect.bottom++;
+        InvalidateRect(rect, TRUE);
+    }
+    else
+    {
+        CDC* pDrawDC = pDC;
+        CRect rcSwap(rect);
+        bool bSwap = false;
+        if (m_bDoubleBuffer && bUseSwapDC && pOwnDC == NULL)
+        {
+            rcSwap.InflateRect(2, 2);
+            if (m_pSwapDC != NULL && m_pSwapDC->GetSafeHdc() != NULL)
+            {
+                pDrawDC = m_pSwapDC;
+                bSwap = true;
+            }
+        }
+        if (pCell != NULL)
+        {
+            bResult = pCell->Draw(pDrawDC, nRow, nCol, rect, TRUE);
+        }
+        const bool bFixed = nRow < m_nFixedRows || nCol < m_nFixedCols;
+        if (!bFixed)
+        {
+            DrawCellGridLines(pDrawDC, rect);
+        }
+        if (bSwap)
+        {
+            m_pSwapDC->SwapToDC(pDC, rcSwap);
+        }
+    }
+    delete pOwnDC;
+    return bResult;
+}
+
+void CGridCtrl::DrawCellGridLines(CDC* pDC, const CRect& rect)
+{
+    try
+    {
+        CPen pen(PS_SOLID, 0, m_crGridLineColour);
+        CPen* pOldPen = pDC->SelectObject(&pen);
+        if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_HORZ)
+        {
+            pDC->MoveTo(rect.left, rect.bottom);
+            pDC->LineTo(rect.right + 1, rect.bottom);
+        }
+        if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_VERT)
+        {
+            pDC->MoveTo(rect.right, rect.top);
+            pDC->LineTo(rect.right, rect.bottom + 1);
+        }
+        pDC->SelectObject(pOldPen);
+    }
+    catch (CResourceException* e)
+    {
+        e->Delete();
+    }
+}
+
+BOOL CGridCtrl::RedrawRow(int row)
+{
+    BOOL bResult = TRUE;
+    for (int col = 0; col < GetColumnCount(); col++)
+    {
+        if (!RedrawCell(row, col))
+        {
+            bResult = FALSE;
+        }
+    }
+    return bResult;
+}
+
+BOOL CGridCtrl::RedrawColumn(int col)
+{
+    BOOL bResult = TRUE;
+    for (int row = 0; row < GetRowCount(); row++)
+    {
+        if (!RedrawCell(row, col))
+        {
+            bResult = FALSE;
+        }
+    }
+    return bResult;
+}
+
+void CGridCtrl::OnDrawCellRange(CDC* pDC, const CCellID& topLeft, const CCellID& bottomRight)
+{
+    CRect clip;
+    if (pDC == NULL || !m_bAllowDraw || pDC->GetClipBox(clip) == ERROR)
+    {
+        return;
+    }
+    const CCellID idTopLeft = GetTopleftNonFixedCell();
+    const CCellRange visRange = GetVisibleNonFixedCellRange();
+    const int minRow = std::max(idTopLeft.row, topLeft.row);
+    const int minCol = std::max(idTopLeft.col, topLeft.col);
+    const int maxRow = std::min(visRange.GetMaxRow(), bottomRight.row);
+    const int maxCol = std::min(visRange.GetMaxCol(), bottomRight.col);
+    if (m_bVirtualMode)
+    {
+        SendCacheHintToParent(visRange);
+    }
+    CRect rect;
+    // The fixed cells of the range first.
+    for (int row = std::max(topLeft.row, 0); row < m_nFixedRows; row++)
+    {
+        for (int col = std::max(topLeft.col, 0); col < m_nFixedCols; col++)
+        {
+            CGridCellBase* pCell = GetCell(row, col);
+            if (pCell != NULL && GetCellRect(row, col, rect))
+            {
+                pCell->Draw(pDC, row, col, rect, TRUE);
+            }
+        }
+    }
+    for (int row = std::max(minRow, 0); row <= maxRow; row++)
+    {
+        for (int col = std::max(minCol, 0); col <= maxCol; col++)
+        {
+            CGridCellBase* pCell = GetCell(row, col);
+            if (pCell != NULL && GetCellRect(row, col, rect))
+            {
+                pCell->Draw(pDC, row, col, rect, TRUE);
+            }
+        }
+    }
+}
+
+// ---- Deferred redraw -----------------------------------------------------------------------------
+
+BOOL CGridCtrl::DeferRedrawCell(int nRow, int nCol)
+{
+    m_setDeferredCells.insert(CCellID(nRow, nCol));
+    return TRUE;
+}
+
+BOOL CGridCtrl::DeferRedrawCell(const CCellID& cell)
+{
+    return DeferRedrawCell(cell.row, cell.col);
+}
+
+BOOL CGridCtrl::DeferRedrawRow(int nRow)
+{
+    for (int col = 0; col < GetColumnCount(); col++)
+    {
+        m_setDeferredCells.insert(CCellID(nRow, col));
+    }
+    return TRUE;
+}
+
+void CGridCtrl::OnTimerDeferredRedraw()
+{
+    std::set<CCellID> cells;
+    cells.swap(m_setDeferredCells);
+    if (cells.empty())
+    {
+        return;
+    }
+    // Past three fifths of all cells one repaint of the window costs less than cell by cell.
+    const unsigned int nLimit = (unsigned int)((double)GetRowCount() * (double)GetColumnCount() * 3.0 / 5.0);
+    if (cells.size() >= nLimit)
+    {
+        Invalidate(TRUE);
+        return;
+    }
+    CClientDC dc(this);
+    for (const CCellID& cell : cells)
+    {
+        RedrawCell(cell.row, cell.col, &dc, TRUE);
+    }
+}
+
+void CGridCtrl::ChangeTradeGridLineClr(BOOL bFixed, COLORREF clr)
+{
+    m_bTradeGridLine = bFixed;
+    m_crGridLineColour = clr;
+}

@@ -1,0 +1,445 @@
+// CGridCellSys: the system cell's values, colour and font resolution, measuring and editing.
+// Painting is in GridCellSysDraw.cpp.
+#include <Trevix/GridCellSys.h>
+#include <Trevix/FaceScheme.h>
+#include <Trevix/GridCtrl.h>
+#include <Trevix/IIoViewBase.h>
+#include <Trevix/SkinManager.h>
+#include <new>
+#include <wchar.h>
+
+IMPLEMENT_DYNCREATE(CGridCellSys, CGridCellBase)
+
+namespace
+{
+const UINT kMargin = 2;
+
+// The grid's DC when the caller gave none (and the grid has a window), released at scope end.
+class GridDC
+{
+public:
+    GridDC(CGridCtrl* pGrid, CDC* pDC) : m_pGrid(pGrid), m_pDC(pDC), m_bOwn(false)
+    {
+        if (m_pDC == NULL && m_pGrid != NULL && m_pGrid->GetSafeHwnd() != NULL)
+        {
+            m_pDC = m_pGrid->GetDC();
+            m_bOwn = m_pDC != NULL;
+        }
+    }
+    ~GridDC()
+    {
+        if (m_bOwn)
+        {
+            m_pGrid->ReleaseDC(m_pDC);
+        }
+    }
+    CDC* Get() const { return m_pDC; }
+
+private:
+    GridDC(const GridDC&) = delete;
+    GridDC& operator=(const GridDC&) = delete;
+
+    CGridCtrl* m_pGrid;
+    CDC* m_pDC;
+    bool m_bOwn;
+};
+
+BOOL ImageSize(CGridCtrl* pGrid, int nImage, CSize& size)
+{
+    CImageList* pImageList = pGrid != NULL ? pGrid->GetImageList() : NULL;
+    IMAGEINFO info;
+    if (pImageList == NULL || nImage < 0 || !pImageList->GetImageInfo(nImage, &info))
+    {
+        return FALSE;
+    }
+    size = CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
+    return TRUE;
+}
+}
+
+CGridCellSys::CGridCellSys()
+    : m_bUserRowColor(false),
+      m_crEvenRow(CLR_DEFAULT),
+      m_crOddRow(CLR_DEFAULT),
+      m_lParam(0),
+      m_nImage(-1),
+      m_nFormat(DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER),
+      m_crFgClr(CLR_DEFAULT),
+      m_crBkClr(CLR_DEFAULT),
+      m_plfFont(NULL),
+      m_nMargin(1),
+      m_bEditing(FALSE),
+      m_pGrid(NULL),
+      m_pEditWnd(NULL),
+      m_dwBottomLine(0),
+      m_dwLeftLine(0),
+      m_dwRightLine(0),
+      m_dwRectLineDot(0),
+      m_crLine(0xFFFFFFFF),
+      m_nRectDrawFlag(0),
+      m_eDefTextColor(ESCText),
+      m_eDefBkColor(ESCBackground),
+      m_eDefFont(ESFNormal),
+      m_eDefFontFix(ESFNormal),
+      m_dwParentActive(0),
+      m_lParentActive1(-1),
+      m_lParentActive2(-1),
+      m_dwParentActive3(0)
+{
+    CGridCellSys::Reset();
+}
+
+CGridCellSys::~CGridCellSys()
+{
+    delete m_plfFont;
+}
+
+CGridCellSys& CGridCellSys::operator=(const CGridCellSys& cell)
+{
+    // The base copy reads through the virtual getters, which are not all const.
+    CGridCellBase::operator=(const_cast<CGridCellSys&>(cell));
+    return *this;
+}
+
+void CGridCellSys::Reset()
+{
+    CGridCellBase::Reset();
+    m_strText.Empty();
+    m_nImage = -1;
+    m_lParam = 0;
+    m_pGrid = NULL;
+    m_bEditing = FALSE;
+    m_pEditWnd = NULL;
+    m_nFormat = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
+    m_crFgClr = CLR_DEFAULT;
+    m_crBkClr = CLR_DEFAULT;
+    m_nMargin = 1;
+    delete m_plfFont;
+    m_plfFont = NULL;
+    m_eDefTextColor = ESCText;
+    m_eDefBkColor = ESCBackground;
+    m_eDefFont = ESFNormal;
+    m_eDefFontFix = ESFNormal;
+}
+
+// ---- Text and blink --------------------------------------------------------------------------------------
+
+void CGridCellSys::SetText(const wchar_t* pszText)
+{
+    m_strText = pszText != NULL ? pszText : L"";
+}
+
+const wchar_t* CGridCellSys::GetText() const
+{
+    return m_strText.IsEmpty() ? L"" : (const wchar_t*)m_strText;
+}
+
+void CGridCellSys::SetBlinkText(const wchar_t* pszText, unsigned long bOnlyIfChanged)
+{
+    if (pszText == NULL)
+    {
+        pszText = L"";
+    }
+    if (bOnlyIfChanged != 0 && wcscmp(pszText, GetText()) == 0)
+    {
+        return;
+    }
+    SetState(GetState() | CELL_STATE_CHANGED);
+    m_nBlinkStep = 3;
+    SetText(pszText);
+}
+
+const wchar_t* CGridCellSys::GetTipText() const
+{
+    return m_strTipText;
+}
+
+// ---- Own settings ----------------------------------------------------------------------------------------
+
+void CGridCellSys::SetDrawParentActiveParams(long lParam1, long lParam2, DWORD dwParam3)
+{
+    m_lParentActive1 = lParam1;
+    m_lParentActive2 = lParam2;
+    m_dwParentActive3 = dwParam3;
+}
+
+void CGridCellSys::DrawBottomLine(DWORD dwFlag, DWORD clr)
+{
+    m_dwBottomLine = dwFlag;
+    m_crLine = clr;
+}
+
+void CGridCellSys::DrawLeftLine(DWORD dwFlag, DWORD clr)
+{
+    m_dwLeftLine = dwFlag;
+    m_crLine = clr;
+}
+
+void CGridCellSys::DrawRightLine(DWORD dwFlag, DWORD clr)
+{
+    m_dwRightLine = dwFlag;
+    m_crLine = clr;
+}
+
+void CGridCellSys::SetCellRectDrawFlag(UINT nFlags, DWORD bReplace)
+{
+    if (bReplace != 0)
+    {
+        m_nRectDrawFlag = nFlags;
+    }
+    else
+    {
+        m_nRectDrawFlag |= nFlags;
+    }
+}
+
+void CGridCellSys::SetGroupText(CStringArray& aTexts, CArray<DWORD, DWORD>& aColors)
+{
+    m_aGroupText.Copy(aTexts);
+    m_aGroupColor.Copy(aColors);
+}
+
+// ---- The view, colours and fonts -------------------------------------------------------------------------
+
+IIoViewBase* CGridCellSys::GetIoView() const
+{
+    if (m_pGrid == NULL)
+    {
+        return NULL;
+    }
+    IIoViewBase* pView = m_pGrid->GetIoViewBase();
+    if (pView != NULL)
+    {
+        return pView;
+    }
+    if (m_pGrid->GetSafeHwnd() == NULL)
+    {
+        return NULL;
+    }
+    return IIoViewBase::FindIoView(m_pGrid->GetParent());
+}
+
+COLORREF CGridCellSys::GetViewColor(E_SysColor eColor) const
+{
+    IIoViewBase* pView = GetIoView();
+    if (pView != NULL)
+    {
+        return pView->GetIoViewColor(eColor);
+    }
+    CFaceScheme* pScheme = CFaceScheme::Instance();
+    if (pScheme != NULL)
+    {
+        return pScheme->GetSysColor(eColor);
+    }
+    // No scheme was built (a library user without one): its table default, not a crash.
+    return CFaceScheme::GetSysColorObject(eColor)->m_clrDefault;
+}
+
+COLORREF CGridCellSys::ResolveTextColor() const
+{
+    return m_crFgClr != CLR_DEFAULT ? m_crFgClr : GetViewColor(m_eDefTextColor);
+}
+
+COLORREF CGridCellSys::ResolveBackColor() const
+{
+    return m_crBkClr != CLR_DEFAULT ? m_crBkClr : GetViewColor(m_eDefBkColor);
+}
+
+COLORREF CGridCellSys::ResolveSelectedColor() const
+{
+    if (GetSelItemClrRes() != 0)
+    {
+        return CSkinManager::Ins()->GetTradeColor(ESCTradeGridSel);
+    }
+    return GetViewColor(ESCGridSelected);
+}
+
+COLORREF CGridCellSys::ResolveLineColor() const
+{
+    return m_crLine != 0xFFFFFFFF ? m_crLine : GetViewColor(ESCChartAxisLine);
+}
+
+void CGridCellSys::SetFont(const LOGFONTW* plf)
+{
+    if (plf == NULL)
+    {
+        delete m_plfFont;
+        m_plfFont = NULL;
+        return;
+    }
+    if (m_plfFont == NULL)
+    {
+        m_plfFont = new (std::nothrow) LOGFONTW;
+    }
+    if (m_plfFont != NULL && m_plfFont != plf)
+    {
+        *m_plfFont = *plf;
+    }
+}
+
+LOGFONTW* CGridCellSys::GetFont() const
+{
+    if (m_plfFont != NULL)
+    {
+        return m_plfFont;
+    }
+    IIoViewBase* pView = GetIoView();
+    if (pView != NULL)
+    {
+        return pView->GetIoViewFont(FontIndex());
+    }
+    CFaceScheme* pScheme = CFaceScheme::Instance();
+    return pScheme != NULL ? pScheme->GetSysFont(FontIndex()) : NULL;
+}
+
+CFont* CGridCellSys::GetFontObject() const
+{
+    if (m_plfFont != NULL)
+    {
+        // One font object for every system cell with a font of its own, made again on each
+        // call: the painter selects it at once.
+        static CFont s_font;
+        s_font.DeleteObject();
+        s_font.CreateFontIndirect(m_plfFont);
+        return &s_font;
+    }
+    IIoViewBase* pView = GetIoView();
+    if (pView != NULL)
+    {
+        return pView->GetIoViewFontObject(FontIndex());
+    }
+    CFaceScheme* pScheme = CFaceScheme::Instance();
+    return pScheme != NULL ? pScheme->GetSysFontObject(FontIndex()) : NULL;
+}
+
+// ---- Measuring -------------------------------------------------------------------------------------------
+
+BOOL CGridCellSys::GetTextRect(LPRECT pRect)
+{
+    CSize sizeImage;
+    if (pRect != NULL && ImageSize(m_pGrid, m_nImage, sizeImage))
+    {
+        pRect->right -= (int)kMargin + sizeImage.cx + 1;
+    }
+    return TRUE;
+}
+
+CSize CGridCellSys::GetTextExtent(const wchar_t* pszText, CDC* pDC)
+{
+    if (m_pGrid == NULL)
+    {
+        return CSize(0, 0);
+    }
+    GridDC dc(m_pGrid, pDC);
+    pDC = dc.Get();
+    if (pDC == NULL)
+    {
+        return CSize(0, 0);
+    }
+    if (pszText == NULL)
+    {
+        pszText = L"";
+    }
+
+    CFont* pFont = GetFontObject();
+    CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    CSize size;
+    const DWORD nFormat = GetFormat();
+    if ((nFormat & DT_WORDBREAK) == 0 || (nFormat & DT_SINGLELINE) != 0)
+    {
+        size = pDC->GetTextExtent(pszText, (int)wcslen(pszText));
+    }
+    else
+    {
+        int nWidest = 0;
+        for (const wchar_t* pszLine = pszText;;)
+        {
+            const wchar_t* pszEnd = wcschr(pszLine, L'\n');
+            const int nLength = pszEnd != NULL ? (int)(pszEnd - pszLine) : (int)wcslen(pszLine);
+            const int nWidth = pDC->GetTextExtent(pszLine, nLength).cx;
+            nWidest = nWidth > nWidest ? nWidth : nWidest;
+            if (pszEnd == NULL)
+            {
+                break;
+            }
+            pszLine = pszEnd + 1;
+        }
+        CRect rect(0, 0, nWidest + 1, 0);
+        pDC->DrawText(pszText, -1, rect, nFormat | DT_CALCRECT);
+        size = rect.Size();
+    }
+    if (pFont != NULL)
+    {
+        pDC->SelectObject(pOldFont);
+    }
+
+    size += CSize(2 * (int)kMargin, 2 * (int)kMargin);
+    const LOGFONTW* plf = GetFont();
+    if (plf != NULL && (plf->lfEscapement == 900 || plf->lfEscapement == -900))
+    {
+        size = CSize(size.cy, size.cx + 4 * (int)kMargin);
+    }
+    return size;
+}
+
+CSize CGridCellSys::GetCellExtent(CDC* pDC)
+{
+    CString strText = GetText();
+    if (m_aGroupText.GetSize() > 0)
+    {
+        strText.Empty();
+        for (INT_PTR i = 0; i < m_aGroupText.GetSize(); ++i)
+        {
+            strText += m_aGroupText[i];
+        }
+    }
+    CSize size = GetTextExtent(strText, pDC);
+    size.cx += GetDrawMarkTextExtent(pDC).cx;
+
+    CSize sizeImage(0, 0);
+    if (ImageSize(m_pGrid, m_nImage, sizeImage))
+    {
+        if (size.cx > 2 * (int)kMargin)
+        {
+            sizeImage.cx += kMargin;
+        }
+        sizeImage.cy += 2 * kMargin;
+    }
+    size.cx += sizeImage.cx + 1;
+    size.cy = (size.cy > sizeImage.cy ? size.cy : sizeImage.cy) + 1;
+    if (IsFixed())
+    {
+        size.cx++;
+        size.cy++;
+    }
+    return size;
+}
+
+// ---- Editing ---------------------------------------------------------------------------------------------
+
+BOOL CGridCellSys::Edit(int, int, CRect, CPoint, UINT, UINT nChar)
+{
+    // Typing continues in an editor that is already open; while one is open the grid's typed
+    // characters must not start another edit.
+    if (m_bEditing && m_pEditWnd != NULL && ::IsWindow(m_pEditWnd->GetSafeHwnd()))
+    {
+        CGridCtrl::SetBindHotkey(0);
+        m_pEditWnd->SendMessage(WM_CHAR, nChar);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CGridCellSys::EndEdit()
+{
+    // The in-place editor closes itself (and calls OnEndEdit) once the grid's editing code opens
+    // one; here only typing is allowed to start an edit again.
+    CGridCtrl::SetBindHotkey(1);
+}
+
+void CGridCellSys::OnEndEdit()
+{
+    CGridCtrl::SetBindHotkey(1);
+    m_bEditing = FALSE;
+    m_pEditWnd = NULL;
+}

@@ -1,0 +1,614 @@
+// CGridCellSys: painting. The background follows the cell's state (normal, selected, focused,
+// phase rows, fixed rows, blink fade); then come the fixed-cell border, the image, the sort
+// arrow, the text (plain or as coloured group texts), the draw mark, the edge lines and the
+// corner mark. Pens and brushes that cannot be made skip their step; the DC state saved at the
+// start is restored on every path that saved it.
+#include <Trevix/GridCellSys.h>
+#include <Trevix/GridCtrl.h>
+#include <Trevix/IIoViewBase.h>
+#include <Trevix/SkinManager.h>
+#include <share/TextCoding.h>
+#include <share/WinFuncs.h>
+
+namespace
+{
+const COLORREF kEvenRowDefault = 0xEAEAEA;
+const COLORREF kFixRowSplit = 0xABA8AA;
+const COLORREF kBlinkGrey = 0x7F7F7F;
+const COLORREF kSortArrow = 0x0000FF;
+const COLORREF kCornerMark = 0x1717EA;
+const int kBlinkSteps = 3;
+const int kArrowWidth = 6;
+const int kArrowLength = 14;
+
+COLORREF SkinOneColor(E_SkinOneColor eKey, COLORREF clrFallback)
+{
+    unsigned long clr = clrFallback;
+    CSkinManager::Ins()->GetOneColor(eKey, clr);
+    return clr;
+}
+
+void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
+{
+    try
+    {
+        CBrush brush(clr);
+        pDC->FillRect(rect, &brush);
+    }
+    catch (CResourceException* e)
+    {
+        e->Delete();
+    }
+}
+
+// The grid's client rectangle; FALSE when the grid has no window (painting elsewhere).
+BOOL GridClientRect(CGridCtrl* pGrid, CRect& rect)
+{
+    rect.SetRectEmpty();
+    if (pGrid->GetSafeHwnd() == NULL)
+    {
+        return FALSE;
+    }
+    pGrid->GetClientRect(&rect);
+    return TRUE;
+}
+
+void Line(CDC* pDC, int x1, int y1, int x2, int y2)
+{
+    pDC->MoveTo(x1, y1);
+    pDC->LineTo(x2, y2);
+}
+
+// One edge line: dotted through DrawDottedLine, solid with the selected pen.
+void EdgeLine(CDC* pDC, bool bDotted, int x1, int y1, int x2, int y2, COLORREF clr)
+{
+    if (bDotted)
+    {
+        DrawDottedLine(pDC, x1, y1, x2, y2, clr);
+    }
+    else
+    {
+        Line(pDC, x1, y1, x2, y2);
+    }
+}
+}
+
+void DrawDottedLine(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF clr)
+{
+    if (pDC == NULL)
+    {
+        return;
+    }
+    if (y1 == y2)
+    {
+        for (int x = x1; x < x2; ++x)
+        {
+            if (x % 2 == 0)
+            {
+                pDC->SetPixel(x, y1, clr);
+            }
+        }
+    }
+    if (x1 == x2)
+    {
+        for (int y = y1; y < y2; ++y)
+        {
+            if (y % 2 == 0)
+            {
+                pDC->SetPixel(x1, y, clr);
+            }
+        }
+    }
+}
+
+BOOL CGridCellSys::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkgnd)
+{
+    if (IsHide() && !IsMerged())
+    {
+        return TRUE;
+    }
+    CGridCtrl* pGrid = m_pGrid;
+    if (pGrid == NULL || pDC == NULL || rect.Width() <= 0 || rect.Height() <= 0)
+    {
+        return FALSE;
+    }
+
+    if (IsFixedRow())
+    {
+        m_crBkClr = GetViewColor(ESCGridFixedBk);
+    }
+    CRect rcClient;
+    const BOOL bHasClient = GridClientRect(pGrid, rcClient);
+    if (bHasClient && pGrid->IsAutoHideFragmentaryCell()
+        && (rect.left < rcClient.left || rect.top < rcClient.top || rect.right > rcClient.right
+            || rect.bottom > rcClient.bottom))
+    {
+        DrawFragmentary(pDC, rect, rcClient);
+        return TRUE;
+    }
+
+    const int nSavedDC = pDC->SaveDC();
+    pDC->SetBkMode(TRANSPARENT);
+
+    COLORREF clrText = ResolveTextColor();
+    COLORREF clrBack = ResolveBackColor();
+    if (m_crBkClr != CLR_DEFAULT)
+    {
+        bEraseBkgnd = TRUE;
+    }
+    COLORREF clrSelected = clrBack;
+    const BOOL bActive = (pGrid->GetSafeHwnd() != NULL && ::GetFocus() == pGrid->GetSafeHwnd())
+                         || pGrid->IsShowSelectWhenLoseFocus();
+    const bool bUnderlined = pGrid->GetDrawSelectedCellStyle() == 1;
+    if (bActive && IsSelected())
+    {
+        clrSelected = ResolveSelectedColor();
+        if (!bUnderlined)
+        {
+            clrBack = clrSelected;
+        }
+    }
+
+    const bool bBlink = (GetState() & CELL_STATE_CHANGED) != 0 && m_nBlinkStep > 0;
+    const CRect rcFill(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+    // The blink of the three cases: a fade of the background from clrFrom, or the text colour
+    // animated towards the skin's second blink colour.
+    auto blink = [&](COLORREF clrFrom, bool bUnderlineAfterFade) {
+        if (!bBlink)
+        {
+            return;
+        }
+        if (m_nBlinkType == 1)
+        {
+            const COLORREF clrTarget = SkinOneColor(ESOCBlinkBk, clrFrom);
+            if (clrFrom == clrTarget)
+            {
+                clrFrom = kBlinkGrey;
+            }
+            GetSmoothColor(clrFrom, clrTarget, m_nBlinkStep, kBlinkSteps, clrBack);
+            FillWithBrush(pDC, rect, clrBack);
+            if (bUnderlineAfterFade && bUnderlined)
+            {
+                FillWithBrush(pDC, CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom - 1), clrSelected);
+                pDC->SetBkColor(clrBack);
+            }
+        }
+        else if (m_nBlinkType == 2)
+        {
+            clrText = GetAniMovingColor2(clrText, SkinOneColor(ESOCBlinkText, clrText));
+        }
+    };
+
+    if (bActive && (IsFocused() || IsDropHighlighted()))
+    {
+        if (IsSelected())
+        {
+            bEraseBkgnd = TRUE;
+        }
+        if (bEraseBkgnd)
+        {
+            FillWithBrush(pDC, rcFill, clrBack);
+            if (bUnderlined)
+            {
+                FillWithBrush(pDC, CRect(rect.left, rect.bottom - 1, rect.right + 1, rect.bottom), clrSelected);
+                pDC->SetBkColor(clrBack);
+            }
+        }
+        blink(clrBack, true);
+    }
+    else if (bActive && IsSelected())
+    {
+        pDC->FillSolidRect(rcFill, clrBack);
+        if (bUnderlined)
+        {
+            pDC->FillSolidRect(CRect(rect.left, rect.bottom - 1, rect.right + 1, rect.bottom), clrSelected);
+            pDC->SetBkColor(clrBack);
+        }
+        blink(clrBack, true);
+    }
+    else
+    {
+        COLORREF clrRow = clrBack;
+        if (pGrid->GetUsePhaseRow() != 0 && !IsFixedRow())
+        {
+            if (nRow % 2 == 0)
+            {
+                if (m_bUserRowColor)
+                {
+                    clrRow = m_crEvenRow != CLR_DEFAULT ? m_crEvenRow : clrRow;
+                }
+                else
+                {
+                    const COLORREF clrGridEven = pGrid->GetClrSettingEvenRow();
+                    clrRow = clrGridEven != CLR_DEFAULT ? clrGridEven : kEvenRowDefault;
+                }
+            }
+            else if (m_bUserRowColor && m_crOddRow != CLR_DEFAULT)
+            {
+                clrRow = m_crOddRow;
+            }
+        }
+        if (bEraseBkgnd)
+        {
+            FillWithBrush(pDC, rcFill, clrRow);
+            if (IsFixedRow() && pGrid->GetDrawFixRowSplit())
+            {
+                FillWithBrush(pDC, CRect(rect.right - 1, rect.top + 5, rect.right, rect.bottom - 4), kFixRowSplit);
+            }
+        }
+        blink(clrRow, false);
+    }
+
+    if (IsFixed())
+    {
+        DrawFixedBorder(pDC, rect, rcClient);
+    }
+
+    if (!pDC->IsPrinting())
+    {
+        CFont* pFont = GetFontObject();
+        if (pFont != NULL)
+        {
+            pDC->SelectObject(pFont);
+        }
+    }
+
+    CRect rcInner = rect;
+    rcInner.DeflateRect((int)GetMargin(), (int)GetMargin());
+    rcInner.right++;
+    rcInner.bottom++;
+    CRect rcText = rcInner;
+    GetTextRect(rcText);
+    const CRect rcImage(rcText.right, rcInner.top, rcInner.right, rcInner.bottom);
+
+    CImageList* pImageList = pGrid->GetImageList();
+    IMAGEINFO info;
+    if (pImageList != NULL && m_nImage >= 0 && pImageList->GetImageInfo(m_nImage, &info))
+    {
+        const int cx = info.rcImage.right - info.rcImage.left;
+        const int cy = info.rcImage.bottom - info.rcImage.top;
+        int x;
+        if ((GetFormat() & (DT_CENTER | DT_RIGHT)) == 0)
+        {
+            rcText.OffsetRect(cx + 1, 0);
+            x = rcInner.left + 1;
+        }
+        else
+        {
+            x = rcImage.left + (rcImage.Width() - cx) / 2;
+        }
+        const int y = rcImage.top + (rcImage.Height() - cy) / 2;
+        ::ImageList_Draw(pImageList->GetSafeHandle(), m_nImage, pDC->GetSafeHdc(), x, y, ILD_NORMAL);
+    }
+
+    if (nRow == 0 && nCol == pGrid->GetSortColumn())
+    {
+        DrawSortArrowSys(pDC, rcInner);
+    }
+
+    rcText.right++;
+    rcText.bottom++;
+    pDC->SetTextColor(clrText);
+    pDC->SetBkMode(TRANSPARENT);
+    DrawCellText(pDC, rcText);
+
+    DrawEdgeLines(pDC, rcInner);
+    DrawVisbleFirstRowPolygonConner(pDC, rcInner, nRow, nCol);
+
+    pDC->RestoreDC(nSavedDC);
+    return TRUE;
+}
+
+// A cell partly outside the client area shows its background only (and, when the grid hides
+// texts, its edge lines).
+void CGridCellSys::DrawFragmentary(CDC* pDC, CRect rect, const CRect& rcClient)
+{
+    COLORREF clrFill;
+    if (GetIoView() != NULL)
+    {
+        clrFill = GetViewColor(ESCBackground);
+    }
+    else
+    {
+        clrFill = m_crBkClr != CLR_DEFAULT ? m_crBkClr : GetViewColor(ESCBackground);
+    }
+
+    if (m_pGrid->GetHideTextFlag())
+    {
+        FillWithBrush(pDC, CRect(rect.left, rect.top, rect.right, rect.bottom + 1), clrFill);
+        try
+        {
+            const COLORREF clrLine = ResolveLineColor();
+            CPen pen(PS_SOLID, 10, clrLine);
+            CPen* pOldPen = pDC->SelectObject(&pen);
+            const UINT f = m_nRectDrawFlag;
+            if (CheckFlag(f, GRIDCELLSYS_LINE_TOP_DOT | GRIDCELLSYS_LINE_TOP))
+            {
+                EdgeLine(pDC, !CheckFlag(f, GRIDCELLSYS_LINE_TOP), rect.left, rect.top, rect.right, rect.top, clrLine);
+            }
+            if (CheckFlag(f, GRIDCELLSYS_LINE_BOTTOM_DOT | GRIDCELLSYS_LINE_BOTTOM))
+            {
+                EdgeLine(pDC, !CheckFlag(f, GRIDCELLSYS_LINE_BOTTOM), rect.left, rect.bottom, rect.right, rect.bottom, clrLine);
+            }
+            if (CheckFlag(f, GRIDCELLSYS_LINE_LEFT_DOT | GRIDCELLSYS_LINE_LEFT))
+            {
+                EdgeLine(pDC, !CheckFlag(f, GRIDCELLSYS_LINE_LEFT), rect.left, rect.top, rect.left, rect.bottom, clrLine);
+            }
+            if (CheckFlag(f, GRIDCELLSYS_LINE_RIGHT_DOT | GRIDCELLSYS_LINE_RIGHT))
+            {
+                EdgeLine(pDC, !CheckFlag(f, GRIDCELLSYS_LINE_RIGHT), rect.right, rect.top, rect.right, rect.bottom, clrLine);
+            }
+            pDC->SelectObject(pOldPen);
+        }
+        catch (CResourceException* e)
+        {
+            e->Delete();
+        }
+        return;
+    }
+
+    const int nLeft = (m_pGrid->GetGridLines() & GVL_VERT) != 0 ? rect.left : rect.left - 1;
+    FillWithBrush(pDC, CRect(nLeft, rect.top, rect.right + 1, rect.bottom + 1), clrFill);
+    if (IsFixed())
+    {
+        DrawFixedBorder(pDC, rect, rcClient);
+    }
+}
+
+// The outline of a fixed cell in the grid-line colour when the grid draws lines; the rectangle
+// then shrinks by one pixel on every side.
+void CGridCellSys::DrawFixedBorder(CDC* pDC, CRect& rect, const CRect& rcClient)
+{
+    if (m_pGrid->GetGridLines() != 0)
+    {
+        CRect rcBorder = rect;
+        if (m_pGrid->IsDrawFixedCellGridLineAsNormal())
+        {
+            rcBorder.left = rcBorder.left - 1 > rcClient.left ? rcBorder.left - 1 : rcClient.left;
+            rcBorder.top = rcBorder.top - 1 > rcClient.top ? rcBorder.top - 1 : rcClient.top;
+        }
+        try
+        {
+            CPen pen(PS_SOLID, 1, GetViewColor(ESCGridLine));
+            CPen* pOldPen = pDC->SelectObject(&pen);
+            pDC->MoveTo(rcBorder.left, rcBorder.top);
+            pDC->LineTo(rcBorder.left, rcBorder.bottom);
+            pDC->LineTo(rcBorder.right, rcBorder.bottom);
+            pDC->LineTo(rcBorder.right, rcBorder.top);
+            pDC->LineTo(rcBorder.left, rcBorder.top);
+            pDC->SelectObject(pOldPen);
+        }
+        catch (CResourceException* e)
+        {
+            e->Delete();
+        }
+        rect = rcBorder;
+    }
+    rect.DeflateRect(1, 1);
+}
+
+// The red arrow of the sort column's header, beside the text (or at the left when the text
+// leaves no room): pointing up for an ascending sort, down for a descending one.
+void CGridCellSys::DrawSortArrowSys(CDC* pDC, const CRect& rect)
+{
+    const int nTextWidth = GetTextExtent(GetText(), pDC).cx;
+    const DWORD nFormat = GetFormat();
+    const bool bNarrow = rect.Width() - nTextWidth < kArrowWidth;
+    int x;
+    int y;
+    if (bNarrow)
+    {
+        x = rect.left + 3;
+        y = rect.top + 6;
+    }
+    else
+    {
+        if ((nFormat & DT_CENTER) != 0)
+        {
+            x = rect.CenterPoint().x - nTextWidth / 2 - 2;
+        }
+        else if ((nFormat & DT_RIGHT) != 0)
+        {
+            x = rect.right - nTextWidth - 3;
+        }
+        else
+        {
+            x = rect.left + nTextWidth + 3;
+        }
+        y = rect.top + (rect.Height() - kArrowLength) / 2;
+    }
+
+    try
+    {
+        CPen pen(PS_SOLID, 1, kSortArrow);
+        CPen* pOldPen = pDC->SelectObject(&pen);
+        if (m_pGrid->GetSortAscending())
+        {
+            CPoint tail(x, rect.bottom);
+            if (tail.y - y > kArrowLength)
+            {
+                tail.y = y + kArrowLength;
+            }
+            const CPoint left(bNarrow ? rect.left : x - 2, y + 2);
+            const CPoint right(x + 3, y + 2);
+            Line(pDC, x, y, tail.x, tail.y);
+            Line(pDC, x + 1, y, x + 1, tail.y);
+            pDC->MoveTo(x, y);
+            pDC->LineTo(left);
+            pDC->LineTo(right);
+            pDC->LineTo(x + 1, y);
+            pDC->LineTo(x, y);
+        }
+        else
+        {
+            CPoint tail(x, rect.bottom - 1);
+            if (tail.y - y > kArrowLength)
+            {
+                tail.y = y + kArrowLength;
+            }
+            const CPoint left(x - 2, tail.y - 2);
+            const CPoint right(x + 3, tail.y - 2);
+            Line(pDC, x, y, tail.x, tail.y);
+            Line(pDC, x + 1, y, x + 1, tail.y);
+            pDC->MoveTo(tail);
+            pDC->LineTo(left);
+            pDC->LineTo(right);
+            pDC->LineTo(x + 1, tail.y);
+            pDC->LineTo(tail);
+        }
+        pDC->SelectObject(pOldPen);
+    }
+    catch (CResourceException* e)
+    {
+        e->Delete();
+    }
+}
+
+// The group texts side by side, or the cell text with its draw mark.
+void CGridCellSys::DrawCellText(CDC* pDC, const CRect& rcText)
+{
+    if (m_aGroupText.GetSize() > 0)
+    {
+        if (m_aGroupColor.GetSize() != m_aGroupText.GetSize())
+        {
+            return;
+        }
+        int nLeft = rcText.left;
+        for (INT_PTR i = 0; i < m_aGroupText.GetSize(); ++i)
+        {
+            const CString& strPiece = m_aGroupText[i];
+            const int nWidth = pDC->GetTextExtent(strPiece).cx;
+            CRect rcPiece(nLeft, rcText.top, nLeft + nWidth + 2, rcText.bottom);
+            pDC->SetTextColor(m_aGroupColor[i]);
+            pDC->DrawText(strPiece, rcPiece, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            nLeft = rcPiece.right;
+        }
+        return;
+    }
+
+    const DWORD nFormat = GetFormat();
+    const int nMarkWidth = GetDrawMarkTextExtent(pDC).cx;
+    const int nTextWidth = GetTextExtent(GetText(), pDC).cx;
+    const CRect rcPadding = GetTextPadding();
+    CRect rcPadded(rcText.left + rcPadding.left, rcText.top + rcPadding.top,
+                   rcText.right - rcPadding.right, rcText.bottom - rcPadding.bottom);
+    rcPadded.right -= nMarkWidth;
+    if (rcPadded.right < rcPadded.left
+        || ((nFormat & (DT_RIGHT | DT_CENTER)) == 0 && rcPadded.Width() < nTextWidth))
+    {
+        rcPadded.right = rcText.right;
+    }
+
+    // A filled dot is shown as an empty and a filled one, of which the right half shows.
+    if (m_strText == L"●")
+    {
+        const wchar_t* pszPair = L"○●";
+        const int nHalf = pDC->GetTextExtent(pszPair).cx / 2;
+        CRect rcPair = rcPadded;
+        if (rcPair.Width() > nHalf)
+        {
+            rcPair.left = rcPair.right - nHalf;
+        }
+        pDC->DrawText(pszPair, -1, rcPair, nFormat | DT_NOPREFIX);
+    }
+    else
+    {
+        pDC->DrawText(GetText(), -1, rcPadded, nFormat | DT_NOPREFIX);
+    }
+
+    const _GV_DRAWMARK_ITEM& mark = GetDrawMarkItem();
+    if (mark.nMarkType == 0)
+    {
+        return;
+    }
+    CRect rcMark = rcText;
+    rcMark.InflateRect(0, (int)GetMargin());
+    if ((nFormat & DT_CENTER) != 0)
+    {
+        rcMark.left = rcPadded.right - (rcPadded.Width() - nTextWidth) / 2;
+    }
+    else if ((nFormat & DT_RIGHT) != 0)
+    {
+        rcMark.left = rcMark.right - nMarkWidth;
+    }
+    else
+    {
+        rcMark.left += nTextWidth;
+    }
+    CFont font;
+    if (!InitDrawMarkFont(font))
+    {
+        return;
+    }
+    const COLORREF clrMark = mark.clrMark != CLR_DEFAULT ? mark.clrMark : GetViewColor(ESCAmount);
+    const COLORREF clrOldText = pDC->SetTextColor(clrMark);
+    CFont* pOldFont = pDC->SelectObject(&font);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->DrawText(mark.strMark, -1, rcMark, DT_SINGLELINE | (mark.nMarkType == 2 ? DT_BOTTOM : 0));
+    pDC->SelectObject(pOldFont);
+    pDC->SetTextColor(clrOldText);
+}
+
+// The edge lines chosen with SetCellRectDrawFlag, placed just outside the inner rectangle.
+void CGridCellSys::DrawEdgeLines(CDC* pDC, const CRect& q)
+{
+    const UINT f = m_nRectDrawFlag;
+    if (f == 0)
+    {
+        return;
+    }
+    try
+    {
+        const COLORREF clr = ResolveLineColor();
+        CPen pen(PS_SOLID, 1, clr);
+        CPen* pOldPen = pDC->SelectObject(&pen);
+        if (CheckFlag(f, GRIDCELLSYS_LINE_TOP_DOT))
+            DrawDottedLine(pDC, q.left - 3, q.top - 1, q.right + 3, q.top - 1, clr);
+        if (CheckFlag(f, GRIDCELLSYS_LINE_TOP))
+            Line(pDC, q.left - 3, q.top - 1, q.right + 3, q.top - 1);
+        if (CheckFlag(f, GRIDCELLSYS_LINE_BOTTOM_DOT))
+            DrawDottedLine(pDC, q.left - 2, q.bottom + 1, q.right + 2, q.bottom + 1, clr);
+        if (CheckFlag(f, GRIDCELLSYS_LINE_BOTTOM))
+            Line(pDC, q.left - 3, q.bottom + 1, q.right + 3, q.bottom + 1);
+        if (CheckFlag(f, GRIDCELLSYS_LINE_LEFT_DOT))
+            DrawDottedLine(pDC, q.left - 1, q.top - 2, q.left - 1, q.bottom + 2, clr);
+        if (CheckFlag(f, GRIDCELLSYS_LINE_LEFT))
+            Line(pDC, q.left - 1, q.top - 2, q.left - 1, q.bottom + 2);
+        if (CheckFlag(f, GRIDCELLSYS_LINE_RIGHT_DOT))
+            DrawDottedLine(pDC, q.right + 1, q.top - 2, q.right + 1, q.bottom + 2, clr);
+        if (CheckFlag(f, GRIDCELLSYS_LINE_RIGHT))
+            Line(pDC, q.right + 1, q.top - 3, q.right + 1, q.bottom + 2);
+        pDC->SelectObject(pOldPen);
+    }
+    catch (CResourceException* e)
+    {
+        e->Delete();
+    }
+}
+
+void CGridCellSys::DrawVisbleFirstRowPolygonConner(CDC* pDC, CRect rect, int nRow, int nCol)
+{
+    if (pDC == NULL || m_pGrid == NULL || !m_pGrid->HavePolygonConer() || m_pGrid->GetFixedRowCount() != 0)
+    {
+        return;
+    }
+    const CCellID topLeft = m_pGrid->GetTopleftNonFixedCell(FALSE);
+    if (!topLeft.IsValid() || topLeft.row != nRow)
+    {
+        return;
+    }
+    if (nCol == 0)
+    {
+        rect.left = 0;
+        rect.top = 0;
+        DrawPolygonBorder(pDC, rect, true, kCornerMark, kCornerMark);
+    }
+    if (nCol == m_pGrid->GetColumnCount() - 1)
+    {
+        CRect rcClient;
+        GridClientRect(m_pGrid, rcClient);
+        rect.top = 0;
+        rect.right = rcClient.right;
+        DrawPolygonBorder(pDC, rect, false, kCornerMark, kCornerMark);
+    }
+}

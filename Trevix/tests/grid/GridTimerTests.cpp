@@ -1,0 +1,343 @@
+// The grid's window timers as WM_TIMER ticks (blink, tip, deferred redraw), its size handling,
+// the dialog code, system-colour changes and the loss of capture.
+#include "GridPaintSupport.h"
+
+#include <Trevix/GridPubParamManager.h>
+#include <Trevix/SkinManager.h>
+#include <fwtest/Pump.h>
+
+using namespace painttest;
+
+namespace
+{
+typedef CProbe<CGridCtrl> CPaintGrid;
+
+class GridTimerTest : public PaintTest
+{
+protected:
+    CPaintGrid& Grid() { return *static_cast<CPaintGrid*>(m_pGrid.get()); }
+    void MakeStandard(int nRows = 5, int nCols = 4)
+    {
+        Make(new CPaintGrid);
+        StandardLayout(Grid(), nRows, nCols);
+    }
+    void Tick(UINT_PTR nId) { Grid().SendMessage(WM_TIMER, nId, 0); }
+    // Whether the grid's timer runs; it is stopped by asking.
+    bool TimerWasRunning(UINT_PTR nId) { return ::KillTimer(Grid().GetSafeHwnd(), nId) != FALSE; }
+    bool HasUpdate(CRect* pRect = NULL)
+    {
+        CRect rect;
+        const bool bHas = ::GetUpdateRect(Grid().GetSafeHwnd(), &rect, FALSE) != FALSE;
+        if (pRect != NULL)
+        {
+            *pRect = rect;
+        }
+        return bHas;
+    }
+};
+
+COLORREF BlinkColour()
+{
+    unsigned long clr = 0;
+    CSkinManager::Ins()->GetOneColor(ESOCBlinkBk, clr);
+    return clr;
+}
+} // namespace
+
+// A changed cell fades over three ticks of the blink timer: at step 2 half way from its
+// background to the skin's blink colour, at step 1 and 0 its background; the ticks draw it
+// through the double buffer onto the screen.
+TEST_F(GridTimerTest, BlinkTicksFadeAChangedCellOnScreen)
+{
+    ASSERT_EQ(1, CGridPubParamManager::Ins().GetBlinkType());
+    MakeStandard();
+    ShowAndSettle();
+    CGridCellBase* pCell = Grid().GetCell(2, 2);
+    pCell->SetBlinkText(L"12.5", 0);
+    ASSERT_EQ(3, pCell->GetBlinkStep());
+
+    COLORREF clrHalf = 0;
+    CGridCellBase::GetSmoothColor(kCellBk, BlinkColour(), 2, 3, clrHalf);
+    struct Step
+    {
+        long nStep;
+        COLORREF clr;
+    } steps[] = {{2, clrHalf}, {1, kCellBk}, {0, kCellBk}, {0, kCellBk}};
+    for (const Step& step : steps)
+    {
+        Tick(CGridCtrl::TimerBlink);
+        EXPECT_EQ(step.nStep, pCell->GetBlinkStep());
+        EXPECT_EQ(1, pCell->GetBlinkType());
+        EXPECT_EQ(step.clr, ScreenPixel(125, 43)) << step.nStep;
+        EXPECT_EQ(step.clr, SwapPixel(Grid().SwapDC(), 125, 43)) << step.nStep;
+    }
+    EXPECT_NE(0u, pCell->GetState() & CELL_STATE_CHANGED);
+    EXPECT_TRUE(TimerWasRunning(CGridCtrl::TimerBlink));
+}
+
+// The blink type of the shared parameters reaches every blinking cell at the next tick.
+TEST_F(GridTimerTest, BlinkTickCopiesTheSharedBlinkType)
+{
+    MakeStandard();
+    CGridCellBase* pCell = Grid().GetCell(1, 1);
+    pCell->SetBlinkText(L"1", 0);
+    CGridPubParamManager::Ins().SetBlinkType(2);
+    Tick(CGridCtrl::TimerBlink);
+    CGridPubParamManager::Ins().SetBlinkType(1);
+    EXPECT_EQ(2, pCell->GetBlinkType());
+    EXPECT_EQ(0, Grid().GetCell(1, 2)->GetBlinkType());
+}
+
+// More than 40 changed cells are drawn through one memory DC of the client area.
+TEST_F(GridTimerTest, ManyBlinkingCellsAreDrawnThroughOneMemoryDC)
+{
+    for (int nCells : {40, 41})
+    {
+        MakeStandard(12, 5);
+        ShowAndSettle();
+        int nSet = 0;
+        for (int row = 1; row < 12 && nSet < nCells; row++)
+        {
+            for (int col = 1; col < 5 && nSet < nCells; col++, nSet++)
+            {
+                Grid().GetCell(row, col)->SetBlinkText(L"9", 0);
+            }
+        }
+        COLORREF clrHalf = 0;
+        CGridCellBase::GetSmoothColor(kCellBk, BlinkColour(), 2, 3, clrHalf);
+        Tick(CGridCtrl::TimerBlink);
+        // The text is drawn at the left: the right of the cells shows the background.
+        EXPECT_EQ(clrHalf, ScreenPixel(110, 22)) << nCells;
+        EXPECT_EQ(clrHalf, ScreenPixel(230, 182)) << nCells;
+        TearDown();
+    }
+}
+
+// A tick that finds blinking off stops the timer; switching blinking on starts it again.
+TEST_F(GridTimerTest, BlinkTimerStopsWhenBlinkingIsOffAndStartsAgainWhenOn)
+{
+    MakeStandard();
+    CGridCellBase* pCell = Grid().GetCell(1, 1);
+    pCell->SetBlinkText(L"1", 0);
+    Grid().EnableBlink(FALSE);
+    Tick(CGridCtrl::TimerBlink);
+    EXPECT_EQ(3, pCell->GetBlinkStep());
+    EXPECT_FALSE(TimerWasRunning(CGridCtrl::TimerBlink));
+
+    Grid().EnableBlink(TRUE);
+    EXPECT_TRUE(TimerWasRunning(CGridCtrl::TimerBlink));
+    Tick(CGridCtrl::TimerBlink);
+    EXPECT_EQ(2, pCell->GetBlinkStep());
+    EXPECT_TRUE(TimerWasRunning(CGridCtrl::TimerBlink));
+}
+
+TEST_F(GridTimerTest, VirtualGridNeverBlinksButKeepsItsTimer)
+{
+    MakeStandard();
+    Grid().SetVirtualMode(TRUE);
+    ASSERT_TRUE(TimerWasRunning(CGridCtrl::TimerBlink));
+    Tick(CGridCtrl::TimerBlink);
+    EXPECT_TRUE(TimerWasRunning(CGridCtrl::TimerBlink));
+}
+
+// Below three fifths of all cells the deferred cells are drawn one by one; from there on the
+// window is invalidated once.
+TEST_F(GridTimerTest, DeferredRedrawDrawsCellsOrInvalidatesTheWindow)
+{
+    struct Case
+    {
+        int nCells;
+        bool bInvalidated;
+    } cases[] = {{59, false}, {60, true}};
+    for (const Case& c : cases)
+    {
+        MakeStandard(10, 10);
+        ShowAndSettle();
+        ASSERT_FALSE(HasUpdate());
+        for (int i = 0; i < c.nCells; i++)
+        {
+            EXPECT_TRUE(Grid().DeferRedrawCell(i / 10, i % 10));
+        }
+        EXPECT_TRUE(Grid().DeferRedrawCell(CCellID(0, 0)));
+        EXPECT_EQ((size_t)c.nCells, Grid().DeferredCount());
+        Tick(CGridCtrl::TimerDeferredRedraw);
+        EXPECT_EQ(0u, Grid().DeferredCount());
+        CRect rcUpdate;
+        EXPECT_EQ(c.bInvalidated, HasUpdate(&rcUpdate)) << c.nCells;
+        if (c.bInvalidated)
+        {
+            EXPECT_EQ(CRect(0, 0, kWidth, kHeight), rcUpdate);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(GridTimerTest, DeferredCellsLeaveTheQueueWhenPainted)
+{
+    MakeStandard();
+    ShowAndSettle();
+    Grid().DeferRedrawRow(2);
+    EXPECT_EQ(4u, Grid().DeferredCount());
+    fwtest::Canvas canvas(kWidth, kHeight);
+    Grid().RedrawCell(2, 1, &canvas.DC(), FALSE);
+    EXPECT_EQ(3u, Grid().DeferredCount());
+    Grid().OnDraw(&canvas.DC());
+    EXPECT_EQ(0u, Grid().DeferredCount());
+}
+
+// The tip zone is the client area less column 0's width / 50 left and right and row 0's height
+// / 50 at top and bottom, or 10 pixels without a cell under the point.
+TEST_F(GridTimerTest, TipTickSetsTheTitleTipFlagInsideTheTipZone)
+{
+    MakeStandard();
+    Grid().SetColumnWidth(0, 120);
+    struct Case
+    {
+        int x, y;
+        BOOL inside;
+    } cases[] = {
+        {1, 30, FALSE},    // mx = 2
+        {2, 30, FALSE},
+        {3, 30, TRUE},
+        {297, 30, TRUE},
+        {298, 30, FALSE},
+        {150, 0, FALSE},   // my = 0
+        {150, 1, TRUE},
+        {150, 95, TRUE},
+        {150, 199, FALSE}, // below the cells: 10 pixels
+        {280, 150, TRUE},  // no cell there: 10 pixels
+        {295, 150, FALSE},
+        {150, 195, FALSE},
+    };
+    for (const Case& c : cases)
+    {
+        Grid().EnableTitleTips(!c.inside);
+        Grid().SetLastMove(CPoint(c.x, c.y));
+        Grid().SetTimer(CGridCtrl::TimerTip, 100000, NULL);
+        Tick(CGridCtrl::TimerTip);
+        EXPECT_EQ(c.inside, Grid().GetTitleTips()) << c.x << "," << c.y;
+        EXPECT_FALSE(TimerWasRunning(CGridCtrl::TimerTip));
+    }
+}
+
+TEST_F(GridTimerTest, CaptureLossStopsAutoScrollAndDragging)
+{
+    MakeStandard();
+    struct Case
+    {
+        const char* what;
+        bool bToGrid;
+        int nModeBefore;
+        int nModeAfter;
+        bool bTimerKept;
+    } cases[] = {
+        {"capture to another window", false, GMM_DRAGGING, GMM_IDLE, false},
+        {"capture to another window, not dragging", false, GMM_SELECT_ROWS, GMM_SELECT_ROWS, false},
+        {"capture to the grid itself", true, GMM_DRAGGING, GMM_DRAGGING, true},
+    };
+    for (const Case& c : cases)
+    {
+        Grid().SetAutoScrollTimer(Grid().SetTimer(CGridCtrl::TimerAutoScroll, 100000, NULL));
+        Grid().SetMouseMode(c.nModeBefore);
+        const HWND hOther = c.bToGrid ? Grid().GetSafeHwnd() : m_parent.GetSafeHwnd();
+        Grid().SendMessage(WM_CAPTURECHANGED, 0, (LPARAM)hOther);
+        EXPECT_EQ(c.nModeAfter, Grid().GetMouseMode()) << c.what;
+        EXPECT_EQ(c.bTimerKept, Grid().GetAutoScrollTimer() != 0) << c.what;
+        EXPECT_EQ(c.bTimerKept, TimerWasRunning(CGridCtrl::TimerAutoScroll)) << c.what;
+    }
+}
+
+TEST_F(GridTimerTest, DialogCodeWantsArrowsCharsAndTabWhenHandled)
+{
+    MakeStandard();
+    EXPECT_EQ((LRESULT)(DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB), Grid().SendMessage(WM_GETDLGCODE));
+    Grid().SetHandleTabKey(FALSE);
+    EXPECT_EQ((LRESULT)(DLGC_WANTARROWS | DLGC_WANTCHARS), Grid().SendMessage(WM_GETDLGCODE));
+    Grid().SetHandleTabKey(TRUE);
+    BYTE keys[256];
+    ASSERT_TRUE(::GetKeyboardState(keys));
+    const BYTE saved = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    EXPECT_EQ((LRESULT)(DLGC_WANTARROWS | DLGC_WANTCHARS), Grid().SendMessage(WM_GETDLGCODE));
+    keys[VK_CONTROL] = saved;
+    ::SetKeyboardState(keys);
+}
+
+// Default cells still in the old system colours take the new ones; the grid background becomes
+// the new button shadow.
+TEST_F(GridTimerTest, SystemColourChangeFollowsTheNewColours)
+{
+    Make(new CPaintGrid);
+    Grid().SetRowCount(3);
+    Grid().SetColumnCount(3);
+    Grid().SetFixedRowCount(1);
+    Grid().SetFixedBkColor(RGB(1, 2, 3));
+    Grid().SetGridBkColor(RGB(4, 5, 6));
+    const COLORREF clrOldWindow = ::GetSysColor(COLOR_WINDOW);
+    ASSERT_EQ(clrOldWindow, Grid().GetTextBkColor());
+    const INT nElement = COLOR_WINDOW;
+    const COLORREF clrNew = RGB(201, 202, 203);
+    ASSERT_TRUE(::SetSysColors(1, &nElement, &clrNew));
+    Grid().SendMessage(WM_SYSCOLORCHANGE);
+    const COLORREF clrNormal = Grid().GetTextBkColor();
+    const COLORREF clrFixed = Grid().GetFixedBkColor();
+    const COLORREF clrGridBk = Grid().GetGridBkColor();
+    ::SetSysColors(1, &nElement, &clrOldWindow);
+    Grid().SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(clrNew, clrNormal);
+    EXPECT_EQ(RGB(1, 2, 3), clrFixed);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), clrGridBk);
+    EXPECT_EQ(clrOldWindow, Grid().GetTextBkColor());
+}
+
+TEST_F(GridTimerTest, SizeChangesRebuildTheSwapDCAndRegisterTheDropTarget)
+{
+    MakeStandard();
+    ASSERT_NE(nullptr, Grid().DropTarget());
+    EXPECT_TRUE(Grid().DropTarget()->IsRegistered());
+    EXPECT_EQ(&Grid(), Grid().DropTarget()->GetGrid());
+    // The window is a drop target already: a second registration is refused by the system.
+    EXPECT_EQ(DRAGDROP_E_ALREADYREGISTERED, ::RegisterDragDrop(Grid().GetSafeHwnd(), Grid().DropTarget()->GetDropTarget()));
+    EXPECT_FALSE(Grid().DropTarget()->Register(&Grid()));
+
+    ASSERT_NE(nullptr, Grid().SwapDC());
+    EXPECT_EQ(CRect(0, 0, kWidth, kHeight), Grid().SwapDC()->GetArea());
+    Grid().MoveWindow(0, 0, 250, 120);
+    EXPECT_EQ(CRect(0, 0, 250, 120), Grid().SwapDC()->GetArea());
+}
+
+namespace
+{
+// A grid whose size handling sizes another grid (as nested layouts do when an in-place edit
+// ends inside a resized view).
+class CNestingGrid : public CPaintGrid
+{
+public:
+    void EndEditing() override
+    {
+        if (m_pInner != NULL)
+        {
+            m_pInner->MoveWindow(0, 0, m_innerSize.cx, m_innerSize.cy);
+        }
+        CPaintGrid::EndEditing();
+    }
+    CGridCtrl* m_pInner = nullptr;
+    CSize m_innerSize;
+};
+} // namespace
+
+TEST_F(GridTimerTest, AGridSizedInsideAnotherGridsSizeHandlingFollowsItsSize)
+{
+    CNestingGrid* pOuter = new CNestingGrid;
+    Make(pOuter);
+    CPaintGrid inner;
+    ASSERT_TRUE(inner.Create(CRect(0, 0, 100, 50), &m_parent, 1002, WS_CHILD | WS_VISIBLE));
+    ASSERT_EQ(CRect(0, 0, 100, 50), inner.SwapDC()->GetArea());
+    pOuter->m_pInner = &inner;
+    pOuter->m_innerSize = CSize(140, 70);
+    pOuter->MoveWindow(0, 0, 260, 180);
+    EXPECT_EQ(CRect(0, 0, 260, 180), pOuter->SwapDC()->GetArea());
+    EXPECT_EQ(CRect(0, 0, 140, 70), inner.SwapDC()->GetArea());
+    pOuter->m_pInner = nullptr;
+}
