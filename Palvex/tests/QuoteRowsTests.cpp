@@ -187,6 +187,10 @@ TEST(QuoteRows, PricesLimitsAndDashes)
     EXPECT_EQ("-3310.0", Utf8(texts[QcLimitDown]));
     EXPECT_EQ(" 3500.0", Utf8(texts[QcPrevSettle]));
     EXPECT_EQ("-", Utf8(texts[QcTime])) << "no time yet";
+
+    const std::vector<CString> unpriced = FormatQuoteRow(info, CRealtimePrice(), 0, MarketData(L"CU2601", L"1001", L"", 5, 1));
+    EXPECT_EQ(" -", Utf8(unpriced[QcLimitUp])) << "no latest price, no limit";
+    EXPECT_EQ(" -", Utf8(unpriced[QcLimitDown]));
 }
 
 TEST(QuoteRows, RequestOnlyForAttendedRows)

@@ -290,6 +290,8 @@ TEST_F(ViewWindowTest, RiskRecordListsTheRowsOfItsOwnRequest)
     CRect client;
     grid.GetClientRect(&client);
     EXPECT_EQ(grid.GetColumnWidth(3), client.Width() - 300) << "the last column takes the rest";
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(dialog.GetSafeHwnd(), L"risk_record.png");
 
     // Forty notices do not fit: the bar appears once they arrive.
     CRespQueryRiskRecord many;
@@ -305,13 +307,6 @@ TEST_F(ViewWindowTest, RiskRecordListsTheRowsOfItsOwnRequest)
     many.list.resize(1);
     dialog.OnQueryRiskRecord(&many);
     EXPECT_EQ(41, grid.GetRowCount());
-
-    CRespQueryRiskRecord two;
-    two.code = 0;
-    two.list.resize(2);
-    dialog.OnQueryRiskRecord(&two);
-    fwtest::PumpPending();
-    fwtest::SaveWindowPng(dialog.GetSafeHwnd(), L"risk_record.png");
     dialog.DestroyWindow();
 }
 

@@ -55,6 +55,9 @@ public:
     // The selected sub-account changed: the trade view re-queries the book it shows and its
     // order limits. Nothing by default.
     virtual void OnSubAccountSelected() {}
+    // A contract chosen on the quote board: the trade view's order panel takes it unless the
+    // panel is locked. Nothing by default.
+    virtual void OnQuoteRowSelected(CMerch* merch) { (void)merch; }
 
     // IViewListEntry
     int GetViewType() const override { return m_eViewType; }

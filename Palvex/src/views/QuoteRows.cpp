@@ -129,8 +129,10 @@ std::vector<CString> FormatQuoteRow(const CMerchInfo& info, const CRealtimePrice
     texts[QcOpenInterest] = PlainText(price.m_fHold, 0);
     texts[QcInterestChange] = PlainText(0, 0);
     texts[QcAverage] = PlainText(price.m_fPriceAvg, decimals);
-    const float limitUp = price.m_fPriceNew + 200.0f * tick;
-    const float limitDown = price.m_fPriceNew - 200.0f * tick;
+    // Without a latest price there is no limit to show (not 200 ticks above nothing).
+    const bool priced = price.m_fPriceNew != 0.0f;
+    const float limitUp = priced ? price.m_fPriceNew + 200.0f * tick : 0.0f;
+    const float limitDown = priced ? price.m_fPriceNew - 200.0f * tick : 0.0f;
     texts[QcLimitUp] = SymbolText(limitUp, reference, decimals);
     texts[QcLimitDown] = SymbolText(limitDown, reference, decimals);
     texts[QcOpen] = SymbolText(price.m_fPriceOpen, reference, decimals);
