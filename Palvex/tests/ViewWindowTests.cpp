@@ -226,6 +226,15 @@ TEST_F(ViewWindowTest, AccountViewsFillFromTheServiceAndFollowTheSelection)
     ASSERT_TRUE(PumpUntil([&] { return CellText(subGrid, 1, 1) == "10010001"; }));
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"account_views.png");
+
+    // "所有币种" asks with currency type 1 from then on.
+    main->SendMessage(WM_COMMAND, MAKEWPARAM(6011, BN_CLICKED), 0);
+    EXPECT_EQ(1, main->GetCurrencyChoice());
+    const auto askedAll = [] {
+        const Json::Value log = sim::LogOf("/monitor/user/query_primary_funds");
+        return !log.empty() && FormValue(log[log.size() - 1], "currencyType") == "1";
+    };
+    EXPECT_TRUE(PumpUntil(askedAll, 5000));
 }
 
 TEST_F(ViewWindowTest, ExportWritesEveryRowWithItsSigns)
