@@ -295,12 +295,15 @@ void CQuoteView::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
 
 void CQuoteView::FillQuoteRows(CMerch* only, bool blink)
 {
+    // One copy of the market data for the whole fill.
+    CHttpDataManager* hub = CHttpDataManager::GetInstance();
+    const CRespMarketData marketData = hub != nullptr ? hub->GetMarketData() : CRespMarketData();
     for (int row = 1; row < m_grid.GetRowCount(); ++row)
     {
         CMerch* merch = GetRowMerch(row);
         if (merch == nullptr || (only != nullptr && merch != only))
             continue;
-        DrawRow(row, merch, blink);
+        DrawRow(row, merch, marketData, blink);
         if (only == nullptr)
             continue;
         const CCellRange visible = m_grid.GetVisibleNonFixedCellRange();
@@ -314,7 +317,7 @@ void CQuoteView::FillQuoteRows(CMerch* only, bool blink)
     m_grid.Refresh();
 }
 
-void CQuoteView::DrawRow(int row, CMerch* merch, bool blink)
+void CQuoteView::DrawRow(int row, CMerch* merch, const CRespMarketData& marketData, bool blink)
 {
     CRealtimePrice price;
     CMerchInfo info;
@@ -329,9 +332,7 @@ void CQuoteView::DrawRow(int row, CMerch* merch, bool blink)
         if (merch->m_pMarket != nullptr)
             marketType = merch->m_pMarket->m_MarketInfo.m_nMarketType;
     }
-    CHttpDataManager* hub = CHttpDataManager::GetInstance();
-    const std::vector<CString> texts =
-        FormatQuoteRow(info, price, marketType, hub != nullptr ? hub->GetMarketData() : CRespMarketData());
+    const std::vector<CString> texts = FormatQuoteRow(info, price, marketType, marketData);
     const std::vector<T_GridColumn>& columns = QuoteColumns();
     LOGFONTW contractFont;
     GetDefaultGridFont(contractFont);

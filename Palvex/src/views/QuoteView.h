@@ -66,7 +66,7 @@ private:
     void ShowCurrentTab();
     void LoadTabRows();
     void FillQuoteRows(CMerch* only, bool blink);
-    void DrawRow(int row, CMerch* merch, bool blink);
+    void DrawRow(int row, CMerch* merch, const CRespMarketData& marketData, bool blink);
     void RequestMarketData();
     void OpenContextMenu(const CPoint& screenPoint);
     void OnRowSelected(int row);
