@@ -15,8 +15,8 @@
 // - A colour field left at CLR_DEFAULT means "the colour of the default index"; the margin is
 //   always 2 (SetMargin only stores its value).
 // - GetFontObject of a cell with a font of its own answers one CFont shared by every system cell
-//   of the process, made again at each call: select it at once and keep no pointer to it. The
-//   view's and the face scheme's font objects belong to them.
+//   of the process, made again whenever another description is asked for: select it at once and
+//   keep no pointer to it. The view's and the face scheme's font objects belong to them.
 // - Without a view and without a face scheme, colours are the face scheme's table defaults and
 //   the cell has no font (the DC's font is used).
 // - Assigning one system cell to another copies the base cell's values only (text, format,
@@ -156,6 +156,9 @@ protected:
 
 private:
     // Painting steps (GridCellSysDraw.cpp).
+    COLORREF DrawBackground(CDC* pDC, int nRow, const CRect& rect, BOOL bEraseBkgnd);
+    COLORREF RowColor(int nRow, COLORREF clrBack) const;
+    void DrawImage(CDC* pDC, const CRect& rcInner, CRect& rcText);
     void DrawFragmentary(CDC* pDC, CRect rect, const CRect& rcClient);
     void DrawFixedBorder(CDC* pDC, CRect& rect, const CRect& rcClient);
     void DrawSortArrowSys(CDC* pDC, const CRect& rect);

@@ -1,49 +1,52 @@
 #pragma once
-// CGridCtrlSys: the grid with the system look that every table of the program is. It starts as a
-// read-only single-row list without grid lines, title tips or row sizing, makes CGridCellSys
-// cells, takes its background and grid-line colours from its view (the bound one, else a parent
-// that is a view) or from the face scheme, and stretches its columns and rows to the client area
-// by its own rule.
+// CGridCtrlSys: the grid with the system look that every table of the program is. It starts
+// with the system defaults (no grid lines, read-only, list mode with single-row selection, no
+// title tips, rows not resizable, a narrow resize capture range), makes CGridCellSys cells, takes
+// its background and grid-line colours from the view it belongs to or the face scheme, and fits
+// its columns and rows to the client area by its own rule.
 //
-//     CGridCtrlSys grid;                          // zero rows, columns, fixed rows and columns
-//     grid.Create(rect, pView, IDC_GRID, WS_CHILD | WS_VISIBLE);
-//     grid.SetIoViewBase(pView);                  // optional: colours of that view
-//     grid.SetColumnCount(5);  grid.SetFixedRowCount(1);
+//     CGridCtrlSys m_grid;                          // a member of the view or dialog
+//     m_grid.Create(rect, this, IDC_GRID);
+//     m_grid.SetIoViewBase(this);                   // the view's colours and fonts
+//     m_grid.SetColumnCount(6);  m_grid.SetFixedRowCount(1);
 //
-// Cells that the constructor makes for non-zero counts are plain CGridCells (the default cell
-// class changes last). User-interface thread only.
+// What callers may rely on:
+// - Cells made by the base constructor for non-zero counts are plain CGridCells (the default
+//   cell type changes after them): construct with zeros and set the counts afterwards.
+// - The colours are computed at every call: bound view, else a parent that is a view, else the
+//   face scheme; without a face scheme the grid's own colours (SetGridBkColor, SetGridLineColor).
+// - ExpandColumnsToFit and ExpandRowsToFit do nothing on a grid without a window (there is no
+//   client area to fit).
+// - User-interface thread only.
+#include <Trevix/FaceSchemeDefs.h>
 #include <Trevix/GridCtrl.h>
 
 class TREVIX_API CGridCtrlSys : public CGridCtrl
 {
     DECLARE_DYNCREATE(CGridCtrlSys)
-
 public:
     CGridCtrlSys(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0);
     virtual ~CGridCtrlSys();
 
-    // Without a face scheme the grid's own colour; otherwise the view's colour 0 (background) or
-    // 12 (grid lines), or the face scheme's without a view. Computed at every call.
     COLORREF GetGridBkColor() const override;
     COLORREF GetGridLineColor() const override;
-
-    // Non-zero: every column gets the client width / count and the first ones one pixel of
-    // (width mod share) each. Zero: the non-fixed columns share what the fixed ones leave, the
-    // remainder pixels are not handed out. The caller repaints.
+    // Non-zero bExpandFixed: the client width shared by all columns, the leftover of the share
+    // added a pixel at a time from the first column. Zero: the room right of the fixed columns
+    // shared by the other columns; the remainder is left over.
     void ExpandColumnsToFit(BOOL bExpandFixed = TRUE) override;
-    // Every row, fixed ones included (the argument is not read), gets its share of the client
-    // height; the vertical scroll bar is disabled; repaints.
+    // The client height shared by all rows (fixed ones included, whatever the argument); the
+    // vertical scroll bar is switched off.
     void ExpandRowsToFit(BOOL bExpandFixed = TRUE) override;
 
-    // A flag of the grid's user; the grid never reads it. 0 after construction.
-    void SetNotUseInView(unsigned long ulNotUse) { m_ulNotUseInView = ulNotUse; }
-    unsigned long GetNotUseInView() const { return m_ulNotUseInView; }
+    // A flag of its own for the program; the grid never reads it. 0 after construction.
+    void SetNotUseInView(DWORD dwNotUse) { m_dwNotUseInView = dwNotUse; }
+    DWORD GetNotUseInView() const { return m_dwNotUseInView; }
 
 protected:
+    // Colour i of the bound view, else of a parent that is a view, else of the face scheme.
+    COLORREF ViewOrSchemeColor(E_SysColor eColor, COLORREF clrOwn) const;
+
+    DWORD m_dwNotUseInView;
+
     DECLARE_MESSAGE_MAP()
-
-private:
-    COLORREF SchemeOrViewColor(E_SysColor eIndex, COLORREF clrOwn) const;
-
-    unsigned long m_ulNotUseInView;
 };

@@ -1,9 +1,9 @@
-// CGridCtrlSys: the system grid's defaults, colours and fitting.
+// CGridCtrlSys: the system grid's defaults, colours and fitting. It handles no window message of
+// its own: its map chains to the grid's.
+#include <Trevix/GridCtrlSys.h>
 #include <Trevix/FaceScheme.h>
 #include <Trevix/GridCellSys.h>
-#include <Trevix/GridCtrlSys.h>
 #include <Trevix/IIoViewBase.h>
-
 #include <fw/MessageMap.h>
 
 IMPLEMENT_DYNCREATE(CGridCtrlSys, CGridCtrl)
@@ -13,8 +13,11 @@ END_MESSAGE_MAP()
 
 CGridCtrlSys::CGridCtrlSys(int nRows, int nCols, int nFixedRows, int nFixedCols)
     : CGridCtrl(nRows, nCols, nFixedRows, nFixedCols),
-      m_ulNotUseInView(0)
+      // Nothing reads the flag, but a value left unset would differ from grid to grid.
+      m_dwNotUseInView(0)
 {
+    // In this order: the list mode switches fixed-row selection off, the settings after it
+    // switch it on again.
     SetGridLines(GVL_NONE);
     SetEditable(FALSE);
     SetListMode(TRUE);
@@ -28,7 +31,7 @@ CGridCtrlSys::CGridCtrlSys(int nRows, int nCols, int nFixedRows, int nFixedCols)
     EnableHiddenColUnhide(TRUE);
     EnableHiddenRowUnhide(TRUE);
     m_nEdgeHitWidth = 3;
-    m_bAllowDraw = TRUE;
+    SetRedraw(TRUE);
     EnableSelection(TRUE);
     SetFixedRowSelection(TRUE);
     SetFixedColumnSelection(TRUE);
@@ -41,9 +44,9 @@ CGridCtrlSys::CGridCtrlSys(int nRows, int nCols, int nFixedRows, int nFixedCols)
     SetCompareFunction(NULL);
     SetAutoSizeStyle(GVS_BOTH);
     SetImageList(NULL);
-    // Drag-row mode without drag and drop: the mode alone (its setter would allow dragging).
-    m_bAllowDragAndDrop = FALSE;
-    m_bDragRowMode = true;
+    // The drag-row mode is on from the grid's constructor; switching it on again would turn
+    // drag and drop on with it.
+    EnableDragAndDrop(FALSE);
     SetTrackFocusCell(TRUE);
     SetFrameFocusCell(TRUE);
     m_nAutoScrollInterval = 25;
@@ -54,62 +57,37 @@ CGridCtrlSys::CGridCtrlSys(int nRows, int nCols, int nFixedRows, int nFixedCols)
     m_nAutoScrollTimer = 0;
     m_nBarState = 0;
 
-    SetDefaultCellType(RUNTIME_CLASS(CGridCellSys));
+    SetDefaultCellType(CGridCellSys::GetThisClass());
 }
 
 CGridCtrlSys::~CGridCtrlSys()
 {
 }
 
-// ---- Colours -------------------------------------------------------------------------------------
-
-COLORREF CGridCtrlSys::SchemeOrViewColor(E_SysColor eIndex, COLORREF clrOwn) const
+COLORREF CGridCtrlSys::ViewOrSchemeColor(E_SysColor eColor, COLORREF clrOwn) const
 {
     CFaceScheme* pScheme = CFaceScheme::Instance();
     if (pScheme == NULL)
     {
         return clrOwn;
     }
-    IIoViewBase* pView = GetColourView();
-    return pView != NULL ? pView->GetIoViewColor(eIndex) : pScheme->GetSysColor(eIndex);
+    IIoViewBase* pView = GetIoViewBase();
+    if (pView == NULL && GetSafeHwnd() != NULL)
+    {
+        pView = IIoViewBase::FindIoView(GetParent());
+    }
+    return pView != NULL ? pView->GetIoViewColor(eColor) : pScheme->GetSysColor(eColor);
 }
 
 COLORREF CGridCtrlSys::GetGridBkColor() const
 {
-    return SchemeOrViewColor(ESCBackground, m_crGridBkColour);
+    return ViewOrSchemeColor(ESCBackground, m_crGridBkColour);
 }
 
 COLORREF CGridCtrlSys::GetGridLineColor() const
 {
-    return SchemeOrViewColor(ESCGridLine, m_crGridLineColour);
+    return ViewOrSchemeColor(ESCGridLine, m_crGridLineColour);
 }
-
-// ---- Fitting -------------------------------------------------------------------------------------
-
-namespace
-{
-// Sets every size of the table to share and hands (total mod share) pixels out one by one from
-// the first; sizes of 0 when the share is 0.
-void ShareOut(CUIntArray& sizes, int nFirst, int nCount, int nTotal)
-{
-    const int nShare = nTotal / nCount;
-    for (int i = 0; i < nCount; i++)
-    {
-        sizes[nFirst + i] = (UINT)nShare;
-    }
-    if (nShare < 1)
-    {
-        return;
-    }
-    // The remainder of total by the share, not by the count: with a share below the count
-    // fewer pixels are handed out, as the tables were always laid out.
-    int nLeftover = nTotal % nShare;
-    for (int i = 0; nLeftover > 0; i = (i + 1) % nCount, nLeftover--)
-    {
-        sizes[nFirst + i]++;
-    }
-}
-} // namespace
 
 void CGridCtrlSys::ExpandColumnsToFit(BOOL bExpandFixed)
 {
@@ -120,22 +98,39 @@ void CGridCtrlSys::ExpandColumnsToFit(BOOL bExpandFixed)
     }
     CRect rcClient;
     GetClientRect(rcClient);
+    const int nWidth = rcClient.Width();
+
     if (bExpandFixed)
     {
-        ShareOut(m_arColWidths, 0, nCols, rcClient.Width());
+        const int nShare = nWidth / nCols;
+        for (int col = 0; col < nCols; ++col)
+        {
+            m_arColWidths[col] = (UINT)nShare;
+        }
+        if (nShare >= 1)
+        {
+            // The leftover is the width modulo the share (not what the shares leave of the
+            // width): fewer pixels are handed out when the share is below the column count.
+            int nLeftover = nWidth % nShare;
+            for (int col = 0; nLeftover > 0; col = (col + 1) % nCols, --nLeftover)
+            {
+                m_arColWidths[col] = m_arColWidths[col] + 1;
+            }
+        }
         return;
     }
+
     const int nFixed = GetFixedColumnCount();
     if (nFixed >= nCols)
     {
         return;
     }
     int nFixedWidth = 0;
-    for (int col = 0; col < nFixed; col++)
+    for (int col = 0; col < nFixed; ++col)
     {
         nFixedWidth += (int)m_arColWidths[col];
     }
-    const int nAvailable = rcClient.Width() - nFixedWidth;
+    const int nAvailable = nWidth - nFixedWidth;
     if (nAvailable < 1)
     {
         return;
@@ -145,13 +140,13 @@ void CGridCtrlSys::ExpandColumnsToFit(BOOL bExpandFixed)
     {
         return;
     }
-    for (int col = nFixed; col < nCols; col++)
+    for (int col = nFixed; col < nCols; ++col)
     {
         m_arColWidths[col] = (UINT)nShare;
     }
 }
 
-void CGridCtrlSys::ExpandRowsToFit(BOOL /*bExpandFixed*/)
+void CGridCtrlSys::ExpandRowsToFit(BOOL)
 {
     const int nRows = GetRowCount();
     if (nRows < 1 || GetSafeHwnd() == NULL)
@@ -161,7 +156,21 @@ void CGridCtrlSys::ExpandRowsToFit(BOOL /*bExpandFixed*/)
     EnableScrollBars(SB_VERT, FALSE);
     CRect rcClient;
     GetClientRect(rcClient);
-    ShareOut(m_arRowHeights, 0, nRows, rcClient.Height());
+    const int nHeight = rcClient.Height();
+
+    const int nShare = nHeight / nRows;
+    for (int row = 0; row < nRows; ++row)
+    {
+        m_arRowHeights[row] = (UINT)nShare;
+    }
+    if (nShare >= 1)
+    {
+        int nLeftover = nHeight % nShare;
+        for (int row = 0; nLeftover > 0; row = (row + 1) % nRows, --nLeftover)
+        {
+            m_arRowHeights[row] = m_arRowHeights[row] + 1;
+        }
+    }
     Refresh();
     ResetScrollBars();
 }

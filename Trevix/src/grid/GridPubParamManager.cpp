@@ -1,5 +1,12 @@
-// CGridPubParamManager: the one holder of the parameters all grids share.
+// CGridPubParamManager: the grids' shared parameters.
 #include <Trevix/GridPubParamManager.h>
+
+CGridPubParamManager& CGridPubParamManager::Ins()
+{
+    // Made once, on the first call, even when threads race to it (the language guarantees it).
+    static CGridPubParamManager s_instance;
+    return s_instance;
+}
 
 CGridPubParamManager::CGridPubParamManager() : m_nBlinkType(1)
 {
@@ -9,9 +16,8 @@ CGridPubParamManager::~CGridPubParamManager()
 {
 }
 
-CGridPubParamManager& CGridPubParamManager::Ins()
+CGridPubParamManager& CGridPubParamManager::operator=(const CGridPubParamManager& other)
 {
-    // A function-local static is made once, even when threads race for it.
-    static CGridPubParamManager s_instance;
-    return s_instance;
+    m_nBlinkType = other.m_nBlinkType;
+    return *this;
 }

@@ -310,6 +310,32 @@ TEST(GridCellSysFonts, OwnFontViewFontOrSchemeFontByIndex)
     }
 }
 
+TEST(GridCellSysFonts, SharedOwnFontIsMadeAgainOnlyForAnotherDescription)
+{
+    CGridCellSys first;
+    CGridCellSys second;
+    const LOGFONTW small = ArialFont(-12);
+    const LOGFONTW big = ArialFont(-30);
+    first.SetFont(&small);
+    second.SetFont(&big);
+
+    CFont* pFont = first.GetFontObject();
+    const HGDIOBJ hSmall = pFont->GetSafeHandle();
+    // Painting selects the font, then measures with it: the selected handle must stay alive.
+    CDC* pScreen = CDC::FromHandle(::GetDC(nullptr));
+    CFont* pOld = pScreen->SelectObject(pFont);
+    EXPECT_EQ(hSmall, first.GetFontObject()->GetSafeHandle()) << "same description, same font";
+    EXPECT_EQ(hSmall, ::GetCurrentObject(pScreen->GetSafeHdc(), OBJ_FONT));
+    pScreen->SelectObject(pOld);
+    ::ReleaseDC(nullptr, pScreen->GetSafeHdc());
+
+    LOGFONTW made;
+    ASSERT_TRUE(second.GetFontObject()->GetLogFont(&made));
+    EXPECT_EQ(-30, made.lfHeight) << "another cell's description";
+    ASSERT_TRUE(first.GetFontObject()->GetLogFont(&made));
+    EXPECT_EQ(-12, made.lfHeight);
+}
+
 // ---- Measuring --------------------------------------------------------------------------------------
 
 TEST(GridCellSysMeasure, NoGridOrNoDCMeasuresNothing)

@@ -57,6 +57,33 @@ TEST_F(GridPaintTest, FullRepaintFillsCellsLinesAndBackground)
     EXPECT_NE(kLine, canvas.Pixel(59, 10));
 }
 
+TEST_F(GridPaintTest, AGridWithoutCellsPaintsItsBackground)
+{
+    struct Case
+    {
+        const char* what;
+        int nRows, nCols, nFixedRows, nFixedCols;
+    } cases[] = {
+        {"nothing at all", 0, 0, 0, 0},
+        {"columns only", 0, 3, 0, 0},
+        {"fixed rows only", 2, 3, 2, 0},
+        {"fixed columns only", 3, 2, 0, 2},
+    };
+    for (const Case& c : cases)
+    {
+        Make(new CPaintGrid);
+        Grid().SetColumnCount(c.nCols);
+        Grid().SetRowCount(c.nRows);
+        Grid().SetFixedRowCount(c.nFixedRows);
+        Grid().SetFixedColumnCount(c.nFixedCols);
+        Grid().SetGridBkColor(kGridBk);
+        fwtest::Canvas canvas(kWidth, kHeight);
+        DrawOn(canvas);
+        EXPECT_EQ(kGridBk, canvas.Pixel(kWidth - 1, kHeight - 1)) << c.what;
+        TearDown();
+    }
+}
+
 TEST_F(GridPaintTest, SelectedCellIsFilledWithTheHighlight)
 {
     MakeStandard();
@@ -109,6 +136,43 @@ TEST_F(GridPaintTest, GridLineColourFollowsTheViewUnlessTheTradeFlagIsSet)
         DrawOn(canvas);
         EXPECT_EQ(clrTrade, canvas.Pixel(119, 30));
         EXPECT_EQ(clrTrade, canvas.Pixel(90, 39));
+    }
+    Grid().SetIoViewBase(NULL);
+}
+
+// The fixed-row extent takes the view's fixed background right of the cells; with phase rows
+// every row gets a band of the even or odd colour across the client width.
+TEST_F(GridPaintTest, FixedRowExtentAndPhaseRowBands)
+{
+    MakeStandard();
+    CColourView view;
+    Grid().SetIoViewBase(&view);
+    const COLORREF kEven = RGB(0, 90, 0);
+    const COLORREF kOdd = RGB(90, 0, 90);
+    Grid().SetClrSettingEvenRow(kEven);
+    Grid().SetClrSettingOddRow(kOdd);
+    struct Case
+    {
+        const char* what;
+        bool bExtent;
+        bool bPhase;
+        COLORREF header, odd, even;
+    } cases[] = {
+        {"neither", false, true, kGridBk, kGridBk, kGridBk},
+        {"extent", true, false, CColourView::Colour(ESCGridFixedBk), kGridBk, kGridBk},
+        {"extent and phase rows", true, true, CColourView::Colour(ESCGridFixedBk), kOdd, kEven},
+    };
+    for (const Case& c : cases)
+    {
+        Grid().SetDrawFixRowExtentBk(c.bExtent);
+        Grid().SetUsePaseRow(c.bPhase);
+        fwtest::Canvas canvas(kWidth, kHeight);
+        DrawOn(canvas);
+        EXPECT_EQ(c.header, canvas.Pixel(270, 10)) << c.what;
+        EXPECT_EQ(c.odd, canvas.Pixel(270, 30)) << c.what;
+        EXPECT_EQ(c.even, canvas.Pixel(270, 50)) << c.what;
+        // The cells cover the bands.
+        EXPECT_EQ(kCellBk, canvas.Pixel(90, 30)) << c.what;
     }
     Grid().SetIoViewBase(NULL);
 }

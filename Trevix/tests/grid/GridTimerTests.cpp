@@ -220,6 +220,78 @@ TEST_F(GridTimerTest, TipTickSetsTheTitleTipFlagInsideTheTipZone)
     }
 }
 
+namespace
+{
+// Records the keys the auto-scroll tick sends to the grid.
+class CKeyRecordingGrid : public CPaintGrid
+{
+public:
+    std::vector<WPARAM> m_keys;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN)
+        {
+            m_keys.push_back(wParam);
+        }
+        return CPaintGrid::WindowProc(message, wParam, lParam);
+    }
+};
+
+class CBlindSelectCB : public CGridCtrlCB
+{
+public:
+    void OnFixedRowClickCB(CCellID&) override {}
+    void OnFixedColumnClickCB(CCellID&) override {}
+    void OnHScrollCB() override {}
+    void OnVScrollCB() override {}
+    void OnGridMoveCB(int, int) override {}
+    unsigned long OnEndEditCellCB(long, long, CString&, CString&) override { return 0; }
+    unsigned long BeBlindSelect() override { return 1; }
+};
+} // namespace
+
+// With the pointer outside the cells while the button is held, each tick scrolls by sending the
+// arrow key of that side (the grid sits at the screen's top-left corner).
+TEST_F(GridTimerTest, AutoScrollTickSendsTheArrowKeyOfTheSideThePointerLeftBy)
+{
+    CKeyRecordingGrid* pGrid = new CKeyRecordingGrid;
+    Make(pGrid);
+    StandardLayout(*pGrid, 30, 10);
+    ShowAndSettle();
+    POINT ptSaved;
+    ::GetCursorPos(&ptSaved);
+    struct Case
+    {
+        const char* what;
+        int x, y;
+        std::vector<WPARAM> keys;
+    } cases[] = {
+        {"inside the cells", 150, 100, {}},
+        {"below the window", 150, 260, {VK_DOWN}},
+        {"over the fixed row", 150, 10, {VK_UP}},
+        {"right of the window", 340, 100, {VK_RIGHT}},
+        {"over the fixed column", 30, 100, {VK_LEFT}},
+        {"below and right", 340, 260, {VK_DOWN, VK_RIGHT}},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(::SetCursorPos(c.x, c.y));
+        pGrid->m_keys.clear();
+        Tick(CGridCtrl::TimerAutoScroll);
+        EXPECT_EQ(c.keys, pGrid->m_keys) << c.what;
+    }
+    CBlindSelectCB blind;
+    pGrid->SetUserCB(&blind);
+    ::SetCursorPos(150, 260);
+    pGrid->m_keys.clear();
+    Tick(CGridCtrl::TimerAutoScroll);
+    EXPECT_TRUE(pGrid->m_keys.empty()) << "a callback that selects blind";
+    pGrid->SetUserCB(NULL);
+    ::SetCursorPos(ptSaved.x, ptSaved.y);
+}
+
 TEST_F(GridTimerTest, CaptureLossStopsAutoScrollAndDragging)
 {
     MakeStandard();

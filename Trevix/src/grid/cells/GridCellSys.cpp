@@ -6,6 +6,7 @@
 #include <Trevix/IIoViewBase.h>
 #include <Trevix/SkinManager.h>
 #include <new>
+#include <string.h>
 #include <wchar.h>
 
 IMPLEMENT_DYNCREATE(CGridCellSys, CGridCellBase)
@@ -232,6 +233,10 @@ COLORREF CGridCellSys::GetViewColor(E_SysColor eColor) const
         return pScheme->GetSysColor(eColor);
     }
     // No scheme was built (a library user without one): its table default, not a crash.
+    if (eColor < 0 || eColor >= CFaceScheme::GetSysColorObjectCount())
+    {
+        return 0;
+    }
     return CFaceScheme::GetSysColorObject(eColor)->m_clrDefault;
 }
 
@@ -296,11 +301,20 @@ CFont* CGridCellSys::GetFontObject() const
 {
     if (m_plfFont != NULL)
     {
-        // One font object for every system cell with a font of its own, made again on each
-        // call: the painter selects it at once.
+        // One font object for every system cell with a font of its own, made again when the
+        // description changes. Not on every call: painting asks again (to measure) while the
+        // font is still selected, and Windows refuses to delete a selected font, so each new
+        // font would have leaked the handle before it.
         static CFont s_font;
-        s_font.DeleteObject();
-        s_font.CreateFontIndirect(m_plfFont);
+        static LOGFONTW s_lfMade;
+        if (s_font.GetSafeHandle() == NULL || memcmp(&s_lfMade, m_plfFont, sizeof(LOGFONTW)) != 0)
+        {
+            s_font.DeleteObject();
+            if (s_font.CreateFontIndirect(m_plfFont))
+            {
+                s_lfMade = *m_plfFont;
+            }
+        }
         return &s_font;
     }
     IIoViewBase* pView = GetIoView();

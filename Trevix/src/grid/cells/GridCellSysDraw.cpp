@@ -129,7 +129,53 @@ BOOL CGridCellSys::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkg
 
     const int nSavedDC = pDC->SaveDC();
     pDC->SetBkMode(TRANSPARENT);
+    const COLORREF clrText = DrawBackground(pDC, nRow, rect, bEraseBkgnd);
 
+    if (IsFixed())
+    {
+        DrawFixedBorder(pDC, rect, rcClient);
+    }
+
+    if (!pDC->IsPrinting())
+    {
+        CFont* pFont = GetFontObject();
+        if (pFont != NULL)
+        {
+            pDC->SelectObject(pFont);
+        }
+    }
+
+    CRect rcInner = rect;
+    rcInner.DeflateRect((int)GetMargin(), (int)GetMargin());
+    rcInner.right++;
+    rcInner.bottom++;
+    CRect rcText = rcInner;
+    GetTextRect(rcText);
+    DrawImage(pDC, rcInner, rcText);
+
+    if (nRow == 0 && nCol == pGrid->GetSortColumn())
+    {
+        DrawSortArrowSys(pDC, rcInner);
+    }
+
+    rcText.right++;
+    rcText.bottom++;
+    pDC->SetTextColor(clrText);
+    pDC->SetBkMode(TRANSPARENT);
+    DrawCellText(pDC, rcText);
+
+    DrawEdgeLines(pDC, rcInner);
+    DrawVisbleFirstRowPolygonConner(pDC, rcInner, nRow, nCol);
+
+    pDC->RestoreDC(nSavedDC);
+    return TRUE;
+}
+
+// The background of the focused, the selected or a normal cell, with the blink; answers the
+// text colour (which a text blink changes).
+COLORREF CGridCellSys::DrawBackground(CDC* pDC, int nRow, const CRect& rect, BOOL bEraseBkgnd)
+{
+    CGridCtrl* pGrid = m_pGrid;
     COLORREF clrText = ResolveTextColor();
     COLORREF clrBack = ResolveBackColor();
     if (m_crBkClr != CLR_DEFAULT)
@@ -151,8 +197,9 @@ BOOL CGridCellSys::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkg
 
     const bool bBlink = (GetState() & CELL_STATE_CHANGED) != 0 && m_nBlinkStep > 0;
     const CRect rcFill(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
-    // The blink of the three cases: a fade of the background from clrFrom, or the text colour
-    // animated towards the skin's second blink colour.
+    const CRect rcUnderline(rect.left, rect.bottom - 1, rect.right + 1, rect.bottom);
+    // The blink: a fade of the background from clrFrom over the cell rectangle, or the text
+    // colour animated towards the skin's second blink colour.
     auto blink = [&](COLORREF clrFrom, bool bUnderlineAfterFade) {
         if (!bBlink)
         {
@@ -190,7 +237,7 @@ BOOL CGridCellSys::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkg
             FillWithBrush(pDC, rcFill, clrBack);
             if (bUnderlined)
             {
-                FillWithBrush(pDC, CRect(rect.left, rect.bottom - 1, rect.right + 1, rect.bottom), clrSelected);
+                FillWithBrush(pDC, rcUnderline, clrSelected);
                 pDC->SetBkColor(clrBack);
             }
         }
@@ -201,33 +248,14 @@ BOOL CGridCellSys::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkg
         pDC->FillSolidRect(rcFill, clrBack);
         if (bUnderlined)
         {
-            pDC->FillSolidRect(CRect(rect.left, rect.bottom - 1, rect.right + 1, rect.bottom), clrSelected);
+            pDC->FillSolidRect(rcUnderline, clrSelected);
             pDC->SetBkColor(clrBack);
         }
         blink(clrBack, true);
     }
     else
     {
-        COLORREF clrRow = clrBack;
-        if (pGrid->GetUsePhaseRow() != 0 && !IsFixedRow())
-        {
-            if (nRow % 2 == 0)
-            {
-                if (m_bUserRowColor)
-                {
-                    clrRow = m_crEvenRow != CLR_DEFAULT ? m_crEvenRow : clrRow;
-                }
-                else
-                {
-                    const COLORREF clrGridEven = pGrid->GetClrSettingEvenRow();
-                    clrRow = clrGridEven != CLR_DEFAULT ? clrGridEven : kEvenRowDefault;
-                }
-            }
-            else if (m_bUserRowColor && m_crOddRow != CLR_DEFAULT)
-            {
-                clrRow = m_crOddRow;
-            }
-        }
+        const COLORREF clrRow = RowColor(nRow, clrBack);
         if (bEraseBkgnd)
         {
             FillWithBrush(pDC, rcFill, clrRow);
@@ -238,65 +266,54 @@ BOOL CGridCellSys::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkg
         }
         blink(clrRow, false);
     }
+    return clrText;
+}
 
-    if (IsFixed())
+// The background of a normal cell's row: with phase rows on (not in a fixed row), even rows take
+// the cell's own even colour or the grid's (a light grey without one), odd rows the cell's own.
+COLORREF CGridCellSys::RowColor(int nRow, COLORREF clrBack) const
+{
+    if (m_pGrid->GetUsePhaseRow() == 0 || IsFixedRow())
     {
-        DrawFixedBorder(pDC, rect, rcClient);
+        return clrBack;
     }
-
-    if (!pDC->IsPrinting())
+    if (nRow % 2 != 0)
     {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
+        return (m_bUserRowColor && m_crOddRow != CLR_DEFAULT) ? m_crOddRow : clrBack;
     }
+    if (m_bUserRowColor)
+    {
+        return m_crEvenRow != CLR_DEFAULT ? m_crEvenRow : clrBack;
+    }
+    const COLORREF clrGridEven = m_pGrid->GetClrSettingEvenRow();
+    return clrGridEven != CLR_DEFAULT ? clrGridEven : kEvenRowDefault;
+}
 
-    CRect rcInner = rect;
-    rcInner.DeflateRect((int)GetMargin(), (int)GetMargin());
-    rcInner.right++;
-    rcInner.bottom++;
-    CRect rcText = rcInner;
-    GetTextRect(rcText);
-    const CRect rcImage(rcText.right, rcInner.top, rcInner.right, rcInner.bottom);
-
-    CImageList* pImageList = pGrid->GetImageList();
+// The image at the left of a left-aligned text (which then moves right), else centred in the
+// strip GetTextRect keeps at the right.
+void CGridCellSys::DrawImage(CDC* pDC, const CRect& rcInner, CRect& rcText)
+{
+    CImageList* pImageList = m_pGrid->GetImageList();
     IMAGEINFO info;
-    if (pImageList != NULL && m_nImage >= 0 && pImageList->GetImageInfo(m_nImage, &info))
+    if (pImageList == NULL || m_nImage < 0 || !pImageList->GetImageInfo(m_nImage, &info))
     {
-        const int cx = info.rcImage.right - info.rcImage.left;
-        const int cy = info.rcImage.bottom - info.rcImage.top;
-        int x;
-        if ((GetFormat() & (DT_CENTER | DT_RIGHT)) == 0)
-        {
-            rcText.OffsetRect(cx + 1, 0);
-            x = rcInner.left + 1;
-        }
-        else
-        {
-            x = rcImage.left + (rcImage.Width() - cx) / 2;
-        }
-        const int y = rcImage.top + (rcImage.Height() - cy) / 2;
-        ::ImageList_Draw(pImageList->GetSafeHandle(), m_nImage, pDC->GetSafeHdc(), x, y, ILD_NORMAL);
+        return;
     }
-
-    if (nRow == 0 && nCol == pGrid->GetSortColumn())
+    const CRect rcImage(rcText.right, rcInner.top, rcInner.right, rcInner.bottom);
+    const int cx = info.rcImage.right - info.rcImage.left;
+    const int cy = info.rcImage.bottom - info.rcImage.top;
+    int x;
+    if ((GetFormat() & (DT_CENTER | DT_RIGHT)) == 0)
     {
-        DrawSortArrowSys(pDC, rcInner);
+        rcText.OffsetRect(cx + 1, 0);
+        x = rcInner.left + 1;
     }
-
-    rcText.right++;
-    rcText.bottom++;
-    pDC->SetTextColor(clrText);
-    pDC->SetBkMode(TRANSPARENT);
-    DrawCellText(pDC, rcText);
-
-    DrawEdgeLines(pDC, rcInner);
-    DrawVisbleFirstRowPolygonConner(pDC, rcInner, nRow, nCol);
-
-    pDC->RestoreDC(nSavedDC);
-    return TRUE;
+    else
+    {
+        x = rcImage.left + (rcImage.Width() - cx) / 2;
+    }
+    const int y = rcImage.top + (rcImage.Height() - cy) / 2;
+    ::ImageList_Draw(pImageList->GetSafeHandle(), m_nImage, pDC->GetSafeHdc(), x, y, ILD_NORMAL);
 }
 
 // A cell partly outside the client area shows its background only (and, when the grid hides
