@@ -540,6 +540,11 @@ protected:
     void SelectRows(CCellID currentCell, BOOL bForceRedraw = FALSE, BOOL bSelectCells = TRUE);
     void SelectCells(CCellID currentCell, BOOL bForceRedraw = FALSE, BOOL bSelectCells = TRUE);
     void OnSelecting(const CCellID& currentCell);
+    // The steps of a left press and release (GridCtrlMouse.cpp).
+    void StartColumnResize(CPoint point);
+    void StartRowResize(CPoint point);
+    void StartSelection(UINT nFlags, CPoint point);
+    BOOL EndResize(CPoint point);
     void ValidateAndModifyCellContents(int nRow, int nCol, const wchar_t* strText);
 
     void EraseBkgnd(CDC* pDC);

@@ -75,6 +75,10 @@
 #define GMM_DRAG_PENDING 11
 #define GMM_DRAGGING 12
 
+// Sent (not posted) to the grid's parent after a left click whose press was in column 0 below
+// row 0: wParam the grid (CGridCtrl*), lParam 0; the answer is not used.
+#define WM_GRID_FIRSTCOLCLICK (WM_USER + 1)
+
 // The id of the in-place editor window, a child of the grid.
 #define IDC_INPLACE_CONTROL 8
 

@@ -13,7 +13,9 @@
 IMPLEMENT_DYNCREATE(CGridCtrl, CWnd)
 
 CGridCtrl* CGridCtrl::m_This = NULL;
-unsigned long CGridCtrl::m_bBindHotkey = 0;
+// Typed characters open an editor while this is set. It starts set, so that a grid of plain cells
+// can be typed into from the start; a system cell clears it while its own editor is open.
+unsigned long CGridCtrl::m_bBindHotkey = 1;
 
 namespace
 {

@@ -10,6 +10,40 @@ BOOL CGridCtrl::PreCreateWindow(CREATESTRUCT& cs)
     return CWnd::PreCreateWindow(cs);
 }
 
+BOOL CGridCtrl::IsCellEditable(CCellID& cell) const
+{
+    return IsCellEditable(cell.row, cell.col);
+}
+
+BOOL CGridCtrl::IsCellEditable(int nRow, int nCol) const
+{
+    if (!IsValid(nRow, nCol) || !IsEditable() || (GetItemState(nRow, nCol) & CELL_STATE_READONLY))
+    {
+        return FALSE;
+    }
+    if (!m_bColsEditableFlag)
+    {
+        return TRUE;
+    }
+    for (INT_PTR i = 0; i < m_arEditableCols.GetSize(); i++)
+    {
+        if (m_arEditableCols[i] == nCol)
+        {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CGridCtrl::SetEditableCols(CArray<long, long>& arrCols)
+{
+    m_arEditableCols.RemoveAll();
+    for (INT_PTR i = 0; i < arrCols.GetSize(); i++)
+    {
+        m_arEditableCols.Add(arrCols[i]);
+    }
+}
+
 BOOL CGridCtrl::ValidateEdit(int nRow, int nCol, const wchar_t* str)
 {
     CGridCellBase* pCell = GetCell(nRow, nCol);

@@ -1,9 +1,10 @@
-// CGridCtrl: the focus cell, the selected range and the selected rows. The keyboard handlers and
-// the line and whole-grid selections join them here.
+// CGridCtrl: the focus cell, the selected range, the line and whole-grid selections, the selected
+// rows, and validated changes of cell texts. The keys that drive them are in GridCtrlKeys.cpp.
 #include <Trevix/GridCtrl.h>
 
 #include <fw/WaitCursor.h>
 
+#include <algorithm>
 #include <set>
 
 BOOL CGridCtrl::IsCellSelected(int nRow, int nCol) const
@@ -265,44 +266,137 @@ int CGridCtrl::GetNextSelectedRow(POSITION& pos)
     return (row >= GetFixedRowCount() && row < GetRowCount()) ? row : -1;
 }
 
-// ---- Keyboard and focus messages: the window's default processing until the keyboard code joins
+// ---- Line and whole-grid selections --------------------------------------------------------------
 
-void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+void CGridCtrl::SelectAllCells()
 {
-    CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+    if (!IsSelectable() || GetSingleRowSelection())
+    {
+        return;
+    }
+    SetSelectedRange(m_nFixedRows, GetListMode() ? 0 : m_nFixedCols, m_nRows - 1, m_nCols - 1, FALSE, TRUE);
 }
 
-void CGridCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+void CGridCtrl::SelectColumns(CCellID currentCell, BOOL bForceRedraw, BOOL bSelectCells)
 {
-    CWnd::OnChar(nChar, nRepCnt, nFlags);
+    if (!IsSelectable() || currentCell.col < m_nFixedCols || !IsValid(currentCell))
+    {
+        return;
+    }
+    int nMinCol = currentCell.col;
+    int nMaxCol = currentCell.col;
+    if (!GetSingleColSelection())
+    {
+        nMinCol = std::min(m_cellAnchor.col, currentCell.col);
+        nMaxCol = std::max(m_cellAnchor.col, currentCell.col);
+    }
+    SetSelectedRange(m_nFixedRows, nMinCol, m_nRows - 1, nMaxCol, bForceRedraw, bSelectCells);
 }
 
-LRESULT CGridCtrl::OnImeChar(WPARAM /*wParam*/, LPARAM /*lParam*/)
+void CGridCtrl::SelectRows(CCellID currentCell, BOOL bForceRedraw, BOOL bSelectCells)
 {
-    return Default();
+    if (!IsSelectable() || currentCell.row < m_nFixedRows || !IsValid(currentCell))
+    {
+        return;
+    }
+    int nMinRow = currentCell.row;
+    int nMaxRow = currentCell.row;
+    if (!GetSingleRowSelection())
+    {
+        nMinRow = std::min(m_cellAnchor.row, currentCell.row);
+        nMaxRow = std::max(m_cellAnchor.row, currentCell.row);
+    }
+    SetSelectedRange(nMinRow, 0, nMaxRow, m_nCols - 1, bForceRedraw, bSelectCells);
 }
 
-void CGridCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+void CGridCtrl::SelectCells(CCellID currentCell, BOOL bForceRedraw, BOOL bSelectCells)
 {
-    CWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
+    if (!IsSelectable() || currentCell.row < m_nFixedRows || currentCell.col < m_nFixedCols || !IsValid(currentCell))
+    {
+        return;
+    }
+    SetSelectedRange(std::min(m_cellAnchor.row, currentCell.row), std::min(m_cellAnchor.col, currentCell.col),
+                     std::max(m_cellAnchor.row, currentCell.row), std::max(m_cellAnchor.col, currentCell.col),
+                     bForceRedraw, bSelectCells);
 }
 
-void CGridCtrl::OnDestroy()
+void CGridCtrl::OnSelecting(const CCellID& currentCell)
 {
-    CWnd::OnDestroy();
+    if (!IsSelectable())
+    {
+        return;
+    }
+    switch (m_MouseMode)
+    {
+    case GMM_SELECT_ALL:
+        SelectAllCells();
+        break;
+    case GMM_SELECT_COLUMNS:
+        SelectColumns(currentCell, FALSE, TRUE);
+        break;
+    case GMM_SELECT_ROWS:
+        SelectRows(currentCell, TRUE, TRUE);
+        break;
+    case GMM_SELECT_CELLS:
+        SelectCells(currentCell, FALSE, TRUE);
+        break;
+    default:
+        break;
+    }
 }
 
-void CGridCtrl::OnSetFocus(CWnd* pOldWnd)
+void CGridCtrl::SetSelectedSingleRow(int nRow)
 {
-    CWnd::OnSetFocus(pOldWnd);
+    if (!GetSingleRowSelection())
+    {
+        m_cellAnchor = (nRow == m_idCurrentCell.row) ? m_idCurrentCell : CCellID(nRow, 0);
+        ResetSelectedRange();
+    }
+    SelectRows(CCellID(nRow, 0), FALSE, TRUE);
 }
 
-void CGridCtrl::OnKillFocus(CWnd* pNewWnd)
+// ---- Validated changes of cell texts -------------------------------------------------------------
+
+void CGridCtrl::ValidateAndModifyCellContents(int nRow, int nCol, const wchar_t* strText)
 {
-    CWnd::OnKillFocus(pNewWnd);
+    if (!IsCellEditable(nRow, nCol) || SendMessageToParent(nRow, nCol, GRIDN_BEGINLABELEDIT) < 0)
+    {
+        return;
+    }
+    const CString strOld = GetItemText(nRow, nCol);
+    const CString strNew = (strText != NULL) ? strText : L"";
+    if (strOld == strNew)
+    {
+        return;
+    }
+    SetItemText(nRow, nCol, strNew);
+    if (ValidateEdit(nRow, nCol, strNew) && SendMessageToParent(nRow, nCol, GRIDN_ENDLABELEDIT) >= 0)
+    {
+        SetModified(TRUE, nRow, nCol);
+        RedrawCell(nRow, nCol, NULL, TRUE);
+    }
+    else
+    {
+        SetItemText(nRow, nCol, strOld);
+    }
 }
 
-void CGridCtrl::OnSelecting(const CCellID& /*currentCell*/)
+void CGridCtrl::ClearCells(CCellRange Selection)
 {
-    // Selecting by dragging the mouse comes with the mouse handling.
+    for (int row = Selection.GetMinRow(); row <= Selection.GetMaxRow(); row++)
+    {
+        if (GetRowHeight(row) == 0)
+        {
+            continue;
+        }
+        for (int col = Selection.GetMinCol(); col <= Selection.GetMaxCol(); col++)
+        {
+            if (GetColumnWidth(col) != 0)
+            {
+                ValidateAndModifyCellContents(row, col, L"");
+            }
+        }
+    }
+    Refresh();
 }
+
