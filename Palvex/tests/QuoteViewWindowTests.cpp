@@ -201,19 +201,23 @@ TEST_F(QuoteViewTest, PriceUpdateRedrawsItsRow)
     price->m_aBid[0].m_fPrice = 78470;
     price->m_aBid[0].m_fVolume = 12;
     price->m_fPriceLow = 78020;
+    price->m_aAsk[0].m_fPrice = 78300;
     {
         std::lock_guard<LockSingle> hold(m_quotes->GetLock());
         m_cu->m_pRealtimePrice = price;   // the model owns it from here
     }
     m_view->OnQuoteUpdate(m_cu);
     CGridCtrl& grid = m_view->GetGrid();
-    EXPECT_EQ("78480", CellText(grid, 1, 2));
+    grid.UpdateWindow();   // sign-coloured cells take their colour when they paint
+    EXPECT_EQ("+78480", CellText(grid, 1, 2)) << "the mark stays in the text, the cell hides it";
     EXPECT_EQ(m_view->GetIoViewColor(ESCRise), grid.GetCell(1, 2)->GetTextClr()) << "above the settlement";
-    EXPECT_EQ(m_view->GetIoViewColor(ESCFall), grid.GetCell(1, 15)->GetTextClr()) << "the low is below it";
+    EXPECT_EQ("-78020", CellText(grid, 1, 15));
+    EXPECT_EQ("-78300", CellText(grid, 1, 5));
+    EXPECT_EQ(m_view->GetIoViewColor(ESCFall), grid.GetCell(1, 5)->GetTextClr()) << "the ask is below it";
     EXPECT_EQ("12", CellText(grid, 1, 4));
-    EXPECT_EQ("0.22", CellText(grid, 1, 18));
-    EXPECT_EQ("80480", CellText(grid, 1, 11)) << "200 ticks of 10 above the latest";
-    EXPECT_EQ("-", CellText(grid, 2, 2)) << "another row stays as it was";
+    EXPECT_EQ("+0.22", CellText(grid, 1, 18));
+    EXPECT_EQ("+80480", CellText(grid, 1, 11)) << "200 ticks of 10 above the latest";
+    EXPECT_EQ(" -", CellText(grid, 2, 2)) << "another row stays as it was";
 
     m_view->OnQuoteUpdate(m_m);
     fwtest::PumpPending();

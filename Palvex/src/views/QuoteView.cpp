@@ -6,7 +6,7 @@
 #include "views/WatchLists.h"
 
 #include <Orvane/ReqMarket.h>
-#include <Trevix/GridCellSys.h>
+#include <Trevix/GridCellSymbol.h>
 #include <Trevix/SkinManager.h>
 #include <Zephan/AbsQuotePluginManager.h>
 #include <Zephan/Market.h>
@@ -34,8 +34,8 @@ CQuoteDataManager* QuoteManager()
     return core != nullptr ? core->m_pQuoteDataManager : nullptr;
 }
 
-// Columns whose text carries a sign against the reference price: coloured by it, the mark
-// itself not shown (the change column keeps its minus).
+// Columns whose text carries a sign against the reference price: sign-coloured cells that show
+// the text without its mark (the change column keeps its minus).
 bool IsSignedColumn(int id)
 {
     switch (id)
@@ -48,13 +48,6 @@ bool IsSignedColumn(int id)
     }
 }
 
-CString WithoutMark(const CString& text, bool keepMinus)
-{
-    CString shown = text;
-    if (!shown.IsEmpty() && (shown[0] == L'+' || shown[0] == L' ' || (!keepMinus && shown[0] == L'-')))
-        shown = shown.Mid(1);
-    return shown;
-}
 } // namespace
 
 CQuoteView::CQuoteView()
@@ -339,11 +332,17 @@ void CQuoteView::DrawRow(int row, CMerch* merch, const CRespMarketData& marketDa
     for (size_t i = 0; i < columns.size(); ++i)
     {
         const int column = static_cast<int>(i);
+        const int id = columns[i].id;
+        if (IsSignedColumn(id) && dynamic_cast<CGridCellSymbol*>(m_grid.GetCell(row, column)) == nullptr)
+        {
+            m_grid.SetCellType(row, column, RUNTIME_CLASS(CGridCellSymbol));
+            if (CGridCellSymbol* symbol = dynamic_cast<CGridCellSymbol*>(m_grid.GetCell(row, column)))
+                symbol->SetShowSymbol(id == QcChangePercent ? GRIDCELLSYMBOL_SHOW_MINUS : 0);
+        }
         CGridCellBase* cell = m_grid.GetCell(row, column);
         if (cell == nullptr)
             continue;
-        const int id = columns[i].id;
-        CString text = texts[id];
+        const CString& text = texts[id];
         cell->SetFormat(id <= QcName ? LeftFormat : RightFormat);
         if (id == QcContract)
         {
@@ -353,12 +352,6 @@ void CQuoteView::DrawRow(int row, CMerch* merch, const CRespMarketData& marketDa
         else if (id == QcName)
         {
             cell->SetTextClr(GetIoViewColor(ESCText));
-        }
-        else if (IsSignedColumn(id))
-        {
-            const wchar_t mark = text.IsEmpty() ? L' ' : text[0];
-            cell->SetTextClr(GetIoViewColor(mark == L'+' ? ESCRise : mark == L'-' ? ESCFall : ESCKeep));
-            text = WithoutMark(text, id == QcChangePercent);
         }
         else if (id == QcBidVolume || id == QcAskVolume || id == QcOpenInterest || id == QcInterestChange ||
                  id == QcAverage)
