@@ -66,17 +66,24 @@ std::string WindowText(CWnd& wnd)
     return Utf8(text);
 }
 
-// The sub-account view's selection as the grid notifies it after a click on a row.
-void SelectRow(CAccountView& view, int row)
+// Stands in for the trade view: counts the sub-account selections it is told of.
+class CFakeTradeView : public CBaseView
+{
+public:
+    CFakeTradeView() { m_eViewType = EVTTrade; }
+    void OnSubAccountSelected() override { ++selections; }
+    int selections = 0;
+};
+
+// A click on a row of the view's grid, as the operator makes it.
+void ClickRow(CAccountView& view, int row)
 {
     CGridCtrl& grid = view.GetGrid();
-    grid.SetSelectedRange(row, 0, row, grid.GetColumnCount() - 1, FALSE, TRUE);
-    GV_NOTIFYINFO info = {};
-    info.hdr.hwndFrom = grid.GetSafeHwnd();
-    info.hdr.idFrom = grid.GetDlgCtrlID();
-    info.hdr.code = static_cast<UINT>(GRIDN_SELCHANGED);
-    info.iRow = row;
-    view.SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(row, 1, &cell)) << "row " << row;
+    const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    grid.SendMessage(WM_LBUTTONUP, 0, at);
 }
 
 // The value of a form key of a logged request ("" when absent).
@@ -195,7 +202,7 @@ TEST_F(ViewWindowTest, AccountViewsFillFromTheServiceAndFollowTheSelection)
     EXPECT_EQ("-", CellText(mainGrid, last, 4)) << "no sum of percentages";
 
     // Selecting the first main account asks for its sub-accounts at once.
-    SelectRow(*main, 1);
+    ClickRow(*main, 1);
     EXPECT_EQ(101, main->GetSelectedAccountId());
     ASSERT_TRUE(PumpUntil([&] { return CellText(subGrid, 1, 1) == "10010001"; }));
     const Json::Value asked = sim::LogOf("/monitor/user/query_sub_funds");
@@ -204,8 +211,12 @@ TEST_F(ViewWindowTest, AccountViewsFillFromTheServiceAndFollowTheSelection)
     EXPECT_EQ("0", FormValue(asked[0], "currencyType"));
     EXPECT_EQ("重点关注", CellText(subGrid, 2, 21));
 
-    // The selection stays on sub-account 10010002 when the next answer reorders the rows.
-    SelectRow(*sub, 2);
+    // The selection stays on sub-account 10010002 when the next answer reorders the rows; the
+    // trade view hears of the selection.
+    CFakeTradeView* trade = CreateView<CFakeTradeView>(CRect(0, 600, 100, 700), 103);
+    ASSERT_NE(nullptr, trade);
+    ClickRow(*sub, 2);
+    EXPECT_EQ(1, trade->selections);
     ASSERT_NE(nullptr, sub->GetSelectedSubFund());
     EXPECT_EQ("10010002", Utf8(sub->GetSelectedSubFund()->account));
     CRespQuerySubFund reordered;
@@ -226,6 +237,15 @@ TEST_F(ViewWindowTest, AccountViewsFillFromTheServiceAndFollowTheSelection)
     ASSERT_TRUE(PumpUntil([&] { return CellText(subGrid, 1, 1) == "10010001"; }));
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"account_views.png");
+
+    // The totals row is no account: id 0, and the sub-account query asks for account 0.
+    ClickRow(*main, mainGrid.GetRowCount() - 1);
+    EXPECT_EQ(0, main->GetSelectedAccountId());
+    const auto askedZero = [] {
+        const Json::Value log = sim::LogOf("/monitor/user/query_sub_funds");
+        return !log.empty() && FormValue(log[log.size() - 1], "accountId") == "0";
+    };
+    EXPECT_TRUE(PumpUntil(askedZero, 5000));
 
     // "所有币种" asks with currency type 1 from then on.
     main->SendMessage(WM_COMMAND, MAKEWPARAM(6011, BN_CLICKED), 0);
@@ -330,4 +350,33 @@ TEST_F(ViewWindowTest, AboutShowsNameAndVersion)
     EXPECT_EQ("Version 1.0.0", WindowText(dialog.GetVersionStatic()));
     fwtest::SaveWindowPng(dialog.GetSafeHwnd(), L"about.png");
     dialog.DestroyWindow();
+}
+
+TEST_F(ViewWindowTest, ViewFontsAndTheViewList)
+{
+    // A view whose window was never made leaves the list alone.
+    delete new CMainAccountView;
+    EXPECT_EQ(0, m_core.m_viewList.GetCount());
+
+    CMainAccountView* first = CreateView<CMainAccountView>(CRect(0, 0, 400, 100), 101);
+    CSubAccountView* second = CreateView<CSubAccountView>(CRect(0, 100, 400, 200), 102);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(2, m_core.m_viewList.GetCount());
+    EXPECT_EQ(first->GetIoViewFont(ESFNormal), first->GetIoViewFont(static_cast<E_SysFont>(4)));
+    EXPECT_EQ(first->GetIoViewFontObject(ESFNormal), first->GetIoViewFontObject(static_cast<E_SysFont>(7)));
+
+    // One cached object per index: the same description keeps its font, another makes it again.
+    const HGDIOBJ kept = first->GetIoViewFontObject(ESFSmall)->GetSafeHandle();
+    EXPECT_EQ(kept, first->GetIoViewFontObject(ESFSmall)->GetSafeHandle());
+    second->GetIoViewFont(ESFSmall)->lfHeight = first->GetIoViewFont(ESFSmall)->lfHeight - 5;
+    LOGFONTW made = {};
+    second->GetIoViewFontObject(ESFSmall)->GetLogFont(&made);
+    EXPECT_EQ(second->GetIoViewFont(ESFSmall)->lfHeight, made.lfHeight);
+    first->GetIoViewFontObject(ESFSmall)->GetLogFont(&made);
+    EXPECT_EQ(first->GetIoViewFont(ESFSmall)->lfHeight, made.lfHeight);
+
+    second->DestroyWindow();
+    EXPECT_EQ(1, m_core.m_viewList.GetCount());
+    EXPECT_EQ(nullptr, CBaseView::FindView(EVTSubAccount));
 }

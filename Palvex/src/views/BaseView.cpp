@@ -16,11 +16,18 @@ namespace
 {
 CPalvexCore* g_core = nullptr;
 
-// One font object per font index, shared by every view; made again when a view asks for
-// another description.
-CFont& CachedFont(int index)
+// One font object per font index, shared by every view, with the description it was made from
+// (the face scheme substitutes faces, so the font's own description can differ); made again
+// when a view asks for another description.
+struct T_CachedFont
 {
-    static CFont fonts[IIoViewBase::FontCount];
+    CFont font;
+    LOGFONTW source = {};
+};
+
+T_CachedFont& CachedFont(int index)
+{
+    static T_CachedFont fonts[IIoViewBase::FontCount];
     return fonts[index];
 }
 
@@ -107,13 +114,13 @@ CFont* CBaseView::GetIoViewFontObject(E_SysFont eIndex)
     int index = static_cast<int>(eIndex);
     if (index < 0 || index >= FontCount)
         index = 0;
-    CFont& font = CachedFont(index);
-    LOGFONTW current = {};
-    if (font.GetSafeHandle() != nullptr && font.GetLogFont(&current) && SameFont(current, m_aIoViewFont[index]))
-        return &font;
-    font.DeleteObject();
-    CFaceScheme::CreateFontIndirectW(font, &m_aIoViewFont[index]);
-    return &font;
+    T_CachedFont& cached = CachedFont(index);
+    if (cached.font.GetSafeHandle() != nullptr && SameFont(cached.source, m_aIoViewFont[index]))
+        return &cached.font;
+    cached.font.DeleteObject();
+    CFaceScheme::CreateFontIndirectW(cached.font, &m_aIoViewFont[index]);
+    cached.source = m_aIoViewFont[index];
+    return &cached.font;
 }
 
 void CBaseView::LoadViewFace(CObject* owner)
