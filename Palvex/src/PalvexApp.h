@@ -8,6 +8,8 @@
 #include <fw/App.h>
 #include <fw/Window.h>
 
+class CDlgMonitorLogin;
+
 class CPalvexApp : public CWinApp, public CPalvexCore
 {
 public:
@@ -25,6 +27,8 @@ protected:
 private:
     bool StartPlatform();
 
+    // The login dialog while it runs modally.
+    CDlgMonitorLogin* m_pLoginDlg = nullptr;
     ULONG_PTR m_gdiplusToken = 0;
     bool m_bGdiplusStarted = false;
     bool m_bFrameCreated = false;
