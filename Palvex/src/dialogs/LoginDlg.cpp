@@ -14,6 +14,7 @@
 #include <share/TextCoding.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -48,8 +49,9 @@ const wchar_t* InstalledFace(const wchar_t* face)
     return gFontFactory.GetExistFontName(face);
 }
 
-// A face GDI+ can draw with: the installed face itself, or the face GDI maps it to (GDI+ does
-// not follow the system's font substitutes).
+// A face GDI+ can draw with: the installed face itself, or the family of the font file GDI
+// maps it to (GDI+ does not follow the system's font substitutes, and GDI names a substituted
+// font by the name it was asked for).
 CString DrawableFace(const wchar_t* face)
 {
     const CString installed = InstalledFace(face);
@@ -59,15 +61,22 @@ CString DrawableFace(const wchar_t* face)
     LOGFONTW logical = {};
     wcsncpy(logical.lfFaceName, installed, LF_FACESIZE - 1);
     logical.lfCharSet = DEFAULT_CHARSET;
+    CString actual;
     HFONT font = CreateFontIndirectW(&logical);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
-    wchar_t actual[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, actual);
+    const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr);
+    if (size >= sizeof(OUTLINETEXTMETRICW))
+    {
+        std::vector<BYTE> buffer(size);
+        OUTLINETEXTMETRICW* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+        if (GetOutlineTextMetricsW(dc, size, metrics) && reinterpret_cast<size_t>(metrics->otmpFamilyName) < size)
+            actual = reinterpret_cast<const wchar_t*>(buffer.data() + reinterpret_cast<size_t>(metrics->otmpFamilyName));
+    }
     SelectObject(dc, old);
     DeleteDC(dc);
     DeleteObject(font);
-    return actual[0] != 0 ? CString(actual) : installed;
+    return actual.IsEmpty() ? installed : actual;
 }
 }
 
