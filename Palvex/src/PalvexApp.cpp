@@ -6,6 +6,8 @@
 #include "frame/MainFrame.h"
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
+#include "views/BaseView.h"
+#include "views/ViewRegistry.h"
 
 #include <Zephan/AbsQuotePluginManager.h>
 #include <fw/Ole.h>
@@ -54,6 +56,12 @@ BOOL CPalvexApp::InitInstance()
     // The quote side, and the view list its timer walks, exist before the timer starts.
     if (!CreateQuoteSide(GetQuotePluginEngineObj()))
         return FALSE;
+
+    // The face scheme is complete, with a face per view type, before any window exists; the
+    // views find the view list and the quote side through the core.
+    CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
+    m_faceScheme.Contruct(L"");
+    CBaseView::SetCore(this);
 
     LoadServerConfig();
     LoadMarketConfig();

@@ -5,6 +5,7 @@
 // lives in CPalvexCore.
 #include "app/PalvexCore.h"
 
+#include <Trevix/FaceScheme.h>
 #include <fw/App.h>
 #include <fw/Window.h>
 
@@ -27,6 +28,8 @@ protected:
 private:
     bool StartPlatform();
 
+    // The process's face scheme: constructing it makes it the one CFaceScheme::Instance answers.
+    CFaceScheme m_faceScheme;
     // The login dialog while it runs modally.
     CDlgMonitorLogin* m_pLoginDlg = nullptr;
     ULONG_PTR m_gdiplusToken = 0;

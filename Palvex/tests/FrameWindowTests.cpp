@@ -8,6 +8,7 @@
 #include "dialogs/LoginDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/PaneView.h"
+#include "views/BaseView.h"
 #include "quote/PushDetail.h"
 #include "hub/HttpDataManager.h"
 #include "../res/PalvexResource.h"
@@ -89,17 +90,27 @@ TEST_F(FrameTest, FourPanesInNestedSplittersAndTheSizeLimit)
 {
     EXPECT_EQ("监控端 1.0.0.0", Utf8([&] { CString t; m_frame->GetWindowText(t); return t; }()));
     EXPECT_EQ(0, m_frame->GetExStyle() & WS_EX_CLIENTEDGE);
-    const char* const names[] = {"行情", "主账号", "子账号", "交易"};
     CWnd* panes[] = {m_frame->GetSplitter(1).GetPane(0, 0), m_frame->GetSplitter(2).GetPane(0, 0),
                      m_frame->GetSplitter(3).GetPane(0, 0), m_frame->GetSplitter(3).GetPane(1, 0)};
     int previousBottom = -1;
     for (int i = 0; i < 4; ++i)
     {
-        CPaneView* pane = dynamic_cast<CPaneView*>(panes[i]);
-        ASSERT_NE(nullptr, pane) << i;
-        EXPECT_EQ(names[i], Utf8(pane->GetSlotName()));
+        ASSERT_NE(nullptr, panes[i]) << i;
+        if (i < 3)
+        {
+            // The registry's views: quote board, main accounts, sub-accounts.
+            CBaseView* view = dynamic_cast<CBaseView*>(panes[i]);
+            ASSERT_NE(nullptr, view) << i;
+            EXPECT_EQ(i + 1, view->GetViewType());
+        }
+        else
+        {
+            CPaneView* placeholder = dynamic_cast<CPaneView*>(panes[i]);
+            ASSERT_NE(nullptr, placeholder) << "the trade view is not in the registry yet";
+            EXPECT_EQ("交易", Utf8(placeholder->GetSlotName()));
+        }
         CRect rect;
-        pane->GetWindowRect(&rect);
+        panes[i]->GetWindowRect(&rect);
         EXPECT_GT(rect.top, previousBottom) << "stacked from the top: " << i;
         EXPECT_GT(rect.Height(), 50) << i;
         previousBottom = rect.bottom;
@@ -219,6 +230,28 @@ TEST_F(FrameTest, PriceMessagesAreCoalesced)
     m_core->m_viewList.Remove(&board);
     m_core->m_viewList.Remove(&trade);
     m_core->m_viewList.Remove(&accounts);
+}
+
+std::vector<std::string> g_boxes;
+
+int CALLBACK RecordBox(HWND, LPCTSTR text, LPCTSTR caption, UINT)
+{
+    g_boxes.push_back(Utf8(caption) + ": " + Utf8(text));
+    return IDOK;
+}
+
+// Without a selected sub-account the query dialogs do not open; the operator is told why.
+TEST_F(FrameTest, QueryCommandsNeedASelectedSubAccount)
+{
+    ASSERT_EQ(nullptr, CMainFrame::GetSelectedSubAccount());
+    g_boxes.clear();
+    AFX_MESSAGEBOX_HOOK previous = AfxSetMessageBoxHook(&RecordBox);
+    m_frame->SendMessage(WM_COMMAND, ID_QUERY_FUND_CONDITION, 0);
+    m_frame->SendMessage(WM_COMMAND, ID_QUERY_RISK_RECORD, 0);
+    AfxSetMessageBoxHook(previous);
+    const std::vector<std::string> expected = {"提示: 请先选择要查询资金状况的子账号。",
+                                               "提示: 请先选择要查询风控记录的子账号。"};
+    EXPECT_EQ(expected, g_boxes);
 }
 
 TEST_F(FrameTest, MenuCommandsOfThePages)

@@ -4,6 +4,10 @@
 #include "TestFiles.h"
 #include "app/ServiceKey.h"
 #include "hub/HttpDataManager.h"
+#include "views/BaseView.h"
+#include "views/ViewRegistry.h"
+
+#include <Trevix/FaceScheme.h>
 
 #include <Zephan/AbsQuotePluginManager.h>
 #include <fwtest/Files.h>
@@ -36,7 +40,12 @@ CPalvexCore& StartedCore()
     if (core != nullptr)
         return *core;
     WritePeerConfig();
+    LoadLibraryW(L"riched20.dll");
+    static CFaceScheme scheme;
+    CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
+    scheme.Contruct(L"");
     core = new CPalvexCore;
+    CBaseView::SetCore(core);
     core->CreateQuoteSide(GetQuotePluginEngineObj());
     core->LoadServerConfig();
     core->LoadMarketConfig();

@@ -1,10 +1,13 @@
 #include "frame/FrameViewClasses.h"
 
 #include "frame/PaneView.h"
+#include "views/ViewRegistry.h"
 
-CRuntimeClass* GetFrameViewClass(int)
+CRuntimeClass* GetFrameViewClass(int viewType)
 {
-    // Every pane shows a placeholder until its view class is registered here.
+    // A view type the registry has no class for shows a placeholder.
+    if (CRuntimeClass* viewClass = GetViewRuntimeClass(viewType))
+        return viewClass;
     return RUNTIME_CLASS(CPaneView);
 }
 

@@ -8,6 +8,11 @@
 #include "hub/HttpDataManager.h"
 #include "quote/PushDetail.h"
 #include "quote/QuoteDataManager.h"
+#include "dialogs/DlgAboutMonitor.h"
+#include "dialogs/DlgFundCondition.h"
+#include "dialogs/DlgRiskRecord.h"
+#include "views/BaseView.h"
+#include "views/SubAccountView.h"
 
 #include <fw/Ids.h>
 
@@ -73,6 +78,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_TIMER()
     ON_COMMAND(ID_APP_EXIT, &CMainFrame::OnAppExit)
     ON_COMMAND_RANGE(ID_PAGE_NEW, ID_PAGE_SPLIT_VERT, &CMainFrame::OnPageCommand)
+    ON_COMMAND(ID_QUERY_FUND_CONDITION, &CMainFrame::OnFundCondition)
+    ON_COMMAND(ID_QUERY_RISK_RECORD, &CMainFrame::OnRiskRecord)
+    ON_COMMAND(ID_APP_ABOUT, &CMainFrame::OnAbout)
     ON_MESSAGE(WM_QUOTE_PRICE, &CMainFrame::OnQuotePrice)
     ON_MESSAGE(WM_QUOTE_DETAIL, &CMainFrame::OnQuoteDetail)
 END_MESSAGE_MAP()
@@ -244,6 +252,55 @@ void CMainFrame::OnQueryPrimaryFund(CRespQueryPrimaryFund* resp)
     sub.m_currencyType = 0;
     sub.m_accountId = 0;
     hub.SendWithToken(&sub);
+}
+
+// ---- Dialogs ------------------------------------------------------------------------------------
+
+T_SubFund* CMainFrame::GetSelectedSubAccount()
+{
+    CSubAccountView* view = dynamic_cast<CSubAccountView*>(CBaseView::FindView(EVTSubAccount));
+    return view != nullptr ? view->GetSelectedSubFund() : nullptr;
+}
+
+void CMainFrame::RequerySubAccounts()
+{
+    if (CSubAccountView* view = dynamic_cast<CSubAccountView*>(CBaseView::FindView(EVTSubAccount)))
+        view->QuerySubFunds(view->GetCurrencyChoice());
+}
+
+void CMainFrame::Tell(const wchar_t* text)
+{
+    MessageBox(text, L"提示", MB_OK);
+}
+
+void CMainFrame::OnFundCondition()
+{
+    T_SubFund* selected = GetSelectedSubAccount();
+    if (selected == nullptr)
+    {
+        Tell(L"请先选择要查询资金状况的子账号。");
+        return;
+    }
+    CDlgFundCondition dialog(selected->account, this);
+    dialog.DoModal();
+}
+
+void CMainFrame::OnRiskRecord()
+{
+    T_SubFund* selected = GetSelectedSubAccount();
+    if (selected == nullptr)
+    {
+        Tell(L"请先选择要查询风控记录的子账号。");
+        return;
+    }
+    CDlgRiskRecord dialog(selected->account, this);
+    dialog.DoModal();
+}
+
+void CMainFrame::OnAbout()
+{
+    CDlgAboutMonitor dialog(this);
+    dialog.DoModal();
 }
 
 // ---- Prices -------------------------------------------------------------------------------------

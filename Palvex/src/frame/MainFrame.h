@@ -13,6 +13,7 @@
 class CMerch;
 class CPalvexCore;
 struct T_PushDetail;
+struct T_SubFund;
 
 class CMainFrame : public CFrameWnd, public iHttpDataNotifyInterface
 {
@@ -38,6 +39,12 @@ public:
     // and trade views, after which detail is freed (also when nothing is called).
     void BroadcastQuote(int kind, CMerch* merch, T_PushDetail* detail = nullptr);
 
+    // The sub-account row the dialogs and the trade view act on: the selection of the first
+    // sub-account view; null without one or without a selection.
+    static T_SubFund* GetSelectedSubAccount();
+    // The first sub-account view queries its sub-accounts at once with its currency choice.
+    static void RequerySubAccounts();
+
     // The splitters, for the layout's users and tests.
     CSplitterWnd& GetSplitter(int level);
 
@@ -62,6 +69,9 @@ protected:
     afx_msg void OnAppExit();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnPageCommand(UINT nID);
+    afx_msg void OnFundCondition();
+    afx_msg void OnRiskRecord();
+    afx_msg void OnAbout();
     afx_msg LRESULT OnQuotePrice(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQuoteDetail(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
@@ -70,6 +80,9 @@ private:
     bool CreateSplitters(const CRect& client, CCreateContext* pContext);
     void NamePane(CSplitterWnd& splitter, int row, int viewType);
     CWnd* FirstView() const;
+
+    // A box of the frame with the caption "提示".
+    void Tell(const wchar_t* text);
 
     CPalvexCore& m_core;
     CSplitterWnd m_wndSplitter1;
