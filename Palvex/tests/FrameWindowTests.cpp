@@ -355,6 +355,11 @@ TEST(ProgramTest, SignsInShowsTheFrameAndLogsOutWhenClosed)
     EXPECT_FALSE(IsWindow(login));
     EXPECT_TRUE(IsZoomed(frame));
     EXPECT_TRUE(WaitForLog("/monitor/user/query_sub_funds", 1, 10000)) << "the first primary funds asked for the sub-accounts";
+    EXPECT_TRUE(WaitForLog("/monitor/user/query_primary_funds", 3, 10000)) << "the main accounts are queried every second";
+    // A picture of the frame with data: a maximised window cannot be copied here, so at a size.
+    ShowWindow(frame, SW_RESTORE);
+    MoveWindow(frame, 0, 0, 1500, 960, TRUE);
+    Sleep(1500);
     fwtest::SaveWindowPng(frame, L"program_frame.png");
 
     EXPECT_EQ(1u, sim::LogOf("/monitor/user/login").size());
