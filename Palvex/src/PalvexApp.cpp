@@ -2,8 +2,12 @@
 
 #include "../res/PalvexResource.h"
 #include "app/ServiceKey.h"
+#include "dialogs/LoginDlg.h"
+#include "frame/MainFrame.h"
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
+#include "views/BaseView.h"
+#include "views/ViewRegistry.h"
 
 #include <Zephan/AbsQuotePluginManager.h>
 #include <fw/Ole.h>
@@ -53,6 +57,12 @@ BOOL CPalvexApp::InitInstance()
     if (!CreateQuoteSide(GetQuotePluginEngineObj()))
         return FALSE;
 
+    // The face scheme is complete, with a face per view type, before any window exists; the
+    // views find the view list and the quote side through the core.
+    CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
+    m_faceScheme.Contruct(L"");
+    CBaseView::SetCore(this);
+
     LoadServerConfig();
     LoadMarketConfig();
 
@@ -80,19 +90,21 @@ BOOL CPalvexApp::InitInstance()
 
 INT_PTR CPalvexApp::RunLoginDialog()
 {
-    // The login dialog comes with the windows of the program; until then start-up goes on.
-    return IDOK;
+    if (m_pLoginDlg != nullptr)
+        return IDCANCEL;
+    m_pLoginDlg = new CDlgMonitorLogin(*this);
+    const INT_PTR result = m_pLoginDlg->DoModal();
+    delete m_pLoginDlg;
+    m_pLoginDlg = nullptr;
+    return result;
 }
 
 CWnd* CPalvexApp::CreateMainFrame()
 {
-    // An empty frame stands in for the main frame until the views exist.
-    CFrameWnd* frame = new CFrameWnd;
-    if (!frame->Create(nullptr, L"Palvex"))
-    {
-        delete frame;
+    CMainFrame* frame = new CMainFrame(*this);
+    // A frame that fails to load destroys (and deletes) itself.
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr))
         return nullptr;
-    }
     return frame;
 }
 

@@ -5,8 +5,11 @@
 // lives in CPalvexCore.
 #include "app/PalvexCore.h"
 
+#include <Trevix/FaceScheme.h>
 #include <fw/App.h>
 #include <fw/Window.h>
+
+class CDlgMonitorLogin;
 
 class CPalvexApp : public CWinApp, public CPalvexCore
 {
@@ -25,6 +28,10 @@ protected:
 private:
     bool StartPlatform();
 
+    // The process's face scheme: constructing it makes it the one CFaceScheme::Instance answers.
+    CFaceScheme m_faceScheme;
+    // The login dialog while it runs modally.
+    CDlgMonitorLogin* m_pLoginDlg = nullptr;
     ULONG_PTR m_gdiplusToken = 0;
     bool m_bGdiplusStarted = false;
     bool m_bFrameCreated = false;

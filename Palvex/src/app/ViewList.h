@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+struct T_PushDetail;
+
 // What the list knows of a view.
 class IViewListEntry
 {
@@ -20,6 +22,11 @@ public:
     // Appends the contracts the view wants prices for, in the view's order. Called with the
     // quote data manager's lock held (it guards the attended arrays).
     virtual void GetAttendMerchs(CArray<CSmartAttendMerch>& out) = 0;
+    // A new real-time price of the contract (the main frame, user-interface thread). The
+    // contract stays the market model's.
+    virtual void OnQuoteUpdate(CMerch* merch) { (void)merch; }
+    // A pushed price of the contract and which fields it carried (the frame frees detail).
+    virtual void OnQuoteUpdate(CMerch* merch, T_PushDetail* detail) { (void)merch; (void)detail; }
 
 protected:
     ~IViewListEntry() = default;

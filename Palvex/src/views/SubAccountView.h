@@ -1,0 +1,33 @@
+#pragma once
+// CSubAccountView (view type 3): the sub-accounts of the main account selected in the
+// main-account view, queried every second (request 107). The selected sub-account is the one
+// the frame's dialogs and the trade view act on; it is followed by its number, so a reordered
+// answer never moves it to another account.
+#include "views/AccountView.h"
+
+class CSubAccountView : public CAccountView
+{
+    DECLARE_DYNCREATE(CSubAccountView)
+
+public:
+    CSubAccountView();
+
+    // Request 107 for the main account selected in the main-account view; nothing while no main
+    // account was ever selected or without a client.
+    void QuerySubFunds(int currencyChoice);
+    void Query(int currencyChoice) override { QuerySubFunds(currencyChoice); }
+
+    // The selected sub-account's row of the last answer, or null. Valid until the next answer.
+    T_SubFund* GetSelectedSubFund();
+
+    void OnQuerySubFund(CRespQuerySubFund* resp) override;
+
+protected:
+    const T_Ids& Ids() const override;
+    const std::vector<T_GridColumn>& Columns() const override { return SubAccountColumns(); }
+    std::vector<T_AccountRow> RowsOfNoAnswer() const override { return BuildSubAccountRows({}); }
+    void OnSelectedAccountChanged() override;
+
+private:
+    std::vector<T_SubFund> m_funds;
+};

@@ -1,0 +1,382 @@
+// The account views and the query dialogs as windows, against the simulated monitoring service:
+// what their grids and boxes show (read through the grid cells and window texts), what the
+// service was asked, the selection following its account, the export of every row, and the
+// dialogs ignoring an answer to a request they did not send. Screenshots go to the test folder.
+#include "SimPeer.h"
+
+#include "app/Handshake.h"
+#include "dialogs/DlgAboutMonitor.h"
+#include "dialogs/DlgFundCondition.h"
+#include "dialogs/DlgRiskRecord.h"
+#include "dialogs/RequestTurn.h"
+#include "hub/HttpDataManager.h"
+#include "views/GridExport.h"
+#include "views/MainAccountView.h"
+#include "views/SubAccountView.h"
+#include "../res/PalvexViewsResource.h"
+
+#include <Trevix/FaceScheme.h>
+#include <fwtest/GdiplusSession.h>
+#include <fwtest/MessageRecorder.h>
+#include <fwtest/Pump.h>
+#include <fwtest/Text.h>
+#include <fwtest/WindowShot.h>
+#include <share/CodeFile.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+using fwtest::Utf8;
+
+namespace
+{
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000)
+{
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (done())
+            return true;
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+std::string CellText(CGridCtrl& grid, int row, int column)
+{
+    CGridCellBase* cell = grid.GetCell(row, column);
+    return cell != nullptr ? Utf8(cell->GetText()) : std::string("<none>");
+}
+
+std::string WindowText(CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return Utf8(text);
+}
+
+// Stands in for the trade view: counts the sub-account selections it is told of.
+class CFakeTradeView : public CBaseView
+{
+public:
+    CFakeTradeView() { m_eViewType = EVTTrade; }
+    void OnSubAccountSelected() override { ++selections; }
+    int selections = 0;
+};
+
+// A click on a row of the view's grid, as the operator makes it.
+void ClickRow(CAccountView& view, int row)
+{
+    CGridCtrl& grid = view.GetGrid();
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(row, 1, &cell)) << "row " << row;
+    const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    grid.SendMessage(WM_LBUTTONUP, 0, at);
+}
+
+// The value of a form key of a logged request ("" when absent).
+std::string FormValue(const Json::Value& entry, const char* key)
+{
+    for (const Json::Value& pair : entry["form"])
+    {
+        if (pair[0].asString() == key)
+            return pair[1].asString();
+    }
+    return std::string();
+}
+
+int CountLogged(const char* path)
+{
+    return static_cast<int>(sim::LogOf(path).size());
+}
+
+// The service, signed in once for the whole program (the hub is the process's one manager),
+// a face scheme, the core the views find each other through, and a stage window.
+class ViewWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        LoadLibraryW(L"riched20.dll");
+        s_gdiplus.reset(new fwtest::GdiplusSession);
+        s_scheme.reset(new CFaceScheme);
+        s_scheme->Contruct(L"");
+        sim::Reset();
+        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
+        CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+        s_signedIn = RequestHeadToken(hub, sim::Control("public_key")) && WaitForHeadToken(hub);
+        if (!s_signedIn)
+            return;
+        RequestValidCode(hub);
+        CReqUserLogIn login;
+        login.m_loginAccount = L"fk001";
+        login.m_pwd = CString(CCodeFile::md5("Risk@2024").c_str());
+        login.m_macAddr = GetMacAddressText();
+        login.m_code = L"4821";
+        hub.SendWithToken(&login);
+        s_signedIn = PumpUntil([&] { return !hub.GetLoginToken().IsEmpty(); });
+    }
+
+    static void TearDownTestSuite()
+    {
+        s_scheme.reset();
+        s_gdiplus.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_signedIn) << "the simulated service did not sign fk001 in";
+        CBaseView::SetCore(&m_core);
+        ASSERT_TRUE(m_stage.CreateParent(nullptr, 1400, 700));
+        m_stage.ShowWindow(SW_SHOW);
+    }
+
+    void TearDown() override
+    {
+        if (::IsWindow(m_stage.GetSafeHwnd()))
+            m_stage.DestroyWindow();
+        CBaseView::SetCore(nullptr);
+    }
+
+    template <class TView>
+    TView* CreateView(const CRect& rect, UINT id)
+    {
+        TView* view = new TView;   // deleted when its window is destroyed
+        if (!view->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, rect, &m_stage, id, nullptr))
+            return nullptr;
+        view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rect.Width(), rect.Height()));
+        return view;
+    }
+
+    CPalvexCore m_core;
+    fwtest::CLoggingParent m_stage;
+
+    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
+    static std::unique_ptr<CFaceScheme> s_scheme;
+    static bool s_signedIn;
+};
+
+std::unique_ptr<fwtest::GdiplusSession> ViewWindowTest::s_gdiplus;
+std::unique_ptr<CFaceScheme> ViewWindowTest::s_scheme;
+bool ViewWindowTest::s_signedIn = false;
+} // namespace
+
+TEST_F(ViewWindowTest, AccountViewsFillFromTheServiceAndFollowTheSelection)
+{
+    CMainAccountView* main = CreateView<CMainAccountView>(CRect(0, 0, 1400, 300), 101);
+    CSubAccountView* sub = CreateView<CSubAccountView>(CRect(0, 300, 1400, 600), 102);
+    ASSERT_NE(nullptr, main);
+    ASSERT_NE(nullptr, sub);
+    EXPECT_EQ(main, CBaseView::FindView(EVTMainAccount));
+    CGridCtrl& mainGrid = main->GetGrid();
+    CGridCtrl& subGrid = sub->GetGrid();
+    EXPECT_EQ("主账号", CellText(mainGrid, 0, 1));
+    EXPECT_EQ("总计", CellText(mainGrid, 1, 0)) << "an empty totals row before the first answer";
+
+    // The one-second query fills the main accounts; no sub-account is asked for yet.
+    ASSERT_TRUE(PumpUntil([&] { return mainGrid.GetRowCount() > 3; }));
+    EXPECT_EQ("1", CellText(mainGrid, 1, 0));
+    EXPECT_EQ("8001001", CellText(mainGrid, 1, 1));
+    EXPECT_EQ("华东一组主账户", CellText(mainGrid, 1, 2));
+    EXPECT_EQ("-3210.25", CellText(mainGrid, 1, 11));
+    EXPECT_EQ(0, CountLogged("/monitor/user/query_sub_funds"));
+    // Two currencies: one totals row each, never one figure of both.
+    const int last = mainGrid.GetRowCount() - 1;
+    EXPECT_EQ("总计", CellText(mainGrid, last - 1, 0));
+    EXPECT_EQ("CNY", CellText(mainGrid, last - 1, 3));
+    EXPECT_EQ("8320000.00", CellText(mainGrid, last - 1, 5));
+    EXPECT_EQ("USD", CellText(mainGrid, last, 3));
+    EXPECT_EQ("832000.00", CellText(mainGrid, last, 5));
+    EXPECT_EQ("-", CellText(mainGrid, last, 4)) << "no sum of percentages";
+
+    // Selecting the first main account asks for its sub-accounts at once.
+    ClickRow(*main, 1);
+    EXPECT_EQ(101, main->GetSelectedAccountId());
+    ASSERT_TRUE(PumpUntil([&] { return CellText(subGrid, 1, 1) == "10010001"; }));
+    const Json::Value asked = sim::LogOf("/monitor/user/query_sub_funds");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ("101", FormValue(asked[0], "accountId"));
+    EXPECT_EQ("0", FormValue(asked[0], "currencyType"));
+    EXPECT_EQ("重点关注", CellText(subGrid, 2, 21));
+
+    // The selection stays on sub-account 10010002 when the next answer reorders the rows; the
+    // trade view hears of the selection.
+    CFakeTradeView* trade = CreateView<CFakeTradeView>(CRect(0, 600, 100, 700), 103);
+    ASSERT_NE(nullptr, trade);
+    ClickRow(*sub, 2);
+    EXPECT_EQ(1, trade->selections);
+    ASSERT_NE(nullptr, sub->GetSelectedSubFund());
+    EXPECT_EQ("10010002", Utf8(sub->GetSelectedSubFund()->account));
+    CRespQuerySubFund reordered;
+    reordered.code = 0;
+    const char* accounts[] = {"10010009", "10010003", "10010002", "10010001"};
+    for (const char* account : accounts)
+    {
+        T_SubFund row;
+        row.account = CString(account);
+        row.currency = L"CNY";
+        reordered.list.push_back(row);
+    }
+    sub->OnQuerySubFund(&reordered);
+    ASSERT_NE(nullptr, sub->GetSelectedSubFund());
+    EXPECT_EQ("10010002", Utf8(sub->GetSelectedSubFund()->account));
+    EXPECT_EQ(3, subGrid.GetSelectedCellRange().GetMinRow()) << "the selection moved with the account";
+
+    ASSERT_TRUE(PumpUntil([&] { return CellText(subGrid, 1, 1) == "10010001"; }));
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"account_views.png");
+
+    // The totals row is no account: id 0, and the sub-account query asks for account 0.
+    ClickRow(*main, mainGrid.GetRowCount() - 1);
+    EXPECT_EQ(0, main->GetSelectedAccountId());
+    const auto askedZero = [] {
+        const Json::Value log = sim::LogOf("/monitor/user/query_sub_funds");
+        return !log.empty() && FormValue(log[log.size() - 1], "accountId") == "0";
+    };
+    EXPECT_TRUE(PumpUntil(askedZero, 5000));
+
+    // "所有币种" asks with currency type 1 from then on.
+    main->SendMessage(WM_COMMAND, MAKEWPARAM(6011, BN_CLICKED), 0);
+    EXPECT_EQ(1, main->GetCurrencyChoice());
+    const auto askedAll = [] {
+        const Json::Value log = sim::LogOf("/monitor/user/query_primary_funds");
+        return !log.empty() && FormValue(log[log.size() - 1], "currencyType") == "1";
+    };
+    EXPECT_TRUE(PumpUntil(askedAll, 5000));
+}
+
+TEST_F(ViewWindowTest, ExportWritesEveryRowWithItsSigns)
+{
+    CMainAccountView* main = CreateView<CMainAccountView>(CRect(0, 0, 600, 80), 101);
+    ASSERT_NE(nullptr, main);
+    ASSERT_TRUE(PumpUntil([&] { return main->GetGrid().GetRowCount() > 3; }));
+    const CGridCtrl& grid = main->GetGrid();
+    ASSERT_TRUE(ExportGridToFile(main->GetGrid(), L"main_accounts.csv"));
+    std::ifstream in("main_accounts.csv", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::wstring text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    size_t lines = 0;
+    for (wchar_t c : text)
+        lines += c == L'\n';
+    EXPECT_EQ(static_cast<size_t>(grid.GetRowCount()), lines) << "every row, though the view shows barely one";
+    EXPECT_NE(std::wstring::npos, text.find(L"\"-3210.25\"")) << "minus signs kept";
+    EXPECT_NE(std::wstring::npos, text.find(L"\"8001001\""));
+    EXPECT_FALSE(ExportGridToFile(main->GetGrid(), L"no_such_folder\\x.csv")) << "a failure is reported";
+}
+
+TEST_F(ViewWindowTest, FundConditionShowsItsOwnAnswerLabelledByCurrency)
+{
+    // A dialog closed before its answer came: that answer (another sub-account's) must not
+    // reach the next dialog.
+    {
+        CDlgFundCondition early(L"20010001", &m_stage);
+        ASSERT_TRUE(early.Create(IDD_FUND_CONDITION, &m_stage));
+        early.DestroyWindow();
+    }
+    CDlgFundCondition dialog(L"10010001", &m_stage);
+    ASSERT_TRUE(dialog.Create(IDD_FUND_CONDITION, &m_stage));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(PumpUntil([&] { return !WindowText(dialog.GetResultBox()).empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return CRequestTurn::LastSeen(114) >= 2; }));
+    fwtest::PumpPending();
+    const std::string text = WindowText(dialog.GetResultBox());
+    EXPECT_NE(std::string::npos, text.find("人民币")) << text;
+    EXPECT_NE(std::string::npos, text.find("港币")) << "labelled from the rows, not by position";
+    EXPECT_NE(std::string::npos, text.find("1030000.00"));
+    EXPECT_EQ(std::string::npos, text.find("206000.00")) << "20010001's answer was not shown";
+    EXPECT_EQ("资金状况", WindowText(dialog));
+    fwtest::SaveWindowPng(dialog.GetSafeHwnd(), L"fund_condition.png");
+    dialog.DestroyWindow();
+}
+
+TEST_F(ViewWindowTest, RiskRecordListsTheRowsOfItsOwnRequest)
+{
+    CDlgRiskRecord dialog(L"10010001", &m_stage);
+    ASSERT_TRUE(dialog.Create(IDD_RISK_RECORD, &m_stage));
+    dialog.ShowWindow(SW_SHOW);
+    CGridCtrl& grid = dialog.GetGrid();
+    EXPECT_EQ("触发时间", CellText(grid, 0, 0));
+    ASSERT_TRUE(PumpUntil([&] { return grid.GetRowCount() != 10; }));
+    ASSERT_EQ(3, grid.GetRowCount()) << "the header and the two notices of 10010001";
+    EXPECT_EQ("2024-06-07 10:31:02", CellText(grid, 1, 0));
+    EXPECT_EQ("10010001", CellText(grid, 1, 1));
+    EXPECT_EQ("强平通知", CellText(grid, 2, 2));
+    EXPECT_FALSE(dialog.GetVertBar().IsWindowVisible()) << "the rows fit";
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(grid.GetColumnWidth(3), client.Width() - 300) << "the last column takes the rest";
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(dialog.GetSafeHwnd(), L"risk_record.png");
+
+    // Forty notices do not fit: the bar appears once they arrive.
+    CRespQueryRiskRecord many;
+    many.code = 0;
+    many.list.resize(40);
+    dialog.OnQueryRiskRecord(&many);
+    EXPECT_EQ(41, grid.GetRowCount());
+    EXPECT_TRUE(dialog.GetVertBar().IsWindowVisible());
+    // An answer after a later request of another dialog is not this dialog's.
+    CRequestTurn::TakeTicket(112);
+    CRequestTurn::Seen(112);
+    dialog.OnQueryRiskRecord(&many);
+    many.list.resize(1);
+    dialog.OnQueryRiskRecord(&many);
+    EXPECT_EQ(41, grid.GetRowCount());
+    dialog.DestroyWindow();
+}
+
+TEST_F(ViewWindowTest, AboutShowsNameAndVersion)
+{
+    CDlgAboutMonitor dialog(&m_stage);
+    ASSERT_TRUE(dialog.Create(IDD_ABOUT_MONITOR, &m_stage));
+    dialog.ShowWindow(SW_SHOW);
+    fwtest::PumpPending();
+    EXPECT_EQ("关于", WindowText(dialog));
+    EXPECT_EQ("监控端", WindowText(dialog.GetTitleStatic()));
+    EXPECT_EQ("Version 1.0.0", WindowText(dialog.GetVersionStatic()));
+    fwtest::SaveWindowPng(dialog.GetSafeHwnd(), L"about.png");
+    dialog.DestroyWindow();
+}
+
+TEST_F(ViewWindowTest, ViewFontsAndTheViewList)
+{
+    // A view whose window was never made leaves the list alone.
+    delete new CMainAccountView;
+    EXPECT_EQ(0, m_core.m_viewList.GetCount());
+
+    CMainAccountView* first = CreateView<CMainAccountView>(CRect(0, 0, 400, 100), 101);
+    CSubAccountView* second = CreateView<CSubAccountView>(CRect(0, 100, 400, 200), 102);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(2, m_core.m_viewList.GetCount());
+    EXPECT_EQ(first->GetIoViewFont(ESFNormal), first->GetIoViewFont(static_cast<E_SysFont>(4)));
+    EXPECT_EQ(first->GetIoViewFontObject(ESFNormal), first->GetIoViewFontObject(static_cast<E_SysFont>(7)));
+
+    // One cached object per index: the same description keeps its font, another makes it again.
+    const HGDIOBJ kept = first->GetIoViewFontObject(ESFSmall)->GetSafeHandle();
+    EXPECT_EQ(kept, first->GetIoViewFontObject(ESFSmall)->GetSafeHandle());
+    second->GetIoViewFont(ESFSmall)->lfHeight = first->GetIoViewFont(ESFSmall)->lfHeight - 5;
+    LOGFONTW made = {};
+    second->GetIoViewFontObject(ESFSmall)->GetLogFont(&made);
+    EXPECT_EQ(second->GetIoViewFont(ESFSmall)->lfHeight, made.lfHeight);
+    first->GetIoViewFontObject(ESFSmall)->GetLogFont(&made);
+    EXPECT_EQ(first->GetIoViewFont(ESFSmall)->lfHeight, made.lfHeight);
+
+    second->DestroyWindow();
+    EXPECT_EQ(1, m_core.m_viewList.GetCount());
+    EXPECT_EQ(nullptr, CBaseView::FindView(EVTSubAccount));
+}
