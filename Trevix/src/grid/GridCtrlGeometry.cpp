@@ -4,6 +4,43 @@
 
 #include <algorithm>
 
+namespace
+{
+// The row or column under a pixel offset along one axis: the fixed bands count from 0, the rest from
+// the first one scrolled into view. -1 before the start, past the last band, or on a fixed band
+// when those are not to be hit.
+template <typename SizeOf>
+int BandAtPos(int pos, BOOL bAllowFixed, int nFixedSize, int nFixedCount, int nFirstScrolled, int nCount,
+              SizeOf sizeOf)
+{
+    if (pos < 0 || (!bAllowFixed && pos < nFixedSize))
+    {
+        return -1;
+    }
+    if (pos < nFixedSize)
+    {
+        int edge = 0;
+        int band = 0;
+        for (; band < nFixedCount; band++)
+        {
+            edge += sizeOf(band);
+            if (edge > pos)
+                break;
+        }
+        return band;
+    }
+    int edge = nFixedSize;
+    int band = nFirstScrolled;
+    for (; band < nCount; band++)
+    {
+        edge += sizeOf(band);
+        if (edge > pos)
+            break;
+    }
+    return (band >= nCount) ? -1 : band;
+}
+} // namespace
+
 CCellID CGridCtrl::GetTopleftNonFixedCell(BOOL bForceRecalculation)
 {
     if (m_idTopLeftCell.IsValid() && !bForceRecalculation)
@@ -158,65 +195,10 @@ CCellID CGridCtrl::GetCellFromPt(CPoint point, BOOL bAllowFixedCellCheck)
     }
     CCellID cell;
 
-    const int nFixedColWidth = GetFixedColumnWidth();
-    if (point.x < 0 || (!bAllowFixedCellCheck && point.x < nFixedColWidth))
-    {
-        cell.col = -1;
-    }
-    else if (point.x < nFixedColWidth)
-    {
-        int xpos = 0;
-        int col = 0;
-        for (; col < m_nFixedCols; col++)
-        {
-            xpos += GetColumnWidth(col);
-            if (xpos > point.x)
-                break;
-        }
-        cell.col = col;
-    }
-    else
-    {
-        int xpos = nFixedColWidth;
-        int col = idTopLeft.col;
-        for (; col < GetColumnCount(); col++)
-        {
-            xpos += GetColumnWidth(col);
-            if (xpos > point.x)
-                break;
-        }
-        cell.col = (col >= GetColumnCount()) ? -1 : col;
-    }
-
-    const int nFixedRowHeight = GetFixedRowHeight();
-    if (point.y < 0 || (!bAllowFixedCellCheck && point.y < nFixedRowHeight))
-    {
-        cell.row = -1;
-    }
-    else if (point.y < nFixedRowHeight)
-    {
-        int ypos = 0;
-        int row = 0;
-        for (; row < m_nFixedRows; row++)
-        {
-            ypos += GetRowHeight(row);
-            if (ypos > point.y)
-                break;
-        }
-        cell.row = row;
-    }
-    else
-    {
-        int ypos = nFixedRowHeight;
-        int row = idTopLeft.row;
-        for (; row < GetRowCount(); row++)
-        {
-            ypos += GetRowHeight(row);
-            if (ypos > point.y)
-                break;
-        }
-        cell.row = (row >= GetRowCount()) ? -1 : row;
-    }
+    cell.col = BandAtPos(point.x, bAllowFixedCellCheck, GetFixedColumnWidth(), m_nFixedCols, idTopLeft.col,
+                         GetColumnCount(), [this](int col) { return GetColumnWidth(col); });
+    cell.row = BandAtPos(point.y, bAllowFixedCellCheck, GetFixedRowHeight(), m_nFixedRows, idTopLeft.row,
+                         GetRowCount(), [this](int row) { return GetRowHeight(row); });
     return cell;
 }
 
