@@ -2,7 +2,6 @@
 #include "TradeCellSteps.h"
 
 #include <Trevix/GridCtrl.h>
-#include <wchar.h>
 
 namespace tradecell
 {
@@ -179,75 +178,6 @@ void DrawLine(CDC* pDC, COLORREF clr, int x1, int y1, int x2, int y2)
     catch (CResourceException* e)
     {
         e->Delete();
-    }
-}
-
-CSize MeasureText(const CGridCellBase& cell, CDC* pDC, const wchar_t* pszText, int nWrapWidth)
-{
-    CFont* pFont = cell.GetFontObject();
-    CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
-    CSize size;
-    const DWORD nFormat = cell.GetFormat();
-    if ((nFormat & DT_WORDBREAK) == 0 || (nFormat & DT_SINGLELINE) != 0)
-    {
-        size = pDC->GetTextExtent(pszText, (int)wcslen(pszText));
-    }
-    else
-    {
-        int nWidest = nWrapWidth;
-        if (nWidest <= 0)
-        {
-            nWidest = 0;
-            for (const wchar_t* pszLine = pszText;;)
-            {
-                const wchar_t* pszEnd = wcschr(pszLine, L'\n');
-                const int nLength = pszEnd != NULL ? (int)(pszEnd - pszLine) : (int)wcslen(pszLine);
-                const int nWidth = pDC->GetTextExtent(pszLine, nLength).cx;
-                nWidest = nWidth > nWidest ? nWidth : nWidest;
-                if (pszEnd == NULL)
-                {
-                    break;
-                }
-                pszLine = pszEnd + 1;
-            }
-        }
-        CRect rect(0, 0, nWidest + 1, 0);
-        pDC->DrawText(pszText, -1, rect, nFormat | DT_CALCRECT);
-        size = rect.Size();
-    }
-    if (pFont != NULL)
-    {
-        pDC->SelectObject(pOldFont);
-    }
-    return size;
-}
-
-CSize AddMargins(const CGridCellBase& cell, CSize size)
-{
-    const int nMargin = (int)cell.GetMargin();
-    size += CSize(2 * nMargin, 2 * nMargin);
-    const LOGFONTW* plf = cell.GetFont();
-    if (plf != NULL && (plf->lfEscapement == 900 || plf->lfEscapement == -900))
-    {
-        size = CSize(size.cy, size.cx + 4 * nMargin);
-    }
-    return size;
-}
-
-GridDC::GridDC(CGridCtrl* pGrid, CDC* pDC) : m_pGrid(pGrid), m_pDC(pDC), m_bOwn(false)
-{
-    if (m_pDC == NULL && m_pGrid != NULL && m_pGrid->GetSafeHwnd() != NULL)
-    {
-        m_pDC = m_pGrid->GetDC();
-        m_bOwn = m_pDC != NULL;
-    }
-}
-
-GridDC::~GridDC()
-{
-    if (m_bOwn)
-    {
-        m_pGrid->ReleaseDC(m_pDC);
     }
 }
 } // namespace tradecell

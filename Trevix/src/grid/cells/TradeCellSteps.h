@@ -3,6 +3,8 @@
 // to the library). Both paint in the same order: state background, fixed-cell colours, image,
 // underline, separator lines and text; they differ in their colours, their button or sort
 // mark and where their lines run.
+#include "CellMeasure.h"
+
 #include <Trevix/GridCellBase.h>
 #include <functional>
 
@@ -59,28 +61,8 @@ void SelectUnderline(const CGridCellBase& cell, CFont& underlineFont, CDC* pDC);
 // A solid one-pixel line; a pen that cannot be made skips it.
 void DrawLine(CDC* pDC, COLORREF clr, int x1, int y1, int x2, int y2);
 
-// The text's size in the cell's font: its extent, or for a word-break format (not single-line)
-// the DrawText rectangle from a width of nWrapWidth + 1, or the widest line + 1 when
-// nWrapWidth is 0 or less. Margins are not added. pDC must not be null.
-CSize MeasureText(const CGridCellBase& cell, CDC* pDC, const wchar_t* pszText, int nWrapWidth);
-
-// Adds the margins, and swaps width and height for a font of escapement 900 or -900.
-CSize AddMargins(const CGridCellBase& cell, CSize size);
-
-// The grid window's DC when pDC is null (released at scope end).
-class GridDC
-{
-public:
-    GridDC(CGridCtrl* pGrid, CDC* pDC);
-    ~GridDC();
-    CDC* Get() const { return m_pDC; }
-
-private:
-    GridDC(const GridDC&) = delete;
-    GridDC& operator=(const GridDC&) = delete;
-
-    CGridCtrl* m_pGrid;
-    CDC* m_pDC;
-    bool m_bOwn;
-};
+// Measuring the text: shared with the other cell kinds.
+using cellmeasure::AddMargins;
+using cellmeasure::GridDC;
+using cellmeasure::MeasureText;
 } // namespace tradecell
