@@ -8,16 +8,7 @@ IMPLEMENT_DYNCREATE(CGridCellNormal, CGridCell)
 
 namespace
 {
-const COLORREF kBlinkGrey = RGB(127, 127, 127);
 const COLORREF kCornerMark = RGB(234, 23, 23);
-const int kBlinkSteps = 3;
-
-COLORREF SkinOneColor(E_SkinOneColor eKey, COLORREF clrFallback)
-{
-    unsigned long clr = clrFallback;
-    CSkinManager::Ins()->GetOneColor(eKey, clr);
-    return clr;
-}
 
 void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
 {
@@ -105,27 +96,7 @@ BOOL CGridCellNormal::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bErase
     }
     // A changed text fades its background in from the skin's blink colour, or shows its text in
     // the skin's second blink colour for a while.
-    auto blink = [&]() {
-        if ((GetState() & CELL_STATE_CHANGED) == 0 || GetBlinkStep() <= 0)
-        {
-            return;
-        }
-        if (GetBlinkType() == 1)
-        {
-            bErase = TRUE;
-            COLORREF clrFrom = clrBack;
-            const COLORREF clrTo = SkinOneColor(ESOCBlinkBk, clrBack);
-            if (clrFrom == clrTo)
-            {
-                clrFrom = kBlinkGrey;
-            }
-            GetSmoothColor(clrFrom, clrTo, GetBlinkStep(), kBlinkSteps, clrBack);
-        }
-        else if (GetBlinkType() == 2)
-        {
-            clrText = GetAniMovingColor2(clrText, SkinOneColor(ESOCBlinkText, clrText));
-        }
-    };
+    auto blink = [&]() { ApplyBlink(clrBack, clrText, bErase); };
 
     const BOOL bGridLines = pGrid->GetGridLines() != 0;
     if (IsFocused() || IsDropHighlighted())

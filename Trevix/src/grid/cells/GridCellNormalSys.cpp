@@ -9,17 +9,8 @@ IMPLEMENT_DYNCREATE(CGridCellNormalSys, CGridCellSymbol)
 
 namespace
 {
-const COLORREF kBlinkGrey = RGB(127, 127, 127);
 const COLORREF kSortArrow = RGB(255, 0, 0);
-const int kBlinkSteps = 3;
 const int kArrowLength = 14;
-
-COLORREF SkinOneColor(E_SkinOneColor eKey, COLORREF clrFallback)
-{
-    unsigned long clr = clrFallback;
-    CSkinManager::Ins()->GetOneColor(eKey, clr);
-    return clr;
-}
 
 void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
 {
@@ -237,27 +228,7 @@ void CGridCellNormalSys::DrawNormalSysBackground(CDC* pDC, CRect rect, BOOL bHas
             clrBack = clrSelected;
         }
     }
-    auto blink = [&]() {
-        if ((GetState() & CELL_STATE_CHANGED) == 0 || m_nBlinkStep <= 0)
-        {
-            return;
-        }
-        if (m_nBlinkType == 1)
-        {
-            bErase = TRUE;
-            COLORREF clrFrom = clrBack;
-            const COLORREF clrTo = SkinOneColor(ESOCBlinkBk, clrBack);
-            if (clrFrom == clrTo)
-            {
-                clrFrom = kBlinkGrey;
-            }
-            GetSmoothColor(clrFrom, clrTo, m_nBlinkStep, kBlinkSteps, clrBack);
-        }
-        else if (m_nBlinkType == 2)
-        {
-            clrText = GetAniMovingColor2(clrText, SkinOneColor(ESOCBlinkText, clrText));
-        }
-    };
+    auto blink = [&]() { ApplyBlink(clrBack, clrText, bErase); };
     // The selection line of style 1: one pixel high, one pixel above the cell's bottom edge.
     auto selectionLine = [&](const CRect& rcWide) {
         FillWithBrush(pDC, CRect(rcWide.left, rcWide.bottom - 2, rcWide.right, rcWide.bottom - 1), clrSelected);
