@@ -1,9 +1,13 @@
 // CGridCellBase: painting into the grid, printing, the text rectangle and the blink colours.
 // Brushes and pens that cannot be made while painting skip their step; the DC state saved at
 // the start is restored on every path that saved it.
+#include "CellPaint.h"
+
 #include <Trevix/GridCellBase.h>
 #include <Trevix/GridCtrl.h>
 #include <Trevix/SkinManager.h>
+
+using cellpaint::FillWithBrush;
 
 namespace
 {
@@ -17,19 +21,6 @@ COLORREF SkinOneColor(E_SkinOneColor eKey, COLORREF clrFallback)
     unsigned long clr = clrFallback;
     CSkinManager::Ins()->GetOneColor(eKey, clr);
     return clr;
-}
-
-void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
-{
-    try
-    {
-        CBrush brush(clr);
-        pDC->FillRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
 }
 
 // Width and height of an image of the list, or FALSE when the list does not know it.
@@ -326,19 +317,7 @@ BOOL CGridCellBase::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBk
         DrawFixedCellEdge(pDC, nRow, nCol, rect);
     }
 
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    rect.right++;
-    rect.bottom++;
+    cellpaint::SelectFontAndInset(*this, pDC, rect);
 
     CImageList* pImageList = pGrid->GetImageList();
     CSize sizeImage;

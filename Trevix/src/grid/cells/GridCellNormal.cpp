@@ -1,4 +1,6 @@
 // CGridCellNormal: painting with the system look and measuring against the default cell width.
+#include "CellPaint.h"
+
 #include <Trevix/GridCellNormal.h>
 #include <Trevix/GridCtrl.h>
 #include <Trevix/SkinManager.h>
@@ -6,47 +8,14 @@
 
 IMPLEMENT_DYNCREATE(CGridCellNormal, CGridCell)
 
+using cellpaint::FillWithBrush;
+using cellpaint::FrameWithBrush;
+using cellpaint::Narrow;
+using cellpaint::Widen;
+
 namespace
 {
 const COLORREF kCornerMark = RGB(234, 23, 23);
-
-void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
-{
-    try
-    {
-        CBrush brush(clr);
-        pDC->FillRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
-}
-
-void FrameWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
-{
-    try
-    {
-        CBrush brush(clr);
-        pDC->FrameRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
-}
-
-void Widen(CRect& rect)
-{
-    rect.right++;
-    rect.bottom++;
-}
-
-void Narrow(CRect& rect)
-{
-    rect.right--;
-    rect.bottom--;
-}
 
 bool IsVerticalFont(const LOGFONTW* plf)
 {
@@ -148,18 +117,7 @@ BOOL CGridCellNormal::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bErase
     {
         DrawFixedBorder(pDC, nRow, nCol, rect);
     }
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    Widen(rect);
+    cellpaint::SelectFontAndInset(*this, pDC, rect);
 
     CImageList* pImageList = pGrid->GetImageList();
     IMAGEINFO info;

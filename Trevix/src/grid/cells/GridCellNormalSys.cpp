@@ -1,35 +1,21 @@
 // CGridCellNormalSys: the sign colour around the painting, the background by state, the fixed
 // frame, the image, the sort arrow and the edge lines. The draw styles are in
 // GridCellNormalSysStyles.cpp.
+#include "CellPaint.h"
+
 #include <Trevix/GridCellNormalSys.h>
 #include <Trevix/GridCtrl.h>
 #include <Trevix/SkinManager.h>
 
 IMPLEMENT_DYNCREATE(CGridCellNormalSys, CGridCellSymbol)
 
+using cellpaint::FillWithBrush;
+using cellpaint::Widen;
+
 namespace
 {
 const COLORREF kSortArrow = RGB(255, 0, 0);
 const int kArrowLength = 14;
-
-void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
-{
-    try
-    {
-        CBrush brush(clr);
-        pDC->FillRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
-}
-
-void Widen(CRect& rect)
-{
-    rect.right++;
-    rect.bottom++;
-}
 
 void Line(CDC* pDC, int x1, int y1, int x2, int y2)
 {
@@ -167,18 +153,7 @@ BOOL CGridCellNormalSys::DoDraw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL b
             return FALSE;
         }
     }
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    Widen(rect);
+    cellpaint::SelectFontAndInset(*this, pDC, rect);
     CRect rcText = rect;
     GetTextRect(rcText);
     const CRect rcImageArea(rcText.right, rect.top, rect.right, rect.bottom);

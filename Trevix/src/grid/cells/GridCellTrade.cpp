@@ -115,18 +115,7 @@ BOOL CGridCellTrade::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseB
                [this](COLORREF& clrBack, COLORREF& clrText, BOOL& bErase) { ApplyBlink(clrBack, clrText, bErase); });
     PaintFixed(*this, pGrid, pDC, rect, IsSelected() ? clrSelected : clrRow);
 
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    Grow(rect);
+    SelectFontAndInset(*this, pDC, rect);
     DrawButton(pDC, nRow, nCol, rect, colours.bErase);
     DrawImage(*this, pGrid, pDC, rect);
     if (nRow == 0 && nCol == pGrid->GetSortColumn())
@@ -135,7 +124,7 @@ BOOL CGridCellTrade::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseB
     }
 
     GetTextRect(&rect);
-    Grow(rect);
+    Widen(rect);
     const DWORD nFormat = GetFormat() | DT_NOPREFIX;
     SelectUnderline(*this, m_font, pDC);
 

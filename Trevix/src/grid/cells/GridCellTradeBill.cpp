@@ -64,18 +64,7 @@ BOOL CGridCellTradeBill::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEr
     PaintFixed(*this, pGrid, pDC, rect,
                IsSelected() ? m_clrSelected : pGrid->GetDefaultCell(FALSE, TRUE)->GetBackClr());
 
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    Grow(rect);
+    SelectFontAndInset(*this, pDC, rect);
     DrawImage(*this, pGrid, pDC, rect);
     BOOL bTriangle = FALSE;
     if (nRow == 0 && nCol == pGrid->GetSortColumn())
@@ -84,7 +73,7 @@ BOOL CGridCellTradeBill::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEr
     }
 
     GetTextRect(&rect);
-    Grow(rect);
+    Widen(rect);
     DWORD nFormat = GetFormat() | DT_NOPREFIX;
     if (bTriangle)
     {

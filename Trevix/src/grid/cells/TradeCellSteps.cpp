@@ -5,19 +5,6 @@
 
 namespace tradecell
 {
-void Fill(CDC* pDC, const CRect& rect, COLORREF clr)
-{
-    try
-    {
-        CBrush brush(clr);
-        pDC->FillRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
-}
-
 Colours CellColours(const CGridCellBase& cell, const CGridCellBase& defaultCell, BOOL bErase)
 {
     Colours colours;
@@ -47,42 +34,34 @@ void PaintState(CGridCellBase& cell, CGridCtrl* pGrid, CDC* pDC, CRect& rect, Co
             colours.bErase = TRUE;
         }
         blink(colours.clrBack, colours.clrText, colours.bErase);
-        Grow(rect);
+        Widen(rect);
         if (colours.bErase)
         {
-            Fill(pDC, rect, colours.clrBack);
+            FillWithBrush(pDC, rect, colours.clrBack);
         }
         // With grid lines the focus frame stays inside them; without, it takes the extra pixel.
         const bool bGridLines = pGrid->GetGridLines() != 0;
         if (bGridLines)
         {
-            Shrink(rect);
+            Narrow(rect);
         }
         if (pGrid->GetFrameFocusCell())
         {
-            try
-            {
-                CBrush brush(colours.clrText);
-                pDC->FrameRect(rect, &brush);
-            }
-            catch (CResourceException* e)
-            {
-                e->Delete();
-            }
+            FrameWithBrush(pDC, rect, colours.clrText);
         }
         pDC->SetTextColor(colours.clrText);
         if (!bGridLines)
         {
-            Shrink(rect);
+            Narrow(rect);
         }
     }
     else if (cell.IsSelected())
     {
         colours.clrBack = clrSelected;
         blink(colours.clrBack, colours.clrText, colours.bErase);
-        Grow(rect);
+        Widen(rect);
         pDC->FillSolidRect(rect, colours.clrBack);
-        Shrink(rect);
+        Narrow(rect);
         pDC->SetTextColor(colours.clrText);
     }
     else
@@ -90,9 +69,9 @@ void PaintState(CGridCellBase& cell, CGridCtrl* pGrid, CDC* pDC, CRect& rect, Co
         blink(colours.clrBack, colours.clrText, colours.bErase);
         if (colours.bErase)
         {
-            Grow(rect);
-            Fill(pDC, rect, colours.clrBack);
-            Shrink(rect);
+            Widen(rect);
+            FillWithBrush(pDC, rect, colours.clrBack);
+            Narrow(rect);
         }
         pDC->SetTextColor(colours.clrText);
     }
@@ -123,9 +102,9 @@ void PaintFixed(CGridCellBase& cell, CGridCtrl* pGrid, CDC* pDC, CRect& rect, CO
     {
         return;
     }
-    Grow(rect);
+    Widen(rect);
     pDC->FillSolidRect(rect, clrBack);
-    Shrink(rect);
+    Narrow(rect);
     pDC->SetTextColor(clrText);
 }
 

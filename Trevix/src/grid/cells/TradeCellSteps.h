@@ -4,6 +4,7 @@
 // underline, separator lines and text; they differ in their colours, their button or sort
 // mark and where their lines run.
 #include "CellMeasure.h"
+#include "CellPaint.h"
 
 #include <Trevix/GridCellBase.h>
 #include <functional>
@@ -12,17 +13,12 @@ class CGridCtrl;
 
 namespace tradecell
 {
-// One pixel more (grow) or less (shrink) at the right and the bottom.
-inline void Grow(CRect& rect)
-{
-    rect.right++;
-    rect.bottom++;
-}
-inline void Shrink(CRect& rect)
-{
-    rect.right--;
-    rect.bottom--;
-}
+// The painting steps shared with the other cell kinds.
+using cellpaint::FillWithBrush;
+using cellpaint::FrameWithBrush;
+using cellpaint::Narrow;
+using cellpaint::SelectFontAndInset;
+using cellpaint::Widen;
 
 // The working colours of a paint and whether the background is painted.
 struct Colours
@@ -34,9 +30,6 @@ struct Colours
 
 // The blink adjustment of the cell (its protected ApplyBlink).
 typedef std::function<void(COLORREF& clrBack, COLORREF& clrText, BOOL& bErase)> BlinkFn;
-
-// Fills with a brush; a brush that cannot be made skips the fill.
-void Fill(CDC* pDC, const CRect& rect, COLORREF clr);
 
 // The cell's text and background colours, or its default cell's where the cell's are
 // CLR_DEFAULT; a background of the cell's own switches erasing on.
