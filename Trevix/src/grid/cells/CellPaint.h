@@ -1,6 +1,10 @@
 #pragma once
-// Small painting steps the cell kinds share (private to the library).
+// Painting steps the cell kinds share (private to the library): brushes, one-pixel edges, the
+// text area and the background by state.
 #include <Trevix/GridCellBase.h>
+#include <functional>
+
+class CGridCtrl;
 
 namespace cellpaint
 {
@@ -60,4 +64,25 @@ inline void SelectFontAndInset(const CGridCellBase& cell, CDC* pDC, CRect& rect)
     rect.DeflateRect(nMargin, nMargin);
     Widen(rect);
 }
+
+// The working colours of a paint and whether the background is painted.
+struct Colours
+{
+    COLORREF clrText;
+    COLORREF clrBack;
+    BOOL bErase;
+};
+
+// The blink adjustment of the cell (its protected ApplyBlink).
+typedef std::function<void(COLORREF& clrBack, COLORREF& clrText, BOOL& bErase)> BlinkFn;
+
+// The cell's text and background colours, or its default cell's where the cell's are
+// CLR_DEFAULT; a background of the cell's own switches erasing on.
+Colours CellColours(const CGridCellBase& cell, const CGridCellBase& defaultCell, BOOL bErase);
+
+// The state background: focused or drop-highlighted (system highlight when also selected,
+// focus frame), selected (clrSelected, filled whatever the erase flag says, text in
+// clrSelectedText or, when that is CLR_DEFAULT, the cell's own) or plain.
+void PaintState(CGridCellBase& cell, CGridCtrl* pGrid, CDC* pDC, CRect& rect, Colours& colours,
+                COLORREF clrSelected, const BlinkFn& blink, COLORREF clrSelectedText = CLR_DEFAULT);
 } // namespace cellpaint

@@ -235,82 +235,11 @@ BOOL CGridCellBase::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBk
         return FALSE;
     }
 
-    COLORREF clrText = GetTextClr() != CLR_DEFAULT ? GetTextClr() : pDefault->GetTextClr();
-    COLORREF clrBack = GetBackClr();
-    if (clrBack != CLR_DEFAULT)
-    {
-        bEraseBkgnd = TRUE;
-    }
-    else
-    {
-        clrBack = pDefault->GetBackClr();
-    }
-
-    if (IsFocused() || IsDropHighlighted())
-    {
-        if (IsSelected())
-        {
-            clrBack = ::GetSysColor(COLOR_HIGHLIGHT);
-            clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-            bEraseBkgnd = TRUE;
-        }
-        ApplyBlink(clrBack, clrText, bEraseBkgnd);
-        rect.right++;
-        rect.bottom++;
-        if (bEraseBkgnd)
-        {
-            FillWithBrush(pDC, rect, clrBack);
-        }
-        // With grid lines the frame stays inside them; without, it takes the extra pixel.
-        const BOOL bGridLines = pGrid->GetGridLines() != 0;
-        if (bGridLines)
-        {
-            rect.right--;
-            rect.bottom--;
-        }
-        if (pGrid->GetFrameFocusCell())
-        {
-            try
-            {
-                CBrush brush(clrText);
-                pDC->FrameRect(rect, &brush);
-            }
-            catch (CResourceException* e)
-            {
-                e->Delete();
-            }
-        }
-        pDC->SetTextColor(clrText);
-        if (!bGridLines)
-        {
-            rect.right--;
-            rect.bottom--;
-        }
-    }
-    else if (IsSelected())
-    {
-        clrBack = ::GetSysColor(COLOR_HIGHLIGHT);
-        ApplyBlink(clrBack, clrText, bEraseBkgnd);
-        rect.right++;
-        rect.bottom++;
-        pDC->FillSolidRect(rect, clrBack);
-        rect.right--;
-        rect.bottom--;
-        pDC->SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT));
-    }
-    else
-    {
-        ApplyBlink(clrBack, clrText, bEraseBkgnd);
-        if (bEraseBkgnd)
-        {
-            rect.right++;
-            rect.bottom++;
-            FillWithBrush(pDC, rect, clrBack);
-            rect.right--;
-            rect.bottom--;
-        }
-        pDC->SetTextColor(clrText);
-    }
+    cellpaint::Colours colours = cellpaint::CellColours(*this, *pDefault, bEraseBkgnd);
+    cellpaint::PaintState(
+        *this, pGrid, pDC, rect, colours, ::GetSysColor(COLOR_HIGHLIGHT),
+        [this](COLORREF& clrBack, COLORREF& clrText, BOOL& bErase) { ApplyBlink(clrBack, clrText, bErase); },
+        ::GetSysColor(COLOR_HIGHLIGHTTEXT));
 
     if (IsFixed())
     {

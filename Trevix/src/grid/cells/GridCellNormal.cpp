@@ -8,9 +8,6 @@
 
 IMPLEMENT_DYNCREATE(CGridCellNormal, CGridCell)
 
-using cellpaint::FillWithBrush;
-using cellpaint::FrameWithBrush;
-using cellpaint::Narrow;
 using cellpaint::Widen;
 
 namespace
@@ -56,62 +53,13 @@ BOOL CGridCellNormal::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bErase
         return FALSE;
     }
 
-    COLORREF clrText = GetTextClr() == CLR_DEFAULT ? pDefault->GetTextClr() : GetTextClr();
-    COLORREF clrBack = GetBackClr() == CLR_DEFAULT ? pDefault->GetBackClr() : GetBackClr();
-    BOOL bErase = bEraseBkgnd;
-    if (GetBackClr() != CLR_DEFAULT)
-    {
-        bErase = TRUE;
-    }
+    cellpaint::Colours colours = cellpaint::CellColours(*this, *pDefault, bEraseBkgnd);
     // A changed text fades its background in from the skin's blink colour, or shows its text in
     // the skin's second blink colour for a while.
-    auto blink = [&]() { ApplyBlink(clrBack, clrText, bErase); };
-
-    const BOOL bGridLines = pGrid->GetGridLines() != 0;
-    if (IsFocused() || IsDropHighlighted())
-    {
-        if (IsSelected())
-        {
-            clrBack = ::GetSysColor(COLOR_HIGHLIGHT);
-            clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-            bErase = TRUE;
-        }
-        blink();
-        Widen(rect);
-        if (bErase)
-        {
-            FillWithBrush(pDC, rect, clrBack);
-        }
-        if (bGridLines)
-        {
-            Narrow(rect);
-        }
-        if (pGrid->GetFrameFocusCell())
-        {
-            FrameWithBrush(pDC, rect, clrText);
-        }
-        pDC->SetTextColor(clrText);
-        if (!bGridLines)
-        {
-            Narrow(rect);
-        }
-    }
-    else if (IsSelected())
-    {
-        clrBack = ::GetSysColor(COLOR_HIGHLIGHT);
-        blink();
-        pDC->FillSolidRect(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), clrBack);
-        pDC->SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT));
-    }
-    else
-    {
-        blink();
-        if (bErase)
-        {
-            FillWithBrush(pDC, CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), clrBack);
-        }
-        pDC->SetTextColor(clrText);
-    }
+    cellpaint::PaintState(
+        *this, pGrid, pDC, rect, colours, ::GetSysColor(COLOR_HIGHLIGHT),
+        [this](COLORREF& clrBack, COLORREF& clrText, BOOL& bErase) { ApplyBlink(clrBack, clrText, bErase); },
+        ::GetSysColor(COLOR_HIGHLIGHTTEXT));
 
     if (IsFixed())
     {

@@ -14,31 +14,15 @@ class CGridCtrl;
 namespace tradecell
 {
 // The painting steps shared with the other cell kinds.
+using cellpaint::BlinkFn;
+using cellpaint::CellColours;
+using cellpaint::Colours;
 using cellpaint::FillWithBrush;
 using cellpaint::FrameWithBrush;
 using cellpaint::Narrow;
+using cellpaint::PaintState;
 using cellpaint::SelectFontAndInset;
 using cellpaint::Widen;
-
-// The working colours of a paint and whether the background is painted.
-struct Colours
-{
-    COLORREF clrText;
-    COLORREF clrBack;
-    BOOL bErase;
-};
-
-// The blink adjustment of the cell (its protected ApplyBlink).
-typedef std::function<void(COLORREF& clrBack, COLORREF& clrText, BOOL& bErase)> BlinkFn;
-
-// The cell's text and background colours, or its default cell's where the cell's are
-// CLR_DEFAULT; a background of the cell's own switches erasing on.
-Colours CellColours(const CGridCellBase& cell, const CGridCellBase& defaultCell, BOOL bErase);
-
-// The state background: focused or drop-highlighted (system highlight when also selected,
-// focus frame), selected (clrSelected, filled whatever the erase flag says) or plain.
-void PaintState(CGridCellBase& cell, CGridCtrl* pGrid, CDC* pDC, CRect& rect, Colours& colours,
-                COLORREF clrSelected, const BlinkFn& blink);
 
 // Fixed cells repainted in the colours of the grid's fixed default cells; a fixed column cell
 // takes clrFixedColBack. Nothing for other cells.
