@@ -79,4 +79,17 @@ CSize AddMargins(const CGridCellBase& cell, CSize size)
     }
     return size;
 }
+
+CSize MeasureAgainstDefaultWidth(const CGridCellBase& cell, CDC* pDC, const wchar_t* pszText, int nDefWidth)
+{
+    const int nWrap = (wcschr(pszText, L'\n') == NULL && nDefWidth > 0) ? nDefWidth : 0;
+    CSize size = AddMargins(cell, MeasureText(cell, pDC, pszText, nWrap));
+    const LOGFONTW* plf = cell.GetFont();
+    const bool bOnSide = plf != NULL && (plf->lfEscapement == 900 || plf->lfEscapement == -900);
+    if (!bOnSide && size.cx < nDefWidth)
+    {
+        size.cx = nDefWidth;
+    }
+    return size;
+}
 } // namespace cellmeasure

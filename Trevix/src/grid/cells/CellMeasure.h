@@ -32,4 +32,9 @@ CSize MeasureText(const CGridCellBase& cell, CDC* pDC, const wchar_t* pszText, i
 
 // Adds the cell's margins, and swaps width and height for a font of escapement 900 or -900.
 CSize AddMargins(const CGridCellBase& cell, CSize size);
+
+// The text's size with margins for a cell sized against the grid's default cell width: a
+// word-break text of one line wraps at nDefWidth (when above 0), and a text not turned on its
+// side is never narrower than nDefWidth.
+CSize MeasureAgainstDefaultWidth(const CGridCellBase& cell, CDC* pDC, const wchar_t* pszText, int nDefWidth);
 } // namespace cellmeasure

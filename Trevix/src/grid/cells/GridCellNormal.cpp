@@ -1,4 +1,5 @@
 // CGridCellNormal: painting with the system look and measuring against the default cell width.
+#include "CellMeasure.h"
 #include "CellPaint.h"
 
 #include <Trevix/GridCellNormal.h>
@@ -13,11 +14,6 @@ using cellpaint::Widen;
 namespace
 {
 const COLORREF kCornerMark = RGB(234, 23, 23);
-
-bool IsVerticalFont(const LOGFONTW* plf)
-{
-    return plf != NULL && (plf->lfEscapement == 900 || plf->lfEscapement == -900);
-}
 }
 
 CGridCellNormal::CGridCellNormal()
@@ -248,76 +244,10 @@ CSize CGridCellNormal::GetTextExtent(const wchar_t* pszText, CDC* pDC)
     {
         return CGridCellBase::GetTextExtent(pszText, pDC);
     }
-    CDC* pWindowDC = NULL;
-    if (pDC == NULL)
+    cellmeasure::GridDC dc(pGrid, pDC);
+    if (dc.Get() == NULL)
     {
-        pWindowDC = pGrid->GetSafeHwnd() != NULL ? pGrid->GetDC() : NULL;
-        if (pWindowDC == NULL)
-        {
-            return CGridCellBase::GetTextExtent(pszText, pDC);
-        }
-        pDC = pWindowDC;
+        return CGridCellBase::GetTextExtent(pszText, pDC);
     }
-
-    CFont* pOldFont = NULL;
-    CFont* pFont = GetFontObject();
-    if (pFont != NULL)
-    {
-        pOldFont = pDC->SelectObject(pFont);
-    }
-
-    const DWORD nFormat = GetFormat();
-    const int nDefWidth = pGrid->GetDefCellWidth();
-    CSize size;
-    if ((nFormat & DT_WORDBREAK) == 0 || (nFormat & DT_SINGLELINE) != 0)
-    {
-        size = pDC->GetTextExtent(pszText, (int)wcslen(pszText));
-    }
-    else
-    {
-        const CString strText(pszText);
-        int nWidth = 0;
-        int nStart = 0;
-        while (nStart <= strText.GetLength())
-        {
-            int nEnd = strText.Find(L'\n', nStart);
-            if (nEnd < 0)
-            {
-                nEnd = strText.GetLength();
-            }
-            const CString strPiece = strText.Mid(nStart, nEnd - nStart);
-            const int nPiece = pDC->GetTextExtent(strPiece).cx;
-            nWidth = nPiece > nWidth ? nPiece : nWidth;
-            nStart = nEnd + 1;
-        }
-        if (strText.Find(L'\n') < 0 && nDefWidth > 0)
-        {
-            nWidth = nDefWidth;
-        }
-        CRect rcMeasure(0, 0, nWidth + 1, 0);
-        pDC->DrawText(pszText, -1, rcMeasure, nFormat | DT_CALCRECT);
-        size = rcMeasure.Size();
-    }
-    if (pFont != NULL)
-    {
-        pDC->SelectObject(pOldFont);
-    }
-
-    const int nMargin = (int)GetMargin();
-    size += CSize(2 * nMargin, 2 * nMargin);
-    if (IsVerticalFont(GetFont()))
-    {
-        const int cx = size.cx;
-        size.cx = size.cy;
-        size.cy = cx + 4 * nMargin;
-    }
-    else if (size.cx < nDefWidth)
-    {
-        size.cx = nDefWidth;
-    }
-    if (pWindowDC != NULL)
-    {
-        pGrid->ReleaseDC(pWindowDC);
-    }
-    return size;
+    return cellmeasure::MeasureAgainstDefaultWidth(*this, dc.Get(), pszText, pGrid->GetDefCellWidth());
 }

@@ -167,12 +167,6 @@ CSize CGridCellTradeBill::GetTextExtent(const wchar_t* pszText, CDC* pDC)
     {
         return CGridCell::GetTextExtent(pszText, NULL);
     }
-    const int nDefWidth = pGrid != NULL ? pGrid->GetDefCellWidth() : 0;
-    const int nWrap = (wcschr(pszText, L'\n') == NULL && nDefWidth > 0) ? nDefWidth : 0;
-    CSize size = AddMargins(*this, MeasureText(*this, dc.Get(), pszText, nWrap));
-    if (!IsVertical(GetFont(), true) && size.cx < nDefWidth)
-    {
-        size.cx = nDefWidth;
-    }
-    return size;
+    return cellmeasure::MeasureAgainstDefaultWidth(*this, dc.Get(), pszText,
+                                                   pGrid != NULL ? pGrid->GetDefCellWidth() : 0);
 }
