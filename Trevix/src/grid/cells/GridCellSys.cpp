@@ -1,5 +1,6 @@
 // CGridCellSys: the system cell's values, colour and font resolution, measuring and editing.
 // Painting is in GridCellSysDraw.cpp.
+#include "CellFontCopy.h"
 #include "CellMeasure.h"
 
 #include <Trevix/GridCellSys.h>
@@ -246,20 +247,7 @@ COLORREF CGridCellSys::ResolveLineColor() const
 
 void CGridCellSys::SetFont(const LOGFONTW* plf)
 {
-    if (plf == NULL)
-    {
-        delete m_plfFont;
-        m_plfFont = NULL;
-        return;
-    }
-    if (m_plfFont == NULL)
-    {
-        m_plfFont = new (std::nothrow) LOGFONTW;
-    }
-    if (m_plfFont != NULL && m_plfFont != plf)
-    {
-        *m_plfFont = *plf;
-    }
+    cellfont::StoreCopy(m_plfFont, plf);
 }
 
 LOGFONTW* CGridCellSys::GetFont() const
