@@ -15,6 +15,7 @@ using cellkindstest::BoundsOf;
 using cellkindstest::Font;
 using fwtest::Canvas;
 using syscelltest::Hex;
+using syscelltest::Measure;
 
 namespace
 {
@@ -33,18 +34,6 @@ COLORREF SkinOneColor(E_SkinOneColor eKey)
     unsigned long clr = 0;
     EXPECT_TRUE(CSkinManager::Ins()->GetOneColor(eKey, clr));
     return clr;
-}
-
-// The size of a text in a font, as the screen measures it.
-CSize Measure(CFont* pFont, const wchar_t* pszText)
-{
-    HDC hDC = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hDC, pFont->GetSafeHandle());
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32W(hDC, pszText, (int)wcslen(pszText), &size);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(nullptr, hDC);
-    return CSize(size.cx, size.cy);
 }
 
 // Remembers the rectangle Draw hands to GetTextRect.

@@ -34,19 +34,6 @@ LOGFONTW BoldArial(int nHeight)
     return lf;
 }
 
-CSize Measure(const LOGFONTW& lf, const wchar_t* pszText)
-{
-    CFont font;
-    font.CreateFontIndirect(&lf);
-    HDC hDC = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hDC, font.GetSafeHandle());
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32W(hDC, pszText, (int)wcslen(pszText), &size);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(nullptr, hDC);
-    return CSize(size.cx, size.cy);
-}
-
 // A window-less grid bound to a test view, and a system cell painted at (10, 5, 70, 35) of an
 // 80 x 45 canvas. The text rectangle inside is Q = (12, 7, 69, 34).
 class CellSysDraw : public ::testing::Test
