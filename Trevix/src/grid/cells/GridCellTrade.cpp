@@ -19,6 +19,21 @@ COLORREF TradeColor(E_SysColorTrade eKey)
 {
     return CSkinManager::Ins()->GetTradeColor(eKey);
 }
+
+// Where an arrow stands beside a text cx wide aligned by nFormat in rect: just before centred
+// text, before right-aligned text, after left-aligned text.
+int ArrowX(DWORD nFormat, const CRect& rect, int cx)
+{
+    if ((nFormat & DT_CENTER) != 0)
+    {
+        return rect.CenterPoint().x - cx / 2 - 2;
+    }
+    if ((nFormat & DT_RIGHT) != 0)
+    {
+        return rect.right - cx - 3;
+    }
+    return rect.left + cx + 3;
+}
 }
 
 CGridCellTrade::CGridCellTrade()
@@ -160,18 +175,7 @@ void CGridCellTrade::DrawSortArrow(CDC* pDC, const CRect& rcArea)
     }
     else
     {
-        if ((nFormat & DT_CENTER) != 0)
-        {
-            x = rcArea.CenterPoint().x - cx / 2 - 2;
-        }
-        else if ((nFormat & DT_RIGHT) != 0)
-        {
-            x = rcArea.right - cx - 3;
-        }
-        else
-        {
-            x = rcArea.left + cx + 3;
-        }
+        x = ArrowX(nFormat, rcArea, cx);
         y = rcArea.top + (rcArea.Height() - kArrowHeight) / 2;
     }
     try
@@ -225,19 +229,7 @@ void CGridCellTrade::DrawArrow(CDC* pDC, int bAscending, const CRect& rect)
     }
     const int cx = GetTextExtent(GetText(), pDC).cx;
     const DWORD nFormat = GetFormat();
-    int x;
-    if ((nFormat & DT_CENTER) != 0)
-    {
-        x = rect.CenterPoint().x - cx / 2 - 2;
-    }
-    else if ((nFormat & DT_RIGHT) != 0)
-    {
-        x = rect.right - cx - 3;
-    }
-    else
-    {
-        x = rect.left + cx + 3;
-    }
+    const int x = ArrowX(nFormat, rect, cx);
     const int y = rect.top + (rect.Height() - kArrowHeight) / 2;
     int e = rect.bottom - 1;
     if (e - y > kArrowHeight)
