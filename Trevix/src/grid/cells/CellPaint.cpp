@@ -5,6 +5,23 @@
 
 namespace cellpaint
 {
+bool OpenPaint(const CGridCellBase& cell, CDC* pDC, const CRect& rect, int& nSavedDC, CGridCellBase*& pDefault)
+{
+    if (cell.GetGrid() == NULL || pDC == NULL || rect.Width() <= 0 || rect.Height() <= 0)
+    {
+        return false;
+    }
+    nSavedDC = pDC->SaveDC();
+    pDC->SetBkMode(TRANSPARENT);
+    pDefault = cell.GetDefaultCell();
+    if (pDefault == NULL)
+    {
+        pDC->RestoreDC(nSavedDC);
+        return false;
+    }
+    return true;
+}
+
 Colours CellColours(const CGridCellBase& cell, const CGridCellBase& defaultCell, BOOL bErase)
 {
     Colours colours;

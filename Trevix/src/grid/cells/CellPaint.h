@@ -65,6 +65,11 @@ inline void SelectFontAndInset(const CGridCellBase& cell, CDC* pDC, CRect& rect)
     Widen(rect);
 }
 
+// Opens a paint of the cell: saves the DC state into nSavedDC, draws text transparently and
+// finds the cell's default cell. False, with the DC as it was, when the cell has no grid or no
+// default cell, pDC is null or rect is empty.
+bool OpenPaint(const CGridCellBase& cell, CDC* pDC, const CRect& rect, int& nSavedDC, CGridCellBase*& pDefault);
+
 // The working colours of a paint and whether the background is painted.
 struct Colours
 {

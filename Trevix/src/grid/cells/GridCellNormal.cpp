@@ -36,16 +36,10 @@ CGridCellNormal& CGridCellNormal::operator=(const CGridCellNormal& cell)
 BOOL CGridCellNormal::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkgnd)
 {
     CGridCtrl* pGrid = GetGrid();
-    if (pGrid == NULL || pDC == NULL || rect.Width() <= 0 || rect.Height() <= 0)
+    int nSavedDC = 0;
+    CGridCellBase* pDefault = NULL;
+    if (!cellpaint::OpenPaint(*this, pDC, rect, nSavedDC, pDefault))
     {
-        return FALSE;
-    }
-    const int nSavedDC = pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    CGridCellBase* pDefault = GetDefaultCell();
-    if (pDefault == NULL)
-    {
-        pDC->RestoreDC(nSavedDC);
         return FALSE;
     }
 

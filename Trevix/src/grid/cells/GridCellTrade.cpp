@@ -108,16 +108,10 @@ void CGridCellTrade::GetUserExtendData(long& l1, double& d1, double& d2, long& l
 BOOL CGridCellTrade::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkgnd)
 {
     CGridCtrl* pGrid = GetGrid();
-    if (pGrid == NULL || pDC == NULL || rect.Width() < 1 || rect.Height() < 1)
+    int nSavedDC = 0;
+    CGridCellBase* pDefault = NULL;
+    if (!OpenPaint(*this, pDC, rect, nSavedDC, pDefault))
     {
-        return FALSE;
-    }
-    const int nSavedDC = pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    CGridCellBase* pDefault = GetDefaultCell();
-    if (pDefault == NULL)
-    {
-        pDC->RestoreDC(nSavedDC);
         return FALSE;
     }
 

@@ -45,16 +45,10 @@ BOOL CGridCellTradeBill::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEr
         return FALSE;
     }
     m_clrSelected = pGrid->GetDefaultCell(TRUE, FALSE)->GetBackClr();
-    if (rect.Width() < 1 || rect.Height() < 1)
+    int nSavedDC = 0;
+    CGridCellBase* pDefault = NULL;
+    if (!OpenPaint(*this, pDC, rect, nSavedDC, pDefault))
     {
-        return FALSE;
-    }
-    const int nSavedDC = pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    CGridCellBase* pDefault = GetDefaultCell();
-    if (pDefault == NULL)
-    {
-        pDC->RestoreDC(nSavedDC);
         return FALSE;
     }
 

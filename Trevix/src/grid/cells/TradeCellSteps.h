@@ -20,6 +20,7 @@ using cellpaint::Colours;
 using cellpaint::FillWithBrush;
 using cellpaint::FrameWithBrush;
 using cellpaint::Narrow;
+using cellpaint::OpenPaint;
 using cellpaint::PaintState;
 using cellpaint::SelectFontAndInset;
 using cellpaint::Widen;
