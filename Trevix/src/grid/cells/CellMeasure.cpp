@@ -80,6 +80,32 @@ CSize AddMargins(const CGridCellBase& cell, CSize size)
     return size;
 }
 
+CSize AddImageAndEdges(const CGridCellBase& cell, CSize size)
+{
+    CSize sizeImage(0, 0);
+    CGridCtrl* pGrid = cell.GetGrid();
+    CImageList* pImageList = pGrid != NULL ? pGrid->GetImageList() : NULL;
+    IMAGEINFO info;
+    if (cell.GetImage() >= 0 && pImageList != NULL && pImageList->GetImageInfo(cell.GetImage(), &info))
+    {
+        sizeImage = CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
+        const int nMargin = (int)cell.GetMargin();
+        if (2 * nMargin < size.cx)
+        {
+            sizeImage.cx += nMargin;
+        }
+        sizeImage.cy += 2 * nMargin;
+    }
+    size.cx += sizeImage.cx + 1;
+    size.cy = (size.cy > sizeImage.cy ? size.cy : sizeImage.cy) + 1;
+    if (cell.IsFixed())
+    {
+        size.cx++;
+        size.cy++;
+    }
+    return size;
+}
+
 CSize MeasureAgainstDefaultWidth(const CGridCellBase& cell, CDC* pDC, const wchar_t* pszText, int nDefWidth)
 {
     const int nWrap = (wcschr(pszText, L'\n') == NULL && nDefWidth > 0) ? nDefWidth : 0;

@@ -33,6 +33,10 @@ CSize MeasureText(const CGridCellBase& cell, CDC* pDC, const wchar_t* pszText, i
 // Adds the cell's margins, and swaps width and height for a font of escapement 900 or -900.
 CSize AddMargins(const CGridCellBase& cell, CSize size);
 
+// The whole cell's extent from the size of its texts: room for its image of the grid's image
+// list (and the image's margins), one unit more each way, and one more for a fixed cell.
+CSize AddImageAndEdges(const CGridCellBase& cell, CSize size);
+
 // The text's size with margins for a cell sized against the grid's default cell width: a
 // word-break text of one line wraps at nDefWidth (when above 0), and a text not turned on its
 // side is never narrower than nDefWidth.

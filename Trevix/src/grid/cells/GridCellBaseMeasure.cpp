@@ -71,27 +71,5 @@ CSize CGridCellBase::GetCellExtent(CDC* pDC)
 {
     CSize size = GetTextExtent(GetText(), pDC);
     size.cx += GetDrawMarkTextExtent(pDC).cx;
-
-    CSize sizeImage(0, 0);
-    CGridCtrl* pGrid = GetGrid();
-    CImageList* pImageList = pGrid != NULL ? pGrid->GetImageList() : NULL;
-    IMAGEINFO info;
-    if (GetImage() >= 0 && pImageList != NULL && pImageList->GetImageInfo(GetImage(), &info))
-    {
-        sizeImage = CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
-        const int nMargin = (int)GetMargin();
-        if (2 * nMargin < size.cx)
-        {
-            sizeImage.cx += nMargin;
-        }
-        sizeImage.cy += 2 * nMargin;
-    }
-    size.cx += sizeImage.cx + 1;
-    size.cy = (size.cy > sizeImage.cy ? size.cy : sizeImage.cy) + 1;
-    if (IsFixed())
-    {
-        size.cx++;
-        size.cy++;
-    }
-    return size;
+    return cellmeasure::AddImageAndEdges(*this, size);
 }

@@ -339,24 +339,7 @@ CSize CGridCellSys::GetCellExtent(CDC* pDC)
     }
     CSize size = GetTextExtent(strText, pDC);
     size.cx += GetDrawMarkTextExtent(pDC).cx;
-
-    CSize sizeImage(0, 0);
-    if (ImageSize(m_pGrid, m_nImage, sizeImage))
-    {
-        if (size.cx > 2 * (int)kMargin)
-        {
-            sizeImage.cx += kMargin;
-        }
-        sizeImage.cy += 2 * kMargin;
-    }
-    size.cx += sizeImage.cx + 1;
-    size.cy = (size.cy > sizeImage.cy ? size.cy : sizeImage.cy) + 1;
-    if (IsFixed())
-    {
-        size.cx++;
-        size.cy++;
-    }
-    return size;
+    return cellmeasure::AddImageAndEdges(*this, size);
 }
 
 // ---- Editing ---------------------------------------------------------------------------------------------
