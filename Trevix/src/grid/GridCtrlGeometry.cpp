@@ -39,6 +39,34 @@ int BandAtPos(int pos, BOOL bAllowFixed, int nFixedSize, int nFixedCount, int nF
     }
     return (band >= nCount) ? -1 : band;
 }
+
+// The last row or column shown before the limit, walking from nFirst with edge starting at the
+// fixed bands' far edge; a band cut by the limit counts when bIncludePartial. Leaves edge at the
+// far edge of the bands counted (the limit when one reaches it); when the bands end before the
+// limit, answers the index after the last band walked.
+template <typename SizeOf>
+int LastBandShown(int nFirst, int nCount, int nLimit, BOOL bIncludePartial, int& edge, SizeOf sizeOf)
+{
+    int band = nFirst;
+    for (; band < nCount; band++)
+    {
+        edge += sizeOf(band);
+        if (edge >= nLimit)
+        {
+            if (!bIncludePartial && edge > nLimit)
+            {
+                edge -= sizeOf(band);
+                band--;
+            }
+            else
+            {
+                edge = nLimit;
+            }
+            break;
+        }
+    }
+    return band;
+}
 } // namespace
 
 CCellID CGridCtrl::GetTopleftNonFixedCell(BOOL bForceRecalculation)
@@ -305,45 +333,13 @@ CCellRange CGridCtrl::GetVisibleNonFixedCellRange(LPRECT pRect, BOOL bForceRecal
     const CCellID idTopLeft = GetTopleftNonFixedCell(bForceRecalculation);
 
     int bottom = GetFixedRowHeight();
-    int row = idTopLeft.row;
-    for (; row < GetRowCount(); row++)
-    {
-        bottom += GetRowHeight(row);
-        if (bottom >= rect.bottom)
-        {
-            if (!bIncludePartial && bottom > rect.bottom)
-            {
-                bottom -= GetRowHeight(row);
-                row--;
-            }
-            else
-            {
-                bottom = rect.bottom;
-            }
-            break;
-        }
-    }
+    const int row = LastBandShown(idTopLeft.row, GetRowCount(), rect.bottom, bIncludePartial, bottom,
+                                  [this](int nRow) { return GetRowHeight(nRow); });
     const int maxVisibleRow = std::min(row, GetRowCount() - 1);
 
     int right = GetFixedColumnWidth();
-    int col = idTopLeft.col;
-    for (; col < GetColumnCount(); col++)
-    {
-        right += GetColumnWidth(col);
-        if (right >= rect.right)
-        {
-            if (!bIncludePartial && right > rect.right)
-            {
-                right -= GetColumnWidth(col);
-                col--;
-            }
-            else
-            {
-                right = rect.right;
-            }
-            break;
-        }
-    }
+    const int col = LastBandShown(idTopLeft.col, GetColumnCount(), rect.right, bIncludePartial, right,
+                                  [this](int nCol) { return GetColumnWidth(nCol); });
     const int maxVisibleCol = std::min(col, GetColumnCount() - 1);
 
     if (pRect != NULL)
