@@ -361,16 +361,8 @@ CCellRange CGridCtrl::GetVisibleFixedCellRange(LPRECT pRect, BOOL bForceRecalcul
     const CCellID idTopLeft = GetTopleftNonFixedCell(bForceRecalculation);
 
     int bottom = GetFixedRowHeight();
-    int row = idTopLeft.row;
-    for (; row < GetRowCount(); row++)
-    {
-        bottom += GetRowHeight(row);
-        if (bottom >= rect.bottom)
-        {
-            bottom = rect.bottom;
-            break;
-        }
-    }
+    const int row = LastBandShown(idTopLeft.row, GetRowCount(), rect.bottom, TRUE, bottom,
+                                  [this](int nRow) { return GetRowHeight(nRow); });
     const int maxVisibleRow = std::min(row, GetRowCount() - 1);
 
     int right = 0;
