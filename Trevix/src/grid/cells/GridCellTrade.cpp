@@ -12,7 +12,6 @@ IMPLEMENT_DYNCREATE(CGridCellTrade, CGridCell)
 
 namespace
 {
-const int kTextInset = 5;
 const int kArrowHeight = 14;
 
 COLORREF TradeColor(E_SysColorTrade eKey)
@@ -136,20 +135,7 @@ BOOL CGridCellTrade::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseB
     Widen(rect);
     const DWORD nFormat = GetFormat() | DT_NOPREFIX;
     SelectUnderline(*this, m_font, pDC);
-
-    const COLORREF clrLine = pGrid->GetGridLineColor();
-    if (IsVSeparatoLine())
-    {
-        DrawLine(pDC, clrLine, rect.right, rect.top - 2, rect.right, rect.bottom);
-    }
-    if (IsHSeparatoLine())
-    {
-        DrawLine(pDC, clrLine, rect.left - 2, rect.bottom, rect.right + 1, rect.bottom);
-    }
-
-    rect.left += kTextInset;
-    rect.right -= kTextInset;
-    pDC->DrawText(GetText(), -1, rect, nFormat);
+    DrawLinesAndText(*this, pGrid, pDC, rect, nFormat, false);
     pDC->RestoreDC(nSavedDC);
     return TRUE;
 }

@@ -11,8 +11,6 @@ IMPLEMENT_DYNCREATE(CGridCellTradeBill, CGridCell)
 
 namespace
 {
-const int kTextInset = 5;
-
 bool IsVertical(const LOGFONTW* plf, bool bBothWays)
 {
     return plf != NULL && (plf->lfEscapement == 900 || (bBothWays && plf->lfEscapement == -900));
@@ -74,20 +72,7 @@ BOOL CGridCellTradeBill::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEr
         nFormat |= DT_WORD_ELLIPSIS;
     }
     SelectUnderline(*this, m_font, pDC);
-
-    const COLORREF clrLine = pGrid->GetGridLineColor();
-    if (IsVSeparatoLine())
-    {
-        DrawLine(pDC, clrLine, rect.right, rect.top - 2, rect.right, rect.bottom);
-    }
-    if (IsHSeparatoLine())
-    {
-        DrawLine(pDC, clrLine, rect.left - 2, rect.top, rect.right + 1, rect.top);
-    }
-
-    rect.left += kTextInset;
-    rect.right -= kTextInset;
-    pDC->DrawText(GetText(), -1, rect, nFormat);
+    DrawLinesAndText(*this, pGrid, pDC, rect, nFormat, true);
     pDC->RestoreDC(nSavedDC);
     return TRUE;
 }

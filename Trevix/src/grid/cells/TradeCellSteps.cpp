@@ -87,4 +87,23 @@ void DrawLine(CDC* pDC, COLORREF clr, int x1, int y1, int x2, int y2)
         e->Delete();
     }
 }
+
+void DrawLinesAndText(const CGridCellBase& cell, CGridCtrl* pGrid, CDC* pDC, CRect rect, DWORD nFormat,
+                      bool bHLineAtTop)
+{
+    const COLORREF clrLine = pGrid->GetGridLineColor();
+    if (cell.IsVSeparatoLine())
+    {
+        DrawLine(pDC, clrLine, rect.right, rect.top - 2, rect.right, rect.bottom);
+    }
+    if (cell.IsHSeparatoLine())
+    {
+        const int y = bHLineAtTop ? rect.top : rect.bottom;
+        DrawLine(pDC, clrLine, rect.left - 2, y, rect.right + 1, y);
+    }
+    const int nTextInset = 5;
+    rect.left += nTextInset;
+    rect.right -= nTextInset;
+    pDC->DrawText(cell.GetText(), -1, rect, nFormat);
+}
 } // namespace tradecell

@@ -39,6 +39,12 @@ void SelectUnderline(const CGridCellBase& cell, CFont& underlineFont, CDC* pDC);
 // A solid one-pixel line; a pen that cannot be made skips it.
 void DrawLine(CDC* pDC, COLORREF clr, int x1, int y1, int x2, int y2);
 
+// The separator lines the cell asks for in the grid's line colour (the vertical one at the
+// right; the horizontal one at the bottom, or at the top when bHLineAtTop), then the cell's text
+// in nFormat, inset five units from both sides.
+void DrawLinesAndText(const CGridCellBase& cell, CGridCtrl* pGrid, CDC* pDC, CRect rect, DWORD nFormat,
+                      bool bHLineAtTop);
+
 // Measuring the text: shared with the other cell kinds.
 using cellmeasure::AddMargins;
 using cellmeasure::GridDC;
