@@ -4,6 +4,71 @@
 
 #include <algorithm>
 
+namespace
+{
+// The row or column under a pixel offset along one axis: the fixed bands count from 0, the rest from
+// the first one scrolled into view. -1 before the start, past the last band, or on a fixed band
+// when those are not to be hit.
+template <typename SizeOf>
+int BandAtPos(int pos, BOOL bAllowFixed, int nFixedSize, int nFixedCount, int nFirstScrolled, int nCount,
+              SizeOf sizeOf)
+{
+    if (pos < 0 || (!bAllowFixed && pos < nFixedSize))
+    {
+        return -1;
+    }
+    if (pos < nFixedSize)
+    {
+        int edge = 0;
+        int band = 0;
+        for (; band < nFixedCount; band++)
+        {
+            edge += sizeOf(band);
+            if (edge > pos)
+                break;
+        }
+        return band;
+    }
+    int edge = nFixedSize;
+    int band = nFirstScrolled;
+    for (; band < nCount; band++)
+    {
+        edge += sizeOf(band);
+        if (edge > pos)
+            break;
+    }
+    return (band >= nCount) ? -1 : band;
+}
+
+// The last row or column shown before the limit, walking from nFirst with edge starting at the
+// fixed bands' far edge; a band cut by the limit counts when bIncludePartial. Leaves edge at the
+// far edge of the bands counted (the limit when one reaches it); when the bands end before the
+// limit, answers the index after the last band walked.
+template <typename SizeOf>
+int LastBandShown(int nFirst, int nCount, int nLimit, BOOL bIncludePartial, int& edge, SizeOf sizeOf)
+{
+    int band = nFirst;
+    for (; band < nCount; band++)
+    {
+        edge += sizeOf(band);
+        if (edge >= nLimit)
+        {
+            if (!bIncludePartial && edge > nLimit)
+            {
+                edge -= sizeOf(band);
+                band--;
+            }
+            else
+            {
+                edge = nLimit;
+            }
+            break;
+        }
+    }
+    return band;
+}
+} // namespace
+
 CCellID CGridCtrl::GetTopleftNonFixedCell(BOOL bForceRecalculation)
 {
     if (m_idTopLeftCell.IsValid() && !bForceRecalculation)
@@ -158,65 +223,10 @@ CCellID CGridCtrl::GetCellFromPt(CPoint point, BOOL bAllowFixedCellCheck)
     }
     CCellID cell;
 
-    const int nFixedColWidth = GetFixedColumnWidth();
-    if (point.x < 0 || (!bAllowFixedCellCheck && point.x < nFixedColWidth))
-    {
-        cell.col = -1;
-    }
-    else if (point.x < nFixedColWidth)
-    {
-        int xpos = 0;
-        int col = 0;
-        for (; col < m_nFixedCols; col++)
-        {
-            xpos += GetColumnWidth(col);
-            if (xpos > point.x)
-                break;
-        }
-        cell.col = col;
-    }
-    else
-    {
-        int xpos = nFixedColWidth;
-        int col = idTopLeft.col;
-        for (; col < GetColumnCount(); col++)
-        {
-            xpos += GetColumnWidth(col);
-            if (xpos > point.x)
-                break;
-        }
-        cell.col = (col >= GetColumnCount()) ? -1 : col;
-    }
-
-    const int nFixedRowHeight = GetFixedRowHeight();
-    if (point.y < 0 || (!bAllowFixedCellCheck && point.y < nFixedRowHeight))
-    {
-        cell.row = -1;
-    }
-    else if (point.y < nFixedRowHeight)
-    {
-        int ypos = 0;
-        int row = 0;
-        for (; row < m_nFixedRows; row++)
-        {
-            ypos += GetRowHeight(row);
-            if (ypos > point.y)
-                break;
-        }
-        cell.row = row;
-    }
-    else
-    {
-        int ypos = nFixedRowHeight;
-        int row = idTopLeft.row;
-        for (; row < GetRowCount(); row++)
-        {
-            ypos += GetRowHeight(row);
-            if (ypos > point.y)
-                break;
-        }
-        cell.row = (row >= GetRowCount()) ? -1 : row;
-    }
+    cell.col = BandAtPos(point.x, bAllowFixedCellCheck, GetFixedColumnWidth(), m_nFixedCols, idTopLeft.col,
+                         GetColumnCount(), [this](int col) { return GetColumnWidth(col); });
+    cell.row = BandAtPos(point.y, bAllowFixedCellCheck, GetFixedRowHeight(), m_nFixedRows, idTopLeft.row,
+                         GetRowCount(), [this](int row) { return GetRowHeight(row); });
     return cell;
 }
 
@@ -323,45 +333,13 @@ CCellRange CGridCtrl::GetVisibleNonFixedCellRange(LPRECT pRect, BOOL bForceRecal
     const CCellID idTopLeft = GetTopleftNonFixedCell(bForceRecalculation);
 
     int bottom = GetFixedRowHeight();
-    int row = idTopLeft.row;
-    for (; row < GetRowCount(); row++)
-    {
-        bottom += GetRowHeight(row);
-        if (bottom >= rect.bottom)
-        {
-            if (!bIncludePartial && bottom > rect.bottom)
-            {
-                bottom -= GetRowHeight(row);
-                row--;
-            }
-            else
-            {
-                bottom = rect.bottom;
-            }
-            break;
-        }
-    }
+    const int row = LastBandShown(idTopLeft.row, GetRowCount(), rect.bottom, bIncludePartial, bottom,
+                                  [this](int nRow) { return GetRowHeight(nRow); });
     const int maxVisibleRow = std::min(row, GetRowCount() - 1);
 
     int right = GetFixedColumnWidth();
-    int col = idTopLeft.col;
-    for (; col < GetColumnCount(); col++)
-    {
-        right += GetColumnWidth(col);
-        if (right >= rect.right)
-        {
-            if (!bIncludePartial && right > rect.right)
-            {
-                right -= GetColumnWidth(col);
-                col--;
-            }
-            else
-            {
-                right = rect.right;
-            }
-            break;
-        }
-    }
+    const int col = LastBandShown(idTopLeft.col, GetColumnCount(), rect.right, bIncludePartial, right,
+                                  [this](int nCol) { return GetColumnWidth(nCol); });
     const int maxVisibleCol = std::min(col, GetColumnCount() - 1);
 
     if (pRect != NULL)
@@ -383,16 +361,8 @@ CCellRange CGridCtrl::GetVisibleFixedCellRange(LPRECT pRect, BOOL bForceRecalcul
     const CCellID idTopLeft = GetTopleftNonFixedCell(bForceRecalculation);
 
     int bottom = GetFixedRowHeight();
-    int row = idTopLeft.row;
-    for (; row < GetRowCount(); row++)
-    {
-        bottom += GetRowHeight(row);
-        if (bottom >= rect.bottom)
-        {
-            bottom = rect.bottom;
-            break;
-        }
-    }
+    const int row = LastBandShown(idTopLeft.row, GetRowCount(), rect.bottom, TRUE, bottom,
+                                  [this](int nRow) { return GetRowHeight(nRow); });
     const int maxVisibleRow = std::min(row, GetRowCount() - 1);
 
     int right = 0;

@@ -7,6 +7,24 @@
 
 #include <algorithm>
 
+namespace
+{
+// The size of the first shown row or column (one pixel or more) met walking from nFrom by nDir up
+// to nEnd, not included: how far one line of scrolling moves. 0 when every one is hidden.
+template <typename SizeOf>
+int FirstShownSize(int nFrom, int nEnd, int nDir, SizeOf sizeOf)
+{
+    for (int band = nFrom; nDir > 0 ? band < nEnd : band > nEnd; band += nDir)
+    {
+        if (sizeOf(band) >= 1)
+        {
+            return sizeOf(band);
+        }
+    }
+    return 0;
+}
+} // namespace
+
 // ---- Positions -----------------------------------------------------------------------------------
 
 int CGridCtrl::GetScrollPos32(int nBar, BOOL bGetTrackPos)
@@ -256,15 +274,8 @@ void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
     case SB_LINELEFT:
         if (scrollPos > 0 && idTopLeft.col > GetFixedColumnCount())
         {
-            int nStep = 0;
-            for (int col = idTopLeft.col - 1; col >= GetFixedColumnCount(); col--)
-            {
-                if (GetColumnWidth(col) >= 1)
-                {
-                    nStep = GetColumnWidth(col);
-                    break;
-                }
-            }
+            const int nStep = FirstShownSize(idTopLeft.col - 1, GetFixedColumnCount() - 1, -1,
+                                             [this](int col) { return GetColumnWidth(col); });
             SetScrollPos32(SB_HORZ, std::max(0, scrollPos - nStep));
             RepaintScrolledArea(TRUE);
         }
@@ -272,15 +283,8 @@ void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
     case SB_LINERIGHT:
         if (scrollPos < m_nHScrollMax)
         {
-            int nStep = 0;
-            for (int col = std::max(idTopLeft.col, 0); col < GetColumnCount(); col++)
-            {
-                if (GetColumnWidth(col) >= 1)
-                {
-                    nStep = GetColumnWidth(col);
-                    break;
-                }
-            }
+            const int nStep = FirstShownSize(std::max(idTopLeft.col, 0), GetColumnCount(), 1,
+                                             [this](int col) { return GetColumnWidth(col); });
             SetScrollPos32(SB_HORZ, scrollPos + nStep);
             if (GetScrollPos32(SB_HORZ) != scrollPos)
             {
@@ -357,15 +361,8 @@ void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
     case SB_LINEUP:
         if (scrollPos > 0 && idTopLeft.row > GetFixedRowCount())
         {
-            int nStep = 0;
-            for (int row = idTopLeft.row - 1; row >= GetFixedRowCount(); row--)
-            {
-                if (GetRowHeight(row) >= 1)
-                {
-                    nStep = GetRowHeight(row);
-                    break;
-                }
-            }
+            int nStep = FirstShownSize(idTopLeft.row - 1, GetFixedRowCount() - 1, -1,
+                                       [this](int row) { return GetRowHeight(row); });
             if (m_bVScrollFixSpace)
                 nStep = nFixStep;
             SetScrollPos32(SB_VERT, std::max(0, scrollPos - nStep));
@@ -375,15 +372,8 @@ void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
     case SB_LINEDOWN:
         if (scrollPos < m_nVScrollMax)
         {
-            int nStep = 0;
-            for (int row = std::max(idTopLeft.row, 0); row < GetRowCount(); row++)
-            {
-                if (GetRowHeight(row) >= 1)
-                {
-                    nStep = GetRowHeight(row);
-                    break;
-                }
-            }
+            int nStep = FirstShownSize(std::max(idTopLeft.row, 0), GetRowCount(), 1,
+                                       [this](int row) { return GetRowHeight(row); });
             if (m_bVScrollFixSpace)
                 nStep = nFixStep;
             SetScrollPos32(SB_VERT, scrollPos + nStep);

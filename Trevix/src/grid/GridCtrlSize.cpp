@@ -27,6 +27,39 @@ private:
     CWnd* m_pWnd;
     CDC* m_pDC;
 };
+
+// How many rows or columns from nFirst up to nCount are shown (a size other than 0).
+template <typename SizeOf>
+int CountShown(int nFirst, int nCount, SizeOf sizeOf)
+{
+    int nShown = 0;
+    for (int band = nFirst; band < nCount; band++)
+    {
+        if (sizeOf(band) != 0)
+            nShown++;
+    }
+    return nShown;
+}
+
+// Spreads difference pixels over the nShown shown rows or columns from nFirst: each takes an equal
+// share, then the pixels left over go one by one to the first ones (a hidden one takes none).
+template <typename SizeOf, typename SetSize>
+void SpreadOverShown(int nFirst, int nCount, int nShown, long difference, SizeOf sizeOf, SetSize setSize)
+{
+    const int nShare = (int)(difference / nShown);
+    for (int band = nFirst; band < nCount; band++)
+    {
+        if (sizeOf(band) != 0)
+            setSize(band, sizeOf(band) + nShare);
+    }
+    const int nStep = (difference <= 0) ? -1 : 1;
+    const int nRemainder = (int)((difference <= 0 ? -difference : difference) % nShown);
+    for (int band = nFirst; band < nFirst + nRemainder && band < nCount; band++)
+    {
+        if (sizeOf(band) != 0)
+            setSize(band, sizeOf(band) + nStep);
+    }
+}
 } // namespace
 
 // ---- Sizes ---------------------------------------------------------------------------------------
@@ -632,12 +665,8 @@ void CGridCtrl::ExpandColumnsToFit(BOOL bExpandFixed)
     }
     EnableScrollBars(SB_HORZ, FALSE);
     const int nFirst = bExpandFixed ? 0 : m_nFixedCols;
-    int nCounted = 0;
-    for (int col = nFirst; col < m_nCols; col++)
-    {
-        if (GetColumnWidth(col) != 0)
-            nCounted++;
-    }
+    auto widthOf = [this](int col) { return GetColumnWidth(col); };
+    const int nCounted = CountShown(nFirst, m_nCols, widthOf);
     if (nCounted == 0)
     {
         return;
@@ -647,21 +676,8 @@ void CGridCtrl::ExpandColumnsToFit(BOOL bExpandFixed)
     {
         GetClientRect(rect);
     }
-    const long difference = rect.Width() - GetVirtualWidth();
-    const int nShare = (int)(difference / nCounted);
-    for (int col = nFirst; col < m_nCols; col++)
-    {
-        if (GetColumnWidth(col) != 0)
-            SetColumnWidthRaw(col, GetColumnWidth(col) + nShare);
-    }
-    // The pixels left over go one by one to the first columns (a hidden one takes none).
-    const int nStep = (difference <= 0) ? -1 : 1;
-    const int nRemainder = (int)((difference <= 0 ? -difference : difference) % nCounted);
-    for (int col = nFirst; col < nFirst + nRemainder && col < m_nCols; col++)
-    {
-        if (GetColumnWidth(col) != 0)
-            SetColumnWidthRaw(col, GetColumnWidth(col) + nStep);
-    }
+    SpreadOverShown(nFirst, m_nCols, nCounted, rect.Width() - GetVirtualWidth(), widthOf,
+                    [this](int col, int width) { SetColumnWidthRaw(col, width); });
     Refresh();
     ResetScrollBars();
 }
@@ -674,12 +690,8 @@ void CGridCtrl::ExpandRowsToFit(BOOL bExpandFixed)
     }
     EnableScrollBars(SB_VERT, FALSE);
     const int nFirst = bExpandFixed ? 0 : m_nFixedRows;
-    int nCounted = 0;
-    for (int row = nFirst; row < m_nRows; row++)
-    {
-        if (GetRowHeight(row) != 0)
-            nCounted++;
-    }
+    auto heightOf = [this](int row) { return GetRowHeight(row); };
+    const int nCounted = CountShown(nFirst, m_nRows, heightOf);
     if (nCounted == 0)
     {
         return;
@@ -689,20 +701,8 @@ void CGridCtrl::ExpandRowsToFit(BOOL bExpandFixed)
     {
         GetClientRect(rect);
     }
-    const long difference = rect.Height() - GetVirtualHeight();
-    const int nShare = (int)(difference / nCounted);
-    for (int row = nFirst; row < m_nRows; row++)
-    {
-        if (GetRowHeight(row) != 0)
-            m_arRowHeights[row] = (UINT)(GetRowHeight(row) + nShare);
-    }
-    const int nStep = (difference <= 0) ? -1 : 1;
-    const int nRemainder = (int)((difference <= 0 ? -difference : difference) % nCounted);
-    for (int row = nFirst; row < nFirst + nRemainder && row < m_nRows; row++)
-    {
-        if (GetRowHeight(row) != 0)
-            m_arRowHeights[row] = (UINT)(GetRowHeight(row) + nStep);
-    }
+    SpreadOverShown(nFirst, m_nRows, nCounted, rect.Height() - GetVirtualHeight(), heightOf,
+                    [this](int row, int height) { m_arRowHeights[row] = (UINT)height; });
     Refresh();
     ResetScrollBars();
 }

@@ -1,6 +1,8 @@
 // Plain cells painting, printing and measuring on memory device contexts: the colours of fills,
 // frames, edges and the sort arrow at chosen pixels (never glyph shapes), the blink colours,
 // and extents measured here from the same fonts at run time.
+#include "CellKindsTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <Trevix/GridCell.h>
 #include <Trevix/GridCtrl.h>
@@ -9,29 +11,15 @@
 #include <fwtest/Canvas.h>
 #include <string>
 
+using cellkindstest::BoundsOf;
+using cellkindstest::Font;
 using fwtest::Canvas;
+using syscelltest::Hex;
+using syscelltest::Measure;
 
 namespace
 {
 const COLORREF kWhite = RGB(255, 255, 255);
-
-std::string Hex(COLORREF clr)
-{
-    char text[16];
-    snprintf(text, sizeof(text), "0x%06lX", static_cast<unsigned long>(clr));
-    return text;
-}
-
-LOGFONTW Font(const wchar_t* pszFace, int nHeight, int nEscapement = 0)
-{
-    LOGFONTW lf;
-    memset(&lf, 0, sizeof(lf));
-    wcsncpy(lf.lfFaceName, pszFace, LF_FACESIZE - 1);
-    lf.lfHeight = nHeight;
-    lf.lfEscapement = nEscapement;
-    lf.lfWeight = FW_NORMAL;
-    return lf;
-}
 
 LOGFONTW FontOf(CFont& font)
 {
@@ -46,44 +34,6 @@ COLORREF SkinOneColor(E_SkinOneColor eKey)
     unsigned long clr = 0;
     EXPECT_TRUE(CSkinManager::Ins()->GetOneColor(eKey, clr));
     return clr;
-}
-
-// The bounding box of the pixels of exactly this colour (empty when there is none).
-CRect BoundsOf(const Canvas& canvas, COLORREF clr)
-{
-    CRect bounds(0, 0, 0, 0);
-    bool found = false;
-    for (int y = 0; y < canvas.Height(); ++y)
-    {
-        for (int x = 0; x < canvas.Width(); ++x)
-        {
-            if (canvas.Pixel(x, y) != clr)
-            {
-                continue;
-            }
-            if (!found)
-            {
-                bounds = CRect(x, y, x + 1, y + 1);
-                found = true;
-            }
-            bounds.left = x < bounds.left ? x : bounds.left;
-            bounds.right = x + 1 > bounds.right ? x + 1 : bounds.right;
-            bounds.bottom = y + 1;
-        }
-    }
-    return bounds;
-}
-
-// The size of a text in a font, as the screen measures it.
-CSize Measure(CFont* pFont, const wchar_t* pszText)
-{
-    HDC hDC = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hDC, pFont->GetSafeHandle());
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32W(hDC, pszText, (int)wcslen(pszText), &size);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(nullptr, hDC);
-    return CSize(size.cx, size.cy);
 }
 
 // Remembers the rectangle Draw hands to GetTextRect.

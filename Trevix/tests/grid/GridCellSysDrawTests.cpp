@@ -2,6 +2,7 @@
 // underlined selection, focus, phase rows, fixed rows), the blink, the fixed border, edge lines,
 // the sort arrow, the texts (plain, the dot pair, group texts, draw mark), the corner marks and
 // the fragmentary form, read at chosen pixels; and a picture of a painted grid.
+#include "CellKindsTestSupport.h"
 #include "GridCellSysTestSupport.h"
 
 #include <Trevix/SkinManager.h>
@@ -9,6 +10,7 @@
 
 using fwtest::Canvas;
 using namespace syscelltest;
+using cellkindstest::BoundsOf;
 
 namespace
 {
@@ -30,45 +32,6 @@ LOGFONTW BoldArial(int nHeight)
     lf.lfWeight = FW_BOLD;
     wcscpy(lf.lfFaceName, L"Arial");
     return lf;
-}
-
-// The bounding box of the pixels of exactly this colour (empty when there is none).
-CRect BoundsOf(const Canvas& canvas, COLORREF clr)
-{
-    CRect bounds(0, 0, 0, 0);
-    bool found = false;
-    for (int y = 0; y < canvas.Height(); ++y)
-    {
-        for (int x = 0; x < canvas.Width(); ++x)
-        {
-            if (canvas.Pixel(x, y) != clr)
-            {
-                continue;
-            }
-            if (!found)
-            {
-                bounds = CRect(x, y, x + 1, y + 1);
-                found = true;
-            }
-            bounds.left = x < bounds.left ? x : bounds.left;
-            bounds.right = x + 1 > bounds.right ? x + 1 : bounds.right;
-            bounds.bottom = y + 1;
-        }
-    }
-    return bounds;
-}
-
-CSize Measure(const LOGFONTW& lf, const wchar_t* pszText)
-{
-    CFont font;
-    font.CreateFontIndirect(&lf);
-    HDC hDC = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hDC, font.GetSafeHandle());
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32W(hDC, pszText, (int)wcslen(pszText), &size);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(nullptr, hDC);
-    return CSize(size.cx, size.cy);
 }
 
 // A window-less grid bound to a test view, and a system cell painted at (10, 5, 70, 35) of an

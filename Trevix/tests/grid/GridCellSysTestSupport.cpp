@@ -51,6 +51,24 @@ std::string Hex(COLORREF clr)
     return text;
 }
 
+CSize Measure(CFont* pFont, const wchar_t* pszText)
+{
+    HDC hDC = ::GetDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hDC, pFont->GetSafeHandle());
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32W(hDC, pszText, (int)wcslen(pszText), &size);
+    ::SelectObject(hDC, hOld);
+    ::ReleaseDC(nullptr, hDC);
+    return CSize(size.cx, size.cy);
+}
+
+CSize Measure(const LOGFONTW& lf, const wchar_t* pszText)
+{
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    return Measure(&font, pszText);
+}
+
 IMPLEMENT_DYNAMIC(CTestView, IIoViewBase)
 
 CTestView::CTestView()

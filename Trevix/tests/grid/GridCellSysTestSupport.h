@@ -19,6 +19,9 @@ namespace syscelltest
 COLORREF ViewColor(int nIndex);
 COLORREF SchemeColor(int nIndex);
 std::string Hex(COLORREF clr);
+// The size of a text in a font, as the screen measures it.
+CSize Measure(CFont* pFont, const wchar_t* pszText);
+CSize Measure(const LOGFONTW& lf, const wchar_t* pszText);
 
 // A view as the program writes one: a window first, the interface second, its run-time class
 // chain through the interface. Fonts: node i is "宋体" of height -(12 + i); the font objects are

@@ -11,17 +11,6 @@ using namespace syscelltest;
 
 namespace
 {
-CSize Measure(CFont* pFont, const wchar_t* pszText)
-{
-    HDC hDC = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hDC, pFont->GetSafeHandle());
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32W(hDC, pszText, (int)wcslen(pszText), &size);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(nullptr, hDC);
-    return CSize(size.cx, size.cy);
-}
-
 LOGFONTW ArialFont(int nHeight, int nEscapement = 0)
 {
     LOGFONTW lf;

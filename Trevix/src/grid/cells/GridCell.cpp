@@ -1,4 +1,6 @@
 // CGridCell: the plain text cell. Values it leaves unset come from the grid's default cell.
+#include "CellFontCopy.h"
+
 #include <Trevix/GridCell.h>
 #include <Trevix/GridCtrl.h>
 #include <Trevix/InPlaceEdit.h>
@@ -105,20 +107,7 @@ UINT CGridCell::GetMargin() const
 
 void CGridCell::SetFont(const LOGFONTW* plf)
 {
-    if (plf == NULL)
-    {
-        delete m_plfFont;
-        m_plfFont = NULL;
-        return;
-    }
-    if (m_plfFont == NULL)
-    {
-        m_plfFont = new (std::nothrow) LOGFONTW;
-    }
-    if (m_plfFont != NULL && m_plfFont != plf)
-    {
-        *m_plfFont = *plf;
-    }
+    cellfont::StoreCopy(m_plfFont, plf);
 }
 
 LOGFONTW* CGridCell::GetFont() const

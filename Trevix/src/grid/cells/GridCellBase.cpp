@@ -1,5 +1,7 @@
 // CGridCellBase: the shared data of every cell, copying, merging, tips and the own cursor.
 // Painting and measuring are in GridCellBaseDraw.cpp and GridCellBaseMeasure.cpp.
+#include "CellFontCopy.h"
+
 #include <Trevix/GridCellBase.h>
 #include <Trevix/GridCtrl.h>
 #include <float.h>
@@ -128,20 +130,7 @@ CPoint CGridCellBase::GetTipShowPos()
 
 void CGridCellBase::SetTipFont(LOGFONTW* plf)
 {
-    if (plf == NULL)
-    {
-        delete m_pTipFont;
-        m_pTipFont = NULL;
-        return;
-    }
-    if (m_pTipFont == NULL)
-    {
-        m_pTipFont = new (std::nothrow) LOGFONTW;
-    }
-    if (m_pTipFont != NULL && m_pTipFont != plf)
-    {
-        *m_pTipFont = *plf;
-    }
+    cellfont::StoreCopy(m_pTipFont, plf);
 }
 
 LOGFONTW* CGridCellBase::GetTipFont()

@@ -1,9 +1,13 @@
 // CGridCellBase: painting into the grid, printing, the text rectangle and the blink colours.
 // Brushes and pens that cannot be made while painting skip their step; the DC state saved at
 // the start is restored on every path that saved it.
+#include "CellPaint.h"
+
 #include <Trevix/GridCellBase.h>
 #include <Trevix/GridCtrl.h>
 #include <Trevix/SkinManager.h>
+
+using cellpaint::FillWithBrush;
 
 namespace
 {
@@ -17,19 +21,6 @@ COLORREF SkinOneColor(E_SkinOneColor eKey, COLORREF clrFallback)
     unsigned long clr = clrFallback;
     CSkinManager::Ins()->GetOneColor(eKey, clr);
     return clr;
-}
-
-void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
-{
-    try
-    {
-        CBrush brush(clr);
-        pDC->FillRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
 }
 
 // Width and height of an image of the list, or FALSE when the list does not know it.
@@ -231,114 +222,25 @@ BOOL CGridCellBase::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBk
         return TRUE;
     }
     CGridCtrl* pGrid = GetGrid();
-    if (pGrid == NULL || pDC == NULL || rect.Width() <= 0 || rect.Height() <= 0)
+    int nSavedDC = 0;
+    CGridCellBase* pDefault = NULL;
+    if (!cellpaint::OpenPaint(*this, pDC, rect, nSavedDC, pDefault))
     {
         return FALSE;
     }
-    const int nSavedDC = pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    CGridCellBase* pDefault = GetDefaultCell();
-    if (pDefault == NULL)
-    {
-        pDC->RestoreDC(nSavedDC);
-        return FALSE;
-    }
 
-    COLORREF clrText = GetTextClr() != CLR_DEFAULT ? GetTextClr() : pDefault->GetTextClr();
-    COLORREF clrBack = GetBackClr();
-    if (clrBack != CLR_DEFAULT)
-    {
-        bEraseBkgnd = TRUE;
-    }
-    else
-    {
-        clrBack = pDefault->GetBackClr();
-    }
-
-    if (IsFocused() || IsDropHighlighted())
-    {
-        if (IsSelected())
-        {
-            clrBack = ::GetSysColor(COLOR_HIGHLIGHT);
-            clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-            bEraseBkgnd = TRUE;
-        }
-        ApplyBlink(clrBack, clrText, bEraseBkgnd);
-        rect.right++;
-        rect.bottom++;
-        if (bEraseBkgnd)
-        {
-            FillWithBrush(pDC, rect, clrBack);
-        }
-        // With grid lines the frame stays inside them; without, it takes the extra pixel.
-        const BOOL bGridLines = pGrid->GetGridLines() != 0;
-        if (bGridLines)
-        {
-            rect.right--;
-            rect.bottom--;
-        }
-        if (pGrid->GetFrameFocusCell())
-        {
-            try
-            {
-                CBrush brush(clrText);
-                pDC->FrameRect(rect, &brush);
-            }
-            catch (CResourceException* e)
-            {
-                e->Delete();
-            }
-        }
-        pDC->SetTextColor(clrText);
-        if (!bGridLines)
-        {
-            rect.right--;
-            rect.bottom--;
-        }
-    }
-    else if (IsSelected())
-    {
-        clrBack = ::GetSysColor(COLOR_HIGHLIGHT);
-        ApplyBlink(clrBack, clrText, bEraseBkgnd);
-        rect.right++;
-        rect.bottom++;
-        pDC->FillSolidRect(rect, clrBack);
-        rect.right--;
-        rect.bottom--;
-        pDC->SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT));
-    }
-    else
-    {
-        ApplyBlink(clrBack, clrText, bEraseBkgnd);
-        if (bEraseBkgnd)
-        {
-            rect.right++;
-            rect.bottom++;
-            FillWithBrush(pDC, rect, clrBack);
-            rect.right--;
-            rect.bottom--;
-        }
-        pDC->SetTextColor(clrText);
-    }
+    cellpaint::Colours colours = cellpaint::CellColours(*this, *pDefault, bEraseBkgnd);
+    cellpaint::PaintState(
+        *this, pGrid, pDC, rect, colours, ::GetSysColor(COLOR_HIGHLIGHT),
+        [this](COLORREF& clrBack, COLORREF& clrText, BOOL& bErase) { ApplyBlink(clrBack, clrText, bErase); },
+        ::GetSysColor(COLOR_HIGHLIGHTTEXT));
 
     if (IsFixed())
     {
         DrawFixedCellEdge(pDC, nRow, nCol, rect);
     }
 
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    rect.right++;
-    rect.bottom++;
+    cellpaint::SelectFontAndInset(*this, pDC, rect);
 
     CImageList* pImageList = pGrid->GetImageList();
     CSize sizeImage;

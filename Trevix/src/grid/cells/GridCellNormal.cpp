@@ -1,4 +1,7 @@
 // CGridCellNormal: painting with the system look and measuring against the default cell width.
+#include "CellMeasure.h"
+#include "CellPaint.h"
+
 #include <Trevix/GridCellNormal.h>
 #include <Trevix/GridCtrl.h>
 #include <Trevix/SkinManager.h>
@@ -6,61 +9,11 @@
 
 IMPLEMENT_DYNCREATE(CGridCellNormal, CGridCell)
 
+using cellpaint::Widen;
+
 namespace
 {
-const COLORREF kBlinkGrey = RGB(127, 127, 127);
 const COLORREF kCornerMark = RGB(234, 23, 23);
-const int kBlinkSteps = 3;
-
-COLORREF SkinOneColor(E_SkinOneColor eKey, COLORREF clrFallback)
-{
-    unsigned long clr = clrFallback;
-    CSkinManager::Ins()->GetOneColor(eKey, clr);
-    return clr;
-}
-
-void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
-{
-    try
-    {
-        CBrush brush(clr);
-        pDC->FillRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
-}
-
-void FrameWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
-{
-    try
-    {
-        CBrush brush(clr);
-        pDC->FrameRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
-}
-
-void Widen(CRect& rect)
-{
-    rect.right++;
-    rect.bottom++;
-}
-
-void Narrow(CRect& rect)
-{
-    rect.right--;
-    rect.bottom--;
-}
-
-bool IsVerticalFont(const LOGFONTW* plf)
-{
-    return plf != NULL && (plf->lfEscapement == 900 || plf->lfEscapement == -900);
-}
 }
 
 CGridCellNormal::CGridCellNormal()
@@ -83,112 +36,26 @@ CGridCellNormal& CGridCellNormal::operator=(const CGridCellNormal& cell)
 BOOL CGridCellNormal::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkgnd)
 {
     CGridCtrl* pGrid = GetGrid();
-    if (pGrid == NULL || pDC == NULL || rect.Width() <= 0 || rect.Height() <= 0)
+    int nSavedDC = 0;
+    CGridCellBase* pDefault = NULL;
+    if (!cellpaint::OpenPaint(*this, pDC, rect, nSavedDC, pDefault))
     {
-        return FALSE;
-    }
-    const int nSavedDC = pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    CGridCellBase* pDefault = GetDefaultCell();
-    if (pDefault == NULL)
-    {
-        pDC->RestoreDC(nSavedDC);
         return FALSE;
     }
 
-    COLORREF clrText = GetTextClr() == CLR_DEFAULT ? pDefault->GetTextClr() : GetTextClr();
-    COLORREF clrBack = GetBackClr() == CLR_DEFAULT ? pDefault->GetBackClr() : GetBackClr();
-    BOOL bErase = bEraseBkgnd;
-    if (GetBackClr() != CLR_DEFAULT)
-    {
-        bErase = TRUE;
-    }
+    cellpaint::Colours colours = cellpaint::CellColours(*this, *pDefault, bEraseBkgnd);
     // A changed text fades its background in from the skin's blink colour, or shows its text in
     // the skin's second blink colour for a while.
-    auto blink = [&]() {
-        if ((GetState() & CELL_STATE_CHANGED) == 0 || GetBlinkStep() <= 0)
-        {
-            return;
-        }
-        if (GetBlinkType() == 1)
-        {
-            bErase = TRUE;
-            COLORREF clrFrom = clrBack;
-            const COLORREF clrTo = SkinOneColor(ESOCBlinkBk, clrBack);
-            if (clrFrom == clrTo)
-            {
-                clrFrom = kBlinkGrey;
-            }
-            GetSmoothColor(clrFrom, clrTo, GetBlinkStep(), kBlinkSteps, clrBack);
-        }
-        else if (GetBlinkType() == 2)
-        {
-            clrText = GetAniMovingColor2(clrText, SkinOneColor(ESOCBlinkText, clrText));
-        }
-    };
-
-    const BOOL bGridLines = pGrid->GetGridLines() != 0;
-    if (IsFocused() || IsDropHighlighted())
-    {
-        if (IsSelected())
-        {
-            clrBack = ::GetSysColor(COLOR_HIGHLIGHT);
-            clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-            bErase = TRUE;
-        }
-        blink();
-        Widen(rect);
-        if (bErase)
-        {
-            FillWithBrush(pDC, rect, clrBack);
-        }
-        if (bGridLines)
-        {
-            Narrow(rect);
-        }
-        if (pGrid->GetFrameFocusCell())
-        {
-            FrameWithBrush(pDC, rect, clrText);
-        }
-        pDC->SetTextColor(clrText);
-        if (!bGridLines)
-        {
-            Narrow(rect);
-        }
-    }
-    else if (IsSelected())
-    {
-        clrBack = ::GetSysColor(COLOR_HIGHLIGHT);
-        blink();
-        pDC->FillSolidRect(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), clrBack);
-        pDC->SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT));
-    }
-    else
-    {
-        blink();
-        if (bErase)
-        {
-            FillWithBrush(pDC, CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), clrBack);
-        }
-        pDC->SetTextColor(clrText);
-    }
+    cellpaint::PaintState(
+        *this, pGrid, pDC, rect, colours, ::GetSysColor(COLOR_HIGHLIGHT),
+        [this](COLORREF& clrBack, COLORREF& clrText, BOOL& bErase) { ApplyBlink(clrBack, clrText, bErase); },
+        ::GetSysColor(COLOR_HIGHLIGHTTEXT));
 
     if (IsFixed())
     {
         DrawFixedBorder(pDC, nRow, nCol, rect);
     }
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    Widen(rect);
+    cellpaint::SelectFontAndInset(*this, pDC, rect);
 
     CImageList* pImageList = pGrid->GetImageList();
     IMAGEINFO info;
@@ -371,76 +238,10 @@ CSize CGridCellNormal::GetTextExtent(const wchar_t* pszText, CDC* pDC)
     {
         return CGridCellBase::GetTextExtent(pszText, pDC);
     }
-    CDC* pWindowDC = NULL;
-    if (pDC == NULL)
+    cellmeasure::GridDC dc(pGrid, pDC);
+    if (dc.Get() == NULL)
     {
-        pWindowDC = pGrid->GetSafeHwnd() != NULL ? pGrid->GetDC() : NULL;
-        if (pWindowDC == NULL)
-        {
-            return CGridCellBase::GetTextExtent(pszText, pDC);
-        }
-        pDC = pWindowDC;
+        return CGridCellBase::GetTextExtent(pszText, pDC);
     }
-
-    CFont* pOldFont = NULL;
-    CFont* pFont = GetFontObject();
-    if (pFont != NULL)
-    {
-        pOldFont = pDC->SelectObject(pFont);
-    }
-
-    const DWORD nFormat = GetFormat();
-    const int nDefWidth = pGrid->GetDefCellWidth();
-    CSize size;
-    if ((nFormat & DT_WORDBREAK) == 0 || (nFormat & DT_SINGLELINE) != 0)
-    {
-        size = pDC->GetTextExtent(pszText, (int)wcslen(pszText));
-    }
-    else
-    {
-        const CString strText(pszText);
-        int nWidth = 0;
-        int nStart = 0;
-        while (nStart <= strText.GetLength())
-        {
-            int nEnd = strText.Find(L'\n', nStart);
-            if (nEnd < 0)
-            {
-                nEnd = strText.GetLength();
-            }
-            const CString strPiece = strText.Mid(nStart, nEnd - nStart);
-            const int nPiece = pDC->GetTextExtent(strPiece).cx;
-            nWidth = nPiece > nWidth ? nPiece : nWidth;
-            nStart = nEnd + 1;
-        }
-        if (strText.Find(L'\n') < 0 && nDefWidth > 0)
-        {
-            nWidth = nDefWidth;
-        }
-        CRect rcMeasure(0, 0, nWidth + 1, 0);
-        pDC->DrawText(pszText, -1, rcMeasure, nFormat | DT_CALCRECT);
-        size = rcMeasure.Size();
-    }
-    if (pFont != NULL)
-    {
-        pDC->SelectObject(pOldFont);
-    }
-
-    const int nMargin = (int)GetMargin();
-    size += CSize(2 * nMargin, 2 * nMargin);
-    if (IsVerticalFont(GetFont()))
-    {
-        const int cx = size.cx;
-        size.cx = size.cy;
-        size.cy = cx + 4 * nMargin;
-    }
-    else if (size.cx < nDefWidth)
-    {
-        size.cx = nDefWidth;
-    }
-    if (pWindowDC != NULL)
-    {
-        pGrid->ReleaseDC(pWindowDC);
-    }
-    return size;
+    return cellmeasure::MeasureAgainstDefaultWidth(*this, dc.Get(), pszText, pGrid->GetDefCellWidth());
 }

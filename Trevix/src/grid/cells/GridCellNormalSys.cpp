@@ -1,44 +1,21 @@
 // CGridCellNormalSys: the sign colour around the painting, the background by state, the fixed
 // frame, the image, the sort arrow and the edge lines. The draw styles are in
 // GridCellNormalSysStyles.cpp.
+#include "CellPaint.h"
+
 #include <Trevix/GridCellNormalSys.h>
 #include <Trevix/GridCtrl.h>
 #include <Trevix/SkinManager.h>
 
 IMPLEMENT_DYNCREATE(CGridCellNormalSys, CGridCellSymbol)
 
+using cellpaint::FillWithBrush;
+using cellpaint::Widen;
+
 namespace
 {
-const COLORREF kBlinkGrey = RGB(127, 127, 127);
 const COLORREF kSortArrow = RGB(255, 0, 0);
-const int kBlinkSteps = 3;
 const int kArrowLength = 14;
-
-COLORREF SkinOneColor(E_SkinOneColor eKey, COLORREF clrFallback)
-{
-    unsigned long clr = clrFallback;
-    CSkinManager::Ins()->GetOneColor(eKey, clr);
-    return clr;
-}
-
-void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
-{
-    try
-    {
-        CBrush brush(clr);
-        pDC->FillRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
-}
-
-void Widen(CRect& rect)
-{
-    rect.right++;
-    rect.bottom++;
-}
 
 void Line(CDC* pDC, int x1, int y1, int x2, int y2)
 {
@@ -176,18 +153,7 @@ BOOL CGridCellNormalSys::DoDraw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL b
             return FALSE;
         }
     }
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    Widen(rect);
+    cellpaint::SelectFontAndInset(*this, pDC, rect);
     CRect rcText = rect;
     GetTextRect(rcText);
     const CRect rcImageArea(rcText.right, rect.top, rect.right, rect.bottom);
@@ -237,27 +203,7 @@ void CGridCellNormalSys::DrawNormalSysBackground(CDC* pDC, CRect rect, BOOL bHas
             clrBack = clrSelected;
         }
     }
-    auto blink = [&]() {
-        if ((GetState() & CELL_STATE_CHANGED) == 0 || m_nBlinkStep <= 0)
-        {
-            return;
-        }
-        if (m_nBlinkType == 1)
-        {
-            bErase = TRUE;
-            COLORREF clrFrom = clrBack;
-            const COLORREF clrTo = SkinOneColor(ESOCBlinkBk, clrBack);
-            if (clrFrom == clrTo)
-            {
-                clrFrom = kBlinkGrey;
-            }
-            GetSmoothColor(clrFrom, clrTo, m_nBlinkStep, kBlinkSteps, clrBack);
-        }
-        else if (m_nBlinkType == 2)
-        {
-            clrText = GetAniMovingColor2(clrText, SkinOneColor(ESOCBlinkText, clrText));
-        }
-    };
+    auto blink = [&]() { ApplyBlink(clrBack, clrText, bErase); };
     // The selection line of style 1: one pixel high, one pixel above the cell's bottom edge.
     auto selectionLine = [&](const CRect& rcWide) {
         FillWithBrush(pDC, CRect(rcWide.left, rcWide.bottom - 2, rcWide.right, rcWide.bottom - 1), clrSelected);

@@ -1,5 +1,8 @@
 // CGridCellSys: the system cell's values, colour and font resolution, measuring and editing.
 // Painting is in GridCellSysDraw.cpp.
+#include "CellFontCopy.h"
+#include "CellMeasure.h"
+
 #include <Trevix/GridCellSys.h>
 #include <Trevix/FaceScheme.h>
 #include <Trevix/GridCtrl.h>
@@ -15,36 +18,6 @@ IMPLEMENT_DYNCREATE(CGridCellSys, CGridCellBase)
 namespace
 {
 const UINT kMargin = 2;
-
-// The grid's DC when the caller gave none (and the grid has a window), released at scope end.
-class GridDC
-{
-public:
-    GridDC(CGridCtrl* pGrid, CDC* pDC) : m_pGrid(pGrid), m_pDC(pDC), m_bOwn(false)
-    {
-        if (m_pDC == NULL && m_pGrid != NULL && m_pGrid->GetSafeHwnd() != NULL)
-        {
-            m_pDC = m_pGrid->GetDC();
-            m_bOwn = m_pDC != NULL;
-        }
-    }
-    ~GridDC()
-    {
-        if (m_bOwn)
-        {
-            m_pGrid->ReleaseDC(m_pDC);
-        }
-    }
-    CDC* Get() const { return m_pDC; }
-
-private:
-    GridDC(const GridDC&) = delete;
-    GridDC& operator=(const GridDC&) = delete;
-
-    CGridCtrl* m_pGrid;
-    CDC* m_pDC;
-    bool m_bOwn;
-};
 
 BOOL ImageSize(CGridCtrl* pGrid, int nImage, CSize& size)
 {
@@ -274,20 +247,7 @@ COLORREF CGridCellSys::ResolveLineColor() const
 
 void CGridCellSys::SetFont(const LOGFONTW* plf)
 {
-    if (plf == NULL)
-    {
-        delete m_plfFont;
-        m_plfFont = NULL;
-        return;
-    }
-    if (m_plfFont == NULL)
-    {
-        m_plfFont = new (std::nothrow) LOGFONTW;
-    }
-    if (m_plfFont != NULL && m_plfFont != plf)
-    {
-        *m_plfFont = *plf;
-    }
+    cellfont::StoreCopy(m_plfFont, plf);
 }
 
 LOGFONTW* CGridCellSys::GetFont() const
@@ -352,7 +312,7 @@ CSize CGridCellSys::GetTextExtent(const wchar_t* pszText, CDC* pDC)
     {
         return CSize(0, 0);
     }
-    GridDC dc(m_pGrid, pDC);
+    cellmeasure::GridDC dc(m_pGrid, pDC);
     pDC = dc.Get();
     if (pDC == NULL)
     {
@@ -363,45 +323,7 @@ CSize CGridCellSys::GetTextExtent(const wchar_t* pszText, CDC* pDC)
         pszText = L"";
     }
 
-    CFont* pFont = GetFontObject();
-    CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
-    CSize size;
-    const DWORD nFormat = GetFormat();
-    if ((nFormat & DT_WORDBREAK) == 0 || (nFormat & DT_SINGLELINE) != 0)
-    {
-        size = pDC->GetTextExtent(pszText, (int)wcslen(pszText));
-    }
-    else
-    {
-        int nWidest = 0;
-        for (const wchar_t* pszLine = pszText;;)
-        {
-            const wchar_t* pszEnd = wcschr(pszLine, L'\n');
-            const int nLength = pszEnd != NULL ? (int)(pszEnd - pszLine) : (int)wcslen(pszLine);
-            const int nWidth = pDC->GetTextExtent(pszLine, nLength).cx;
-            nWidest = nWidth > nWidest ? nWidth : nWidest;
-            if (pszEnd == NULL)
-            {
-                break;
-            }
-            pszLine = pszEnd + 1;
-        }
-        CRect rect(0, 0, nWidest + 1, 0);
-        pDC->DrawText(pszText, -1, rect, nFormat | DT_CALCRECT);
-        size = rect.Size();
-    }
-    if (pFont != NULL)
-    {
-        pDC->SelectObject(pOldFont);
-    }
-
-    size += CSize(2 * (int)kMargin, 2 * (int)kMargin);
-    const LOGFONTW* plf = GetFont();
-    if (plf != NULL && (plf->lfEscapement == 900 || plf->lfEscapement == -900))
-    {
-        size = CSize(size.cy, size.cx + 4 * (int)kMargin);
-    }
-    return size;
+    return cellmeasure::AddMargins(*this, cellmeasure::MeasureText(*this, pDC, pszText, 0));
 }
 
 CSize CGridCellSys::GetCellExtent(CDC* pDC)
@@ -417,24 +339,7 @@ CSize CGridCellSys::GetCellExtent(CDC* pDC)
     }
     CSize size = GetTextExtent(strText, pDC);
     size.cx += GetDrawMarkTextExtent(pDC).cx;
-
-    CSize sizeImage(0, 0);
-    if (ImageSize(m_pGrid, m_nImage, sizeImage))
-    {
-        if (size.cx > 2 * (int)kMargin)
-        {
-            sizeImage.cx += kMargin;
-        }
-        sizeImage.cy += 2 * kMargin;
-    }
-    size.cx += sizeImage.cx + 1;
-    size.cy = (size.cy > sizeImage.cy ? size.cy : sizeImage.cy) + 1;
-    if (IsFixed())
-    {
-        size.cx++;
-        size.cy++;
-    }
-    return size;
+    return cellmeasure::AddImageAndEdges(*this, size);
 }
 
 // ---- Editing ---------------------------------------------------------------------------------------------

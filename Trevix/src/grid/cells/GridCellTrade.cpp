@@ -12,12 +12,26 @@ IMPLEMENT_DYNCREATE(CGridCellTrade, CGridCell)
 
 namespace
 {
-const int kTextInset = 5;
 const int kArrowHeight = 14;
 
 COLORREF TradeColor(E_SysColorTrade eKey)
 {
     return CSkinManager::Ins()->GetTradeColor(eKey);
+}
+
+// Where an arrow stands beside a text cx wide aligned by nFormat in rect: just before centred
+// text, before right-aligned text, after left-aligned text.
+int ArrowX(DWORD nFormat, const CRect& rect, int cx)
+{
+    if ((nFormat & DT_CENTER) != 0)
+    {
+        return rect.CenterPoint().x - cx / 2 - 2;
+    }
+    if ((nFormat & DT_RIGHT) != 0)
+    {
+        return rect.right - cx - 3;
+    }
+    return rect.left + cx + 3;
 }
 }
 
@@ -93,16 +107,10 @@ void CGridCellTrade::GetUserExtendData(long& l1, double& d1, double& d2, long& l
 BOOL CGridCellTrade::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkgnd)
 {
     CGridCtrl* pGrid = GetGrid();
-    if (pGrid == NULL || pDC == NULL || rect.Width() < 1 || rect.Height() < 1)
+    int nSavedDC = 0;
+    CGridCellBase* pDefault = NULL;
+    if (!OpenPaint(*this, pDC, rect, nSavedDC, pDefault))
     {
-        return FALSE;
-    }
-    const int nSavedDC = pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    CGridCellBase* pDefault = GetDefaultCell();
-    if (pDefault == NULL)
-    {
-        pDC->RestoreDC(nSavedDC);
         return FALSE;
     }
 
@@ -115,18 +123,7 @@ BOOL CGridCellTrade::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseB
                [this](COLORREF& clrBack, COLORREF& clrText, BOOL& bErase) { ApplyBlink(clrBack, clrText, bErase); });
     PaintFixed(*this, pGrid, pDC, rect, IsSelected() ? clrSelected : clrRow);
 
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    Grow(rect);
+    SelectFontAndInset(*this, pDC, rect);
     DrawButton(pDC, nRow, nCol, rect, colours.bErase);
     DrawImage(*this, pGrid, pDC, rect);
     if (nRow == 0 && nCol == pGrid->GetSortColumn())
@@ -135,23 +132,10 @@ BOOL CGridCellTrade::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseB
     }
 
     GetTextRect(&rect);
-    Grow(rect);
+    Widen(rect);
     const DWORD nFormat = GetFormat() | DT_NOPREFIX;
     SelectUnderline(*this, m_font, pDC);
-
-    const COLORREF clrLine = pGrid->GetGridLineColor();
-    if (IsVSeparatoLine())
-    {
-        DrawLine(pDC, clrLine, rect.right, rect.top - 2, rect.right, rect.bottom);
-    }
-    if (IsHSeparatoLine())
-    {
-        DrawLine(pDC, clrLine, rect.left - 2, rect.bottom, rect.right + 1, rect.bottom);
-    }
-
-    rect.left += kTextInset;
-    rect.right -= kTextInset;
-    pDC->DrawText(GetText(), -1, rect, nFormat);
+    DrawLinesAndText(*this, pGrid, pDC, rect, nFormat, false);
     pDC->RestoreDC(nSavedDC);
     return TRUE;
 }
@@ -171,18 +155,7 @@ void CGridCellTrade::DrawSortArrow(CDC* pDC, const CRect& rcArea)
     }
     else
     {
-        if ((nFormat & DT_CENTER) != 0)
-        {
-            x = rcArea.CenterPoint().x - cx / 2 - 2;
-        }
-        else if ((nFormat & DT_RIGHT) != 0)
-        {
-            x = rcArea.right - cx - 3;
-        }
-        else
-        {
-            x = rcArea.left + cx + 3;
-        }
+        x = ArrowX(nFormat, rcArea, cx);
         y = rcArea.top + (rcArea.Height() - kArrowHeight) / 2;
     }
     try
@@ -236,19 +209,7 @@ void CGridCellTrade::DrawArrow(CDC* pDC, int bAscending, const CRect& rect)
     }
     const int cx = GetTextExtent(GetText(), pDC).cx;
     const DWORD nFormat = GetFormat();
-    int x;
-    if ((nFormat & DT_CENTER) != 0)
-    {
-        x = rect.CenterPoint().x - cx / 2 - 2;
-    }
-    else if ((nFormat & DT_RIGHT) != 0)
-    {
-        x = rect.right - cx - 3;
-    }
-    else
-    {
-        x = rect.left + cx + 3;
-    }
+    const int x = ArrowX(nFormat, rect, cx);
     const int y = rect.top + (rect.Height() - kArrowHeight) / 2;
     int e = rect.bottom - 1;
     if (e - y > kArrowHeight)

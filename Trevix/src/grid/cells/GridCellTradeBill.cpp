@@ -11,8 +11,6 @@ IMPLEMENT_DYNCREATE(CGridCellTradeBill, CGridCell)
 
 namespace
 {
-const int kTextInset = 5;
-
 bool IsVertical(const LOGFONTW* plf, bool bBothWays)
 {
     return plf != NULL && (plf->lfEscapement == 900 || (bBothWays && plf->lfEscapement == -900));
@@ -45,16 +43,10 @@ BOOL CGridCellTradeBill::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEr
         return FALSE;
     }
     m_clrSelected = pGrid->GetDefaultCell(TRUE, FALSE)->GetBackClr();
-    if (rect.Width() < 1 || rect.Height() < 1)
+    int nSavedDC = 0;
+    CGridCellBase* pDefault = NULL;
+    if (!OpenPaint(*this, pDC, rect, nSavedDC, pDefault))
     {
-        return FALSE;
-    }
-    const int nSavedDC = pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    CGridCellBase* pDefault = GetDefaultCell();
-    if (pDefault == NULL)
-    {
-        pDC->RestoreDC(nSavedDC);
         return FALSE;
     }
 
@@ -64,18 +56,7 @@ BOOL CGridCellTradeBill::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEr
     PaintFixed(*this, pGrid, pDC, rect,
                IsSelected() ? m_clrSelected : pGrid->GetDefaultCell(FALSE, TRUE)->GetBackClr());
 
-    if (!pDC->IsPrinting())
-    {
-        CFont* pFont = GetFontObject();
-        if (pFont != NULL)
-        {
-            pDC->SelectObject(pFont);
-        }
-    }
-
-    const int nMargin = (int)GetMargin();
-    rect.DeflateRect(nMargin, nMargin);
-    Grow(rect);
+    SelectFontAndInset(*this, pDC, rect);
     DrawImage(*this, pGrid, pDC, rect);
     BOOL bTriangle = FALSE;
     if (nRow == 0 && nCol == pGrid->GetSortColumn())
@@ -84,27 +65,14 @@ BOOL CGridCellTradeBill::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEr
     }
 
     GetTextRect(&rect);
-    Grow(rect);
+    Widen(rect);
     DWORD nFormat = GetFormat() | DT_NOPREFIX;
     if (bTriangle)
     {
         nFormat |= DT_WORD_ELLIPSIS;
     }
     SelectUnderline(*this, m_font, pDC);
-
-    const COLORREF clrLine = pGrid->GetGridLineColor();
-    if (IsVSeparatoLine())
-    {
-        DrawLine(pDC, clrLine, rect.right, rect.top - 2, rect.right, rect.bottom);
-    }
-    if (IsHSeparatoLine())
-    {
-        DrawLine(pDC, clrLine, rect.left - 2, rect.top, rect.right + 1, rect.top);
-    }
-
-    rect.left += kTextInset;
-    rect.right -= kTextInset;
-    pDC->DrawText(GetText(), -1, rect, nFormat);
+    DrawLinesAndText(*this, pGrid, pDC, rect, nFormat, true);
     pDC->RestoreDC(nSavedDC);
     return TRUE;
 }
@@ -178,12 +146,6 @@ CSize CGridCellTradeBill::GetTextExtent(const wchar_t* pszText, CDC* pDC)
     {
         return CGridCell::GetTextExtent(pszText, NULL);
     }
-    const int nDefWidth = pGrid != NULL ? pGrid->GetDefCellWidth() : 0;
-    const int nWrap = (wcschr(pszText, L'\n') == NULL && nDefWidth > 0) ? nDefWidth : 0;
-    CSize size = AddMargins(*this, MeasureText(*this, dc.Get(), pszText, nWrap));
-    if (!IsVertical(GetFont(), true) && size.cx < nDefWidth)
-    {
-        size.cx = nDefWidth;
-    }
-    return size;
+    return cellmeasure::MeasureAgainstDefaultWidth(*this, dc.Get(), pszText,
+                                                   pGrid != NULL ? pGrid->GetDefCellWidth() : 0);
 }

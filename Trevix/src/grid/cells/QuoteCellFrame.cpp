@@ -1,5 +1,6 @@
 // The drawing frame and the measuring function of the quote cells.
 #include "QuoteCellFrame.h"
+#include "CellMeasure.h"
 
 #include <Trevix/GridCtrl.h>
 #include <wchar.h>
@@ -24,36 +25,6 @@ BOOL MakeFont(const CGridCellSys& cell, const FontRecipe& recipe, CFont& font)
     }
     return font.CreateFontIndirect(&lf);
 }
-
-// The grid window's DC when none was given, released at scope end.
-class GridDC
-{
-public:
-    GridDC(CGridCtrl* pGrid, CDC* pDC) : m_pGrid(pGrid), m_pDC(pDC), m_bOwn(false)
-    {
-        if (m_pDC == NULL && m_pGrid != NULL && m_pGrid->GetSafeHwnd() != NULL)
-        {
-            m_pDC = m_pGrid->GetDC();
-            m_bOwn = m_pDC != NULL;
-        }
-    }
-    ~GridDC()
-    {
-        if (m_bOwn)
-        {
-            m_pGrid->ReleaseDC(m_pDC);
-        }
-    }
-    CDC* Get() const { return m_pDC; }
-
-private:
-    GridDC(const GridDC&) = delete;
-    GridDC& operator=(const GridDC&) = delete;
-
-    CGridCtrl* m_pGrid;
-    CDC* m_pDC;
-    bool m_bOwn;
-};
 }
 
 BOOL DrawFrame(CGridCellSys& cell, CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkgnd, bool bBlankText,
@@ -133,7 +104,7 @@ CSize TextExtent(const CGridCellSys& cell, const wchar_t* pszText, CDC* pDC, con
     {
         return CSize(0, 0);
     }
-    GridDC dc(pGrid, pDC);
+    cellmeasure::GridDC dc(pGrid, pDC);
     pDC = dc.Get();
     if (pDC == NULL)
     {

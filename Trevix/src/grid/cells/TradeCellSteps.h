@@ -3,6 +3,9 @@
 // to the library). Both paint in the same order: state background, fixed-cell colours, image,
 // underline, separator lines and text; they differ in their colours, their button or sort
 // mark and where their lines run.
+#include "CellMeasure.h"
+#include "CellPaint.h"
+
 #include <Trevix/GridCellBase.h>
 #include <functional>
 
@@ -10,40 +13,17 @@ class CGridCtrl;
 
 namespace tradecell
 {
-// One pixel more (grow) or less (shrink) at the right and the bottom.
-inline void Grow(CRect& rect)
-{
-    rect.right++;
-    rect.bottom++;
-}
-inline void Shrink(CRect& rect)
-{
-    rect.right--;
-    rect.bottom--;
-}
-
-// The working colours of a paint and whether the background is painted.
-struct Colours
-{
-    COLORREF clrText;
-    COLORREF clrBack;
-    BOOL bErase;
-};
-
-// The blink adjustment of the cell (its protected ApplyBlink).
-typedef std::function<void(COLORREF& clrBack, COLORREF& clrText, BOOL& bErase)> BlinkFn;
-
-// Fills with a brush; a brush that cannot be made skips the fill.
-void Fill(CDC* pDC, const CRect& rect, COLORREF clr);
-
-// The cell's text and background colours, or its default cell's where the cell's are
-// CLR_DEFAULT; a background of the cell's own switches erasing on.
-Colours CellColours(const CGridCellBase& cell, const CGridCellBase& defaultCell, BOOL bErase);
-
-// The state background: focused or drop-highlighted (system highlight when also selected,
-// focus frame), selected (clrSelected, filled whatever the erase flag says) or plain.
-void PaintState(CGridCellBase& cell, CGridCtrl* pGrid, CDC* pDC, CRect& rect, Colours& colours,
-                COLORREF clrSelected, const BlinkFn& blink);
+// The painting steps shared with the other cell kinds.
+using cellpaint::BlinkFn;
+using cellpaint::CellColours;
+using cellpaint::Colours;
+using cellpaint::FillWithBrush;
+using cellpaint::FrameWithBrush;
+using cellpaint::Narrow;
+using cellpaint::OpenPaint;
+using cellpaint::PaintState;
+using cellpaint::SelectFontAndInset;
+using cellpaint::Widen;
 
 // Fixed cells repainted in the colours of the grid's fixed default cells; a fixed column cell
 // takes clrFixedColBack. Nothing for other cells.
@@ -59,28 +39,14 @@ void SelectUnderline(const CGridCellBase& cell, CFont& underlineFont, CDC* pDC);
 // A solid one-pixel line; a pen that cannot be made skips it.
 void DrawLine(CDC* pDC, COLORREF clr, int x1, int y1, int x2, int y2);
 
-// The text's size in the cell's font: its extent, or for a word-break format (not single-line)
-// the DrawText rectangle from a width of nWrapWidth + 1, or the widest line + 1 when
-// nWrapWidth is 0 or less. Margins are not added. pDC must not be null.
-CSize MeasureText(const CGridCellBase& cell, CDC* pDC, const wchar_t* pszText, int nWrapWidth);
+// The separator lines the cell asks for in the grid's line colour (the vertical one at the
+// right; the horizontal one at the bottom, or at the top when bHLineAtTop), then the cell's text
+// in nFormat, inset five units from both sides.
+void DrawLinesAndText(const CGridCellBase& cell, CGridCtrl* pGrid, CDC* pDC, CRect rect, DWORD nFormat,
+                      bool bHLineAtTop);
 
-// Adds the margins, and swaps width and height for a font of escapement 900 or -900.
-CSize AddMargins(const CGridCellBase& cell, CSize size);
-
-// The grid window's DC when pDC is null (released at scope end).
-class GridDC
-{
-public:
-    GridDC(CGridCtrl* pGrid, CDC* pDC);
-    ~GridDC();
-    CDC* Get() const { return m_pDC; }
-
-private:
-    GridDC(const GridDC&) = delete;
-    GridDC& operator=(const GridDC&) = delete;
-
-    CGridCtrl* m_pGrid;
-    CDC* m_pDC;
-    bool m_bOwn;
-};
+// Measuring the text: shared with the other cell kinds.
+using cellmeasure::AddMargins;
+using cellmeasure::GridDC;
+using cellmeasure::MeasureText;
 } // namespace tradecell
