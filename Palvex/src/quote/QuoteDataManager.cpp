@@ -33,8 +33,7 @@ CQuoteDataManager::~CQuoteDataManager()
     StopTimer(PushTimerId);
     SetLoginWnd(nullptr);
     SetFrameWnd(nullptr);
-    CAbsQuotePluginManager* pluginManager = m_pPluginManager;
-    m_pPluginManager = nullptr;
+    CAbsQuotePluginManager* pluginManager = m_pPluginManager.exchange(nullptr);
     // Not under the lock: releasing waits for a socket callback that may be waiting for it.
     if (pluginManager != nullptr)
         pluginManager->Release();
@@ -124,7 +123,8 @@ void CQuoteDataManager::BuildMarketTree()
 
 void CQuoteDataManager::Connect(CProxyInfo* proxy)
 {
-    if (m_pPluginManager == nullptr || proxy == nullptr)
+    CAbsQuotePluginManager* pluginManager = m_pPluginManager.load();
+    if (pluginManager == nullptr || proxy == nullptr)
         return;
     _ServerInfo server;
     CString user, password;
@@ -140,9 +140,9 @@ void CQuoteDataManager::Connect(CProxyInfo* proxy)
     CArray<_ServerInfo> servers;
     servers.Add(server);
     // Outside the lock: Init destroys old connections, which waits for their callbacks.
-    m_pPluginManager->SetAutoReconnect(0);
-    m_pPluginManager->Init(proxy, servers, user, password);
-    m_pPluginManager->Start(0);
+    pluginManager->SetAutoReconnect(0);
+    pluginManager->Init(proxy, servers, user, password);
+    pluginManager->Start(0);
 }
 
 void CQuoteDataManager::OnServerConnected(int serverId)
@@ -172,7 +172,8 @@ void CQuoteDataManager::OnXTimer(long id)
 
 bool CQuoteDataManager::Send(CMmiQuotePluginBase* message, int serverId)
 {
-    return m_pPluginManager != nullptr && m_pPluginManager->SendReq(message, serverId);
+    CAbsQuotePluginManager* pluginManager = m_pPluginManager.load();
+    return pluginManager != nullptr && pluginManager->SendReq(message, serverId);
 }
 
 void CQuoteDataManager::RequestMarketInfo()

@@ -29,6 +29,7 @@
 #include <share/Locks.h>
 #include <share/XTimer.h>
 
+#include <atomic>
 #include <set>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
 
     // Takes the plug-in manager (may be null: nothing is then ever sent) and becomes its notifier.
     void SetPluginManager(CAbsQuotePluginManager* pluginManager);
-    CAbsQuotePluginManager* GetPluginManager() const { return m_pPluginManager; }
+    CAbsQuotePluginManager* GetPluginManager() const { return m_pPluginManager.load(); }
     // The configured markets the tree is built from.
     void SetMarketConfig(const std::vector<T_MarketConfig>& markets);
     // The login of the authentication message (a setting of the program).
@@ -122,7 +123,9 @@ private:
 
     mutable LockSingle m_lock;
     CViewList* m_pViews;
-    CAbsQuotePluginManager* m_pPluginManager = nullptr;
+    // Read by the socket and timer threads while the user-interface thread clears it at the end:
+    // each use reads it once.
+    std::atomic<CAbsQuotePluginManager*> m_pPluginManager{nullptr};
     CMerchManager m_merchManager;
     std::vector<T_MarketConfig> m_vecMarketConfig;
     std::set<CMarket*> m_setPendingMarket;

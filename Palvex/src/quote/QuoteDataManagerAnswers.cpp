@@ -44,10 +44,12 @@ void ForEachMarket(CMerchManager& model, Visit visit)
 
 void CQuoteDataManager::OnQuoteResponse()
 {
-    // Runs inside Zephan's answer-queue lock, which PopRespNode takes again on this thread.
-    if (m_pPluginManager == nullptr)
+    // Runs inside Zephan's answer-queue lock, which PopRespNode takes again on this thread. The
+    // pointer is read once: the destructor clears it, then waits in Release for this callback.
+    CAbsQuotePluginManager* pluginManager = m_pPluginManager.load();
+    if (pluginManager == nullptr)
         return;
-    while (CMmiQuotePluginRespNode* node = m_pPluginManager->PopRespNode())
+    while (CMmiQuotePluginRespNode* node = pluginManager->PopRespNode())
     {
         if (node->m_pMessage != nullptr)
         {
