@@ -16,7 +16,7 @@ The tests of the controls find the states by the colours below: change both toge
 import os
 import sys
 
-from raster import Canvas, rgb
+from raster import Canvas, rgb, write
 
 WHITE = 0xFFFFFF
 FRAME = 0x8C8C8C
@@ -80,12 +80,6 @@ def background_rows(colours):
     for row, colour in enumerate(colours):
         image.rect(0, row * 10, 20, row * 10 + 10, rgb(colour))
     return image
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def main(root):

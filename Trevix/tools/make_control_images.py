@@ -10,7 +10,7 @@ after changing a colour below.
 import os
 import sys
 
-from raster import Canvas, rgb
+from raster import Canvas, rgb, write
 
 # Colours written 0xRRGGBB: face, frame and arrow of the normal and the hot button.
 DROP_BUTTONS = {
@@ -39,8 +39,7 @@ def drop_button(colours):
 def main(root):
     res = os.path.join(root, "Trevix", "res")
     for name, colours in DROP_BUTTONS.items():
-        with open(os.path.join(res, name), "wb") as f:
-            f.write(drop_button(colours).bmp24())
+        write(os.path.join(res, name), drop_button(colours).bmp24())
 
 
 if __name__ == "__main__":

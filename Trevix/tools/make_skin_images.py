@@ -9,7 +9,7 @@ plain shape in the colours of its skin; run again after changing a colour below.
 import os
 import sys
 
-from raster import Canvas, rgb
+from raster import Canvas, rgb, write
 
 # Colours written 0xRRGGBB.
 SKINS = {
@@ -132,12 +132,6 @@ def logo():
     image.rect(12, 12, 34, 20, rgb(0xFFFFFF))
     image.rect(26, 20, 34, 28, rgb(0xFFFFFF))
     return image
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def main(root):

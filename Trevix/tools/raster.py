@@ -1,7 +1,9 @@
-"""A small raster canvas with PNG and BMP writers (standard library only).
+"""A small raster canvas with PNG and BMP writers (standard library only), and the file writer
+of the image scripts.
 
 Pixels are (r, g, b, a) tuples; the canvas origin is the top-left corner.
 """
+import os
 import struct
 import zlib
 
@@ -82,3 +84,10 @@ class Canvas:
 def rgb(value, alpha=255):
     """A colour written 0xRRGGBB."""
     return ((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF, alpha)
+
+
+def write(path, data):
+    """Writes the bytes to the file, making its folder first."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)

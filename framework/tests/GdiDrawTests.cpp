@@ -340,10 +340,19 @@ TEST(GdiDraw, CentredTextSitsInTheMiddle)
     CFont* pOld = dc.SelectObject(&font);
     dc.SetBkMode(TRANSPARENT);
     CRect rect(0, 0, 120, 40);
+    // Where the glyphs put their ink inside the text's cell depends on the face (with Wine's
+    // own Tahoma installed the three strokes sit left of the cell's middle): the same text
+    // drawn at the origin tells, and centring moves it by half the free width.
+    const CSize extent = dc.GetTextExtent(L"III");
+    dc.TextOut(0, 0, CString(L"III"));
+    const CRect inkAtOrigin = canvas.BoundsOfOther(kWhite);
+    dc.FillSolidRect(rect, kWhite);
     dc.DrawText(L"III", -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     dc.SelectObject(pOld);
     CRect ink = canvas.BoundsOfOther(kWhite);
     ASSERT_FALSE(ink.IsRectEmpty());
-    EXPECT_NEAR(60, ink.CenterPoint().x, 2);
+    ASSERT_FALSE(inkAtOrigin.IsRectEmpty());
+    EXPECT_NEAR((120 - extent.cx) / 2 + inkAtOrigin.CenterPoint().x, ink.CenterPoint().x, 1);
+    EXPECT_NEAR(60, ink.CenterPoint().x, 4);
     EXPECT_NEAR(20, ink.CenterPoint().y, 4);
 }

@@ -330,7 +330,7 @@ BOOL CDlgMonitorLogin::OnCommand(WPARAM wParam, LPARAM lParam)
             break;
         case IdExit:
             OnCancel();
-            return TRUE;
+            break;
         case IdRemember:
             m_bRemember = !m_bRemember;
             ShowRememberImage();
@@ -506,7 +506,9 @@ BOOL CDlgMonitorLogin::OnEraseBkgnd(CDC* pDC)
     bitmap.CreateCompatibleBitmap(pDC, client.Width(), client.Height());
     CBitmap* oldBitmap = memory.SelectObject(&bitmap);
     memory.SetBkMode(TRANSPARENT);
-    DrawBackground(memory, client);
+    CRect clip;
+    pDC->GetClipBox(&clip);
+    DrawBackground(memory, client, clip);
     pDC->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
     memory.SelectObject(oldBitmap);
     // The background covered the controls (some draw on it transparently): they paint again.
@@ -519,7 +521,7 @@ BOOL CDlgMonitorLogin::OnEraseBkgnd(CDC* pDC)
     return TRUE;
 }
 
-void CDlgMonitorLogin::DrawBackground(CDC& dc, const CRect& client)
+void CDlgMonitorLogin::DrawBackground(CDC& dc, const CRect& client, const CRect& clip)
 {
     dc.FillSolidRect(&client, CaptionBackground);
     Gdiplus::Graphics graphics(dc.GetSafeHdc());
@@ -547,8 +549,6 @@ void CDlgMonitorLogin::DrawBackground(CDC& dc, const CRect& client)
         graphics.DrawString(m_strServerName.GetString(), m_strServerName.GetLength(), &font,
                             Gdiplus::RectF(52, 280, 240, 30), &format, &brush);
     }
-    CRect clip;
-    dc.GetClipBox(&clip);
     for (auto& entry : m_mapButton)
     {
         CNCButton& button = entry.second;

@@ -90,7 +90,8 @@ private:
     void SendLogin();
     void SetStatus(const CString& text);
     CNCButton* ButtonAt(CPoint point);
-    void DrawBackground(CDC& dc, const CRect& client);
+    // clip: the part being painted (empty: all of it); buttons outside it are not drawn.
+    void DrawBackground(CDC& dc, const CRect& client, const CRect& clip);
     void DrawValidCode(Gdiplus::Graphics& graphics);
 
     CPalvexCore& m_core;

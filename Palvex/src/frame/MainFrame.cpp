@@ -13,6 +13,7 @@
 #include "dialogs/DlgRiskRecord.h"
 #include "views/BaseView.h"
 #include "views/SubAccountView.h"
+#include "views/WatchLists.h"
 
 #include <fw/Ids.h>
 
@@ -91,6 +92,9 @@ CMainFrame::CMainFrame(CPalvexCore& core) : m_core(core)
 
 CMainFrame::~CMainFrame()
 {
+    // The views are gone (they left the view list with their windows): the quote board's watch
+    // lists go with the frame.
+    CWatchLists::Free();
     CHttpDataManager::GetInstance()->RemoveListener(this);
 }
 

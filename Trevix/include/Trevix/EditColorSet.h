@@ -12,6 +12,11 @@ public:
 
     // Colours the DC for the state and answers the background brush (made again each time).
     HBRUSH Apply(CDC* pDC, BOOL bEnabled, BOOL bFocused);
+    // The edits' SetTextColor and SetFrameColor.
+    void SetTextColors(COLORREF clrText, COLORREF clrTextDisabled, COLORREF clrTextFocused);
+    void SetFrameColors(COLORREF clrFocused, COLORREF clrNormal);
+    // The frame's colour for the focus state.
+    COLORREF FrameColor(BOOL bFocused) const { return bFocused ? m_clrFrameFocused : m_clrFrame; }
 
     COLORREF m_clrBk;
     COLORREF m_clrText;

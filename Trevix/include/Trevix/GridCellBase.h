@@ -42,8 +42,10 @@ struct _GV_DRAWMARK_ITEM
 class TREVIX_API CGridCellBase : public CObject
 {
     DECLARE_DYNAMIC(CGridCellBase)
-    // The grid calls the protected mouse, cursor and end-of-edit hooks.
+    // The grid calls the protected mouse, cursor and end-of-edit hooks; an in-place edit whose
+    // window goes without an end tells its cell to forget it.
     friend class CGridCtrl;
+    friend class CInPlaceEdit;
 
 public:
     CGridCellBase();

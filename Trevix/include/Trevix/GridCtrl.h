@@ -115,6 +115,7 @@ protected:
     virtual CImageList* CreateDragImage(CPoint* pHotSpot);
     virtual void OnFixedRowClick(CCellID& cell, CPoint point);
     virtual void OnFixedColumnClick(CCellID& cell, CPoint point);
+    void ClickCheckCell(const CCellID& cell, CPoint point);
     virtual void OnEditCell(int nRow, int nCol, CPoint point, UINT nChar);
     virtual void OnEndEditCell(int nRow, int nCol, CString str);
 public:
@@ -546,6 +547,16 @@ protected:
     void StartSelection(UINT nFlags, CPoint point);
     BOOL EndResize(CPoint point);
     void ValidateAndModifyCellContents(int nRow, int nCol, const wchar_t* strText);
+    // Drag and drop: moves a non-fixed row so that it lands right after the row at nTo (as
+    // Reorder does with the row order), in virtual mode through the row order, in normal mode
+    // with its cells, height, selection and focus; FALSE for a fixed or missing row.
+    BOOL MoveRow(int nFrom, int nTo);
+    void SetDropHighlight(const CCellID& cell, BOOL bHighlight);
+    // Printing: one cell at a rectangle of the page (a merged block's first cell with the whole
+    // block, a covered cell not at all); the nearest ancestor's title; the program's title.
+    void PrintCellAt(CDC* pDC, int nRow, int nCol, const CRect& rect);
+    CString GetPrintWindowTitle() const;
+    static CString GetPrintAppTitle();
 
     void EraseBkgnd(CDC* pDC);
     void AutoSizeMerge(CDC* pDC, int nAutoSizeStyle);
@@ -587,6 +598,30 @@ protected:
     void DrawGridLines(CDC* pDC, const CRect& vis, int minRow, int maxRow, int minCol, int maxCol);
     void DrawCellGridLines(CDC* pDC, const CRect& rect);
     void DrawBorder(CDC* pDC, const CRect& rcClient);
+
+public:
+    // A full repaint or a batch of cell redraws is one paint pass on the DC it draws into. While
+    // it runs the grid's focus is asked once for all its cells, and cells may leave the font they
+    // drew with selected for the next cell (selecting a font costs more than drawing a text);
+    // the pass selects the DC's own font back at its end. A pass inside a pass changes nothing.
+    class CPaintPass
+    {
+    public:
+        CPaintPass(CGridCtrl* pGrid, CDC* pDC);
+        ~CPaintPass();
+
+    private:
+        CPaintPass(const CPaintPass&) = delete;
+        CPaintPass& operator=(const CPaintPass&) = delete;
+
+        CGridCtrl* m_pGrid;
+        HDC m_hDC;     // null when another pass was already running
+        HGDIOBJ m_hFont;
+    };
+    // Whether a paint pass runs on pDC; whether the grid has the focus (during a pass, as the
+    // pass found it).
+    BOOL IsInPaintPass(CDC* pDC) const;
+    BOOL HasFocusForPaint() const;
 
 private:
     void OnDrawCellRange(CDC* pDC, const CCellID& topLeft, const CCellID& bottomRight);
@@ -761,6 +796,7 @@ protected:
     int m_nBatchInsertRow;
     CCellID m_LastDragOverCell;
     CCellID m_cellDrop;
+    bool m_bOwnDragRunning = false;  // this grid's drag loop runs (its drops are its own)
     std::set<CCellID> m_setDeferredCells;
 
     // ---- Virtual mode ------------------------------------------------------------------------
@@ -774,6 +810,8 @@ protected:
     CMemSwapDC* m_pSwapDC;         // owned; made by the first CreateSwapDC
     bool m_bInOnSize = false;          // this grid's size handling runs
     bool m_bBlinkTimerStopped = false; // a tick found blinking off and stopped the blink timer
+    HDC m_hPaintPassDC = NULL;         // the DC of the paint pass under way
+    BOOL m_bPaintPassFocused = FALSE;  // the grid had the focus when that pass began
     CGridCtrlCB* m_pUserCB;        // not owned
     IIoViewBase* m_pIoViewBase;    // not owned
     CXScrollBar* m_pVertScrollBar; // not owned

@@ -59,3 +59,26 @@
 
 // Radio button (PNG, 126 x 18: seven columns of 18 x 18).
 #define IDP_RADIO_BUTTON 6138
+
+// The skinned dialog base's caption buttons (PNG, 157 x 13: 12 cells of minimise, maximise,
+// restore and close, normal, hot and pressed).
+#define IDP_DIALOG_CAPTION_BUTTONS 6116
+
+// The date picker's drop arrow (16 x 24: normal above, hovered below), black and white skin.
+#define IDB_DATE_ARROW_BLACK 6145
+#define IDB_DATE_ARROW_WHITE 6146
+
+// The list box's pictures (PNG, 16 x 16): types 0 to 3 (type 4 shows type 2's) and markers.
+#define IDP_LIST_TYPE_0 6126
+#define IDP_LIST_TYPE_2 6127
+#define IDP_LIST_TYPE_3 6128
+#define IDP_LIST_TYPE_1 6129
+#define IDP_LIST_MARKER_10 6130
+#define IDP_LIST_MARKER_11 6131
+#define IDP_LIST_MARKER_12 6132
+
+// The tab-split window's page strip: the tab (80 x 22, one state), the second tab picture
+// (80 x 22) and the page icons (64 x 16: four 16 x 16 icons on the mask colour red).
+#define IDB_TABSPLIT_TAB 6123
+#define IDB_TABSPLIT_ICONS 6124
+#define IDB_TABSPLIT_SECOND 6125

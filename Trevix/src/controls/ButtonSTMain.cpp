@@ -1,5 +1,7 @@
 // CButtonSTMain: set-up, settings and messages. Painting is in ButtonSTMainDraw.cpp.
 #include <Trevix/ButtonSTMain.h>
+#include "ButtonTip.h"
+#include "TrackMouse.h"
 #include <shellapi.h>
 #include <wchar.h>
 
@@ -131,8 +133,7 @@ void CButtonSTMain::OnMouseMove(UINT nFlags, CPoint point)
         {
             m_bMouseOnButton = TRUE;
             Invalidate();
-            TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
-            ::_TrackMouseEvent(&tme);
+            TrackMouse(m_hWnd);
         }
     }
     else
@@ -375,12 +376,8 @@ DWORD CButtonSTMain::SetBtnCursor(int nCursorId, BOOL bRepaint)
 
 void CButtonSTMain::InitToolTip()
 {
-    if (m_ToolTip.m_hWnd == NULL)
-    {
-        m_ToolTip.Create(this, 0);
-        m_ToolTip.Activate(FALSE);
+    if (CreateButtonTip(m_ToolTip, this))
         m_ToolTip.SendMessage(TTM_SETMAXTIPWIDTH, 0, 400);
-    }
 }
 
 void CButtonSTMain::SetTooltipText(int nText, BOOL bActivate)
@@ -395,14 +392,7 @@ void CButtonSTMain::SetTooltipText(const wchar_t* lpszText, BOOL bActivate)
     if (lpszText == NULL)
         return;
     InitToolTip();
-    if (m_ToolTip.GetToolCount() == 0)
-    {
-        CRect rectBtn;
-        GetClientRect(rectBtn);
-        m_ToolTip.AddTool(this, lpszText, rectBtn, 1);
-    }
-    m_ToolTip.UpdateTipText(lpszText, this, 1);
-    m_ToolTip.Activate(bActivate);
+    SetButtonTipText(m_ToolTip, this, lpszText, bActivate);
 }
 
 void CButtonSTMain::ActivateTooltip(BOOL bActivate)

@@ -1,5 +1,6 @@
 // CCheckBox: a self-painted check box.
 #include <Trevix/CheckBox.h>
+#include "TrackMouse.h"
 #include <Trevix/FontFactory.h>
 #include <Trevix/TrevixResource.h>
 #include <share/ImageFuncs.h>
@@ -107,8 +108,7 @@ void CCheckBox::OnMouseMove(UINT, CPoint)
 {
     if (!m_bHover)
     {
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 1};
-        m_bHover = ::_TrackMouseEvent(&tme);
+        m_bHover = TrackMouse(m_hWnd);
     }
     Invalidate();
     Default();

@@ -1,5 +1,6 @@
 // CComboBoxCheck: construction, item records, setters and the messages it answers itself.
 #include <Trevix/ComboBoxCheck.h>
+#include "TrackMouse.h"
 #include <Trevix/FontFactory.h>
 #include <algorithm>
 
@@ -296,12 +297,7 @@ void CComboBoxCheck::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_eDropButtonType == EDRRTBitmap)
     {
-        TRACKMOUSEEVENT track;
-        track.cbSize = sizeof(track);
-        track.dwFlags = TME_LEAVE;
-        track.hwndTrack = m_hWnd;
-        track.dwHoverTime = 0;
-        ::TrackMouseEvent(&track);
+        TrackMouse(m_hWnd);
         const CRect rcButton = DropButtonRect();
         const int nHot = rcButton.PtInRect(point) ? 1 : 0;
         if (nHot != m_nButtonHot)

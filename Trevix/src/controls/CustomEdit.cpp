@@ -34,15 +34,12 @@ void CCustomEdit::SetTextColor(COLORREF clrText, COLORREF clrTextDisabled)
 
 void CCustomEdit::SetTextColor(COLORREF clrText, COLORREF clrTextDisabled, COLORREF clrTextFocused)
 {
-    m_colors.m_clrText = clrText;
-    m_colors.m_clrTextDisabled = clrTextDisabled;
-    m_colors.m_clrTextFocused = clrTextFocused;
+    m_colors.SetTextColors(clrText, clrTextDisabled, clrTextFocused);
 }
 
 void CCustomEdit::SetFrameColor(COLORREF clrFocused, COLORREF clrNormal)
 {
-    m_colors.m_clrFrameFocused = clrFocused;
-    m_colors.m_clrFrame = clrNormal;
+    m_colors.SetFrameColors(clrFocused, clrNormal);
 }
 
 void CCustomEdit::OnNcPaint()
@@ -57,7 +54,7 @@ void CCustomEdit::OnNcPaint()
     rcInner.DeflateRect(1, 1);
     if (!m_bDrawFrame)
         return;
-    CBrush frame(m_bFocused ? m_colors.m_clrFrameFocused : m_colors.m_clrFrame);
+    CBrush frame(m_colors.FrameColor(m_bFocused));
     dc.FrameRect(&rcOuter, &frame);
     CBrush background(m_colors.m_clrBk);
     dc.FrameRect(&rcInner, &background);

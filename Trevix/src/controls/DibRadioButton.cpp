@@ -1,6 +1,7 @@
 // CDibRadioButton: an owner-drawn radio button from a PNG strip.
 #include <Trevix/DIBSectionLite.h>
 #include <Trevix/DibRadioButton.h>
+#include "TrackMouse.h"
 #include <Trevix/TrevixResource.h>
 #include <share/ImageFuncs.h>
 #include <algorithm>
@@ -163,8 +164,7 @@ void CDibRadioButton::OnMouseMove(UINT, CPoint)
 {
     if (!m_bTracking)
     {
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_HOVER | TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-        m_bTracking = ::_TrackMouseEvent(&tme);
+        m_bTracking = TrackMouse(m_hWnd, TME_HOVER | TME_LEAVE);
     }
     Default();
 }

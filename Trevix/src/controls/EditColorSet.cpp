@@ -43,3 +43,16 @@ HBRUSH CEditColorSet::Apply(CDC* pDC, BOOL bEnabled, BOOL bFocused)
     }
     return static_cast<HBRUSH>(m_brushBk.GetSafeHandle());
 }
+
+void CEditColorSet::SetTextColors(COLORREF clrText, COLORREF clrTextDisabled, COLORREF clrTextFocused)
+{
+    m_clrText = clrText;
+    m_clrTextDisabled = clrTextDisabled;
+    m_clrTextFocused = clrTextFocused;
+}
+
+void CEditColorSet::SetFrameColors(COLORREF clrFocused, COLORREF clrNormal)
+{
+    m_clrFrameFocused = clrFocused;
+    m_clrFrame = clrNormal;
+}

@@ -1,5 +1,6 @@
 // CGuiTabWnd: clicks, hover and tips.
 #include <Trevix/GuiTabWnd.h>
+#include "TrackMouse.h"
 
 int CGuiTabWnd::HitTab(CPoint point) const
 {
@@ -59,12 +60,7 @@ void CGuiTabWnd::OnMouseMove(UINT nFlags, CPoint point)
         if (nHit >= 0)
             m_nHotTab = nHit;
         Invalidate();
-        TRACKMOUSEEVENT track;
-        track.cbSize = sizeof(track);
-        track.dwFlags = TME_LEAVE;
-        track.hwndTrack = m_hWnd;
-        track.dwHoverTime = 0;
-        ::TrackMouseEvent(&track);
+        TrackMouse(m_hWnd);
     }
     CWnd::OnMouseMove(nFlags, point);
 }

@@ -27,6 +27,19 @@ void StretchBitmap(CDC* pDC, CBitmap& bitmap, const CRect& rect, int nSrcX, int 
                     bm.bmHeight, SRCCOPY);
     memDC.SelectObject(pOld);
 }
+
+// A corner of a gradient fill in the colour, opaque.
+TRIVERTEX Vertex(const CPoint& point, COLORREF clr)
+{
+    TRIVERTEX vertex;
+    vertex.x = point.x;
+    vertex.y = point.y;
+    vertex.Red = static_cast<COLOR16>(GetRValue(clr) << 8);
+    vertex.Green = static_cast<COLOR16>(GetGValue(clr) << 8);
+    vertex.Blue = static_cast<COLOR16>(GetBValue(clr) << 8);
+    vertex.Alpha = 0;
+    return vertex;
+}
 }
 
 BOOL CGuiTabWnd::OnEraseBkgnd(CDC*)
@@ -106,19 +119,7 @@ void CGuiTabWnd::FillTab(CDC* pDC, const CRect& rcTab, long nTab, bool bCurrent)
     COLORREF clrBottom = bCurrent ? m_clrBackground : m_clrTabBk;
     if (m_eAlign != ALN_TOP)
         std::swap(clrTop, clrBottom);
-    TRIVERTEX vertices[2];
-    vertices[0].x = rcTab.left;
-    vertices[0].y = rcTab.top;
-    vertices[0].Red = static_cast<COLOR16>(GetRValue(clrTop) << 8);
-    vertices[0].Green = static_cast<COLOR16>(GetGValue(clrTop) << 8);
-    vertices[0].Blue = static_cast<COLOR16>(GetBValue(clrTop) << 8);
-    vertices[0].Alpha = 0;
-    vertices[1].x = rcTab.right;
-    vertices[1].y = rcTab.bottom;
-    vertices[1].Red = static_cast<COLOR16>(GetRValue(clrBottom) << 8);
-    vertices[1].Green = static_cast<COLOR16>(GetGValue(clrBottom) << 8);
-    vertices[1].Blue = static_cast<COLOR16>(GetBValue(clrBottom) << 8);
-    vertices[1].Alpha = 0;
+    TRIVERTEX vertices[2] = {Vertex(rcTab.TopLeft(), clrTop), Vertex(rcTab.BottomRight(), clrBottom)};
     GRADIENT_RECT mesh = {0, 1};
     const int nSaved = pDC->SaveDC();
     pDC->IntersectClipRect(&rcTab);

@@ -1,5 +1,7 @@
 // CHButton: a self-sizing hyperlink-like button.
 #include <Trevix/HButton.h>
+#include "ButtonTip.h"
+#include "TrackMouse.h"
 
 IMPLEMENT_DYNAMIC(CHButton, CButton)
 
@@ -36,11 +38,7 @@ void CHButton::PreSubclassWindow()
 
 BOOL CHButton::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_ToolTip.m_hWnd == NULL)
-    {
-        m_ToolTip.Create(this, 0);
-        m_ToolTip.Activate(FALSE);
-    }
+    CreateButtonTip(m_ToolTip, this);
     m_ToolTip.RelayEvent(pMsg);
     return CButton::PreTranslateMessage(pMsg);
 }
@@ -92,19 +90,8 @@ void CHButton::SetToolTip(const wchar_t* pszText, BOOL bActivate)
 {
     if (pszText == NULL)
         return;
-    if (m_ToolTip.m_hWnd == NULL)
-    {
-        m_ToolTip.Create(this, 0);
-        m_ToolTip.Activate(FALSE);
-    }
-    if (m_ToolTip.GetToolCount() == 0)
-    {
-        CRect rect;
-        GetClientRect(rect);
-        m_ToolTip.AddTool(this, pszText, rect, 1);
-    }
-    m_ToolTip.UpdateTipText(pszText, this, 1);
-    m_ToolTip.Activate(bActivate);
+    CreateButtonTip(m_ToolTip, this);
+    SetButtonTipText(m_ToolTip, this, pszText, bActivate);
 }
 
 void CHButton::ShowCustomCursor()
@@ -126,8 +113,7 @@ void CHButton::OnMouseMove(UINT, CPoint)
     {
         m_bHover = TRUE;
         Invalidate();
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
-        ::_TrackMouseEvent(&tme);
+        TrackMouse(m_hWnd);
     }
     Default();
 }

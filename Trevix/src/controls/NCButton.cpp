@@ -2,6 +2,7 @@
 // NCButtonDraw.cpp.
 #include <Trevix/FontFactory.h>
 #include <Trevix/NCButton.h>
+#include "WindowlessButton.h"
 #include <share/TextCoding.h>
 #include <math.h>
 #include <stdio.h>
@@ -225,9 +226,7 @@ void CNCButton::MouseHover(int bRedraw)
 {
     if (!IsWindow() || m_bDisable || !m_bVisible)
         return;
-    const BOOL bWasHover = m_bHover;
-    m_bHover = TRUE;
-    if (bRedraw && !bWasHover)
+    if (WindowlessButton::EnterHover(m_bHover) && bRedraw)
         Refresh();
 }
 
@@ -235,17 +234,13 @@ void CNCButton::MouseLeave(int bRedraw)
 {
     if (!IsWindow() || m_bDisable || !m_bVisible)
         return;
-    const BOOL bWasHover = m_bHover;
-    m_bHover = FALSE;
-    m_bPressed = FALSE;
-    if (bRedraw && bWasHover)
+    if (WindowlessButton::LeaveHover(m_bHover, m_bPressed) && bRedraw)
         Refresh();
 }
 
 void CNCButton::SetMouseLeave()
 {
-    m_bHover = FALSE;
-    m_bPressed = FALSE;
+    WindowlessButton::LeaveHover(m_bHover, m_bPressed);
 }
 
 BOOL CNCButton::IsNormal() const
@@ -355,7 +350,10 @@ void CNCButton::ChangeImage(Gdiplus::Image* pImage, int bRedraw)
 {
     if (pImage == NULL)
         return;
-    delete m_pImage;
+    // Handing the button its own image again replaces nothing: deleting it would leave the
+    // button painting a freed image.
+    if (pImage != m_pImage)
+        delete m_pImage;
     m_pImage = pImage;
     if (bRedraw)
         Refresh();
@@ -380,41 +378,29 @@ void CNCButton::SetFont(const wchar_t* pszFace, float fSize, Gdiplus::FontStyle 
 {
     if (pszFace == NULL)
         return;
-    m_fontText.m_StrName = pszFace;
-    m_fontText.m_Size = fabsf(fSize);
-    m_fontText.m_iStyle = style;
-    m_fontText.m_bHCenter = bHCenter;
-    m_fontText.m_bVCenter = bVCenter;
+    WindowlessButton::SetCaptionFont(m_fontText, pszFace, fabsf(fSize), style, bHCenter, bVCenter);
     if (IsWindow())
         m_pParent->InvalidateRect(m_rcRect, FALSE);
 }
 
 void CNCButton::SetTextColor(Gdiplus::Color clrNormal, Gdiplus::Color clrHot, Gdiplus::Color clrPress)
 {
-    m_clrText[0] = clrNormal;
-    m_clrText[1] = clrHot;
-    m_clrText[2] = clrPress;
+    WindowlessButton::SetStateColors(m_clrText, clrNormal, clrHot, clrPress);
 }
 
 void CNCButton::SetSubTextColor(Gdiplus::Color clrNormal, Gdiplus::Color clrHot, Gdiplus::Color clrPress)
 {
-    m_clrSubText[0] = clrNormal;
-    m_clrSubText[1] = clrHot;
-    m_clrSubText[2] = clrPress;
+    WindowlessButton::SetStateColors(m_clrSubText, clrNormal, clrHot, clrPress);
 }
 
 void CNCButton::SetTextFrameColor(Gdiplus::Color clrNormal, Gdiplus::Color clrHot, Gdiplus::Color clrPress)
 {
-    m_clrFrame[0] = clrNormal;
-    m_clrFrame[1] = clrHot;
-    m_clrFrame[2] = clrPress;
+    WindowlessButton::SetStateColors(m_clrFrame, clrNormal, clrHot, clrPress);
 }
 
 void CNCButton::SetTextBkgColor(Gdiplus::Color clrNormal, Gdiplus::Color clrHot, Gdiplus::Color clrPress)
 {
-    m_clrBk[0] = clrNormal;
-    m_clrBk[1] = clrHot;
-    m_clrBk[2] = clrPress;
+    WindowlessButton::SetStateColors(m_clrBk, clrNormal, clrHot, clrPress);
 }
 
 void CNCButton::SetBorderSize(int nSize)

@@ -1,10 +1,10 @@
 // CNCButton: painting with GDI+ into the parent's device context or the owner's graphics.
 #include <Trevix/NCButton.h>
+#include "WindowlessButton.h"
 
 Gdiplus::Color CNCButton::ToDrawColor(const Gdiplus::Color& clr)
 {
-    const Gdiplus::ARGB value = clr.GetValue();
-    return Gdiplus::Color(255, (BYTE)(value & 0xFF), (BYTE)((value >> 8) & 0xFF), (BYTE)((value >> 16) & 0xFF));
+    return WindowlessButton::ToDrawColor(clr);
 }
 
 int CNCButton::StateRow(bool bCheckedCounts) const
@@ -108,7 +108,7 @@ void CNCButton::DrawButton(Gdiplus::Graphics* pGraphics)
         return;
     }
 
-    const int nState = (m_bPressed || m_bCheck) ? 2 : m_bHover ? 1 : 0;
+    const int nState = WindowlessButton::StateIndex(m_bPressed, m_bCheck, m_bHover);
     Gdiplus::SolidBrush brush(ToDrawColor(m_clrBk[nState]));
     pGraphics->FillRectangle(&brush, (int)m_rcRect.left, (int)m_rcRect.top, m_rcRect.Width(), m_rcRect.Height());
     if (m_bCustomFrameLine)
@@ -169,15 +169,9 @@ void CNCButton::DrawButtonEx(Gdiplus::Graphics* pGraphics)
     }
     else
     {
-        const int nState = (m_bPressed || m_bCheck) ? 2 : m_bHover ? 1 : 0;
-        Gdiplus::SolidBrush brush(ToDrawColor(m_clrBk[nState]));
-        pGraphics->FillRectangle(&brush, (int)m_rcRect.left, (int)m_rcRect.top, m_rcRect.Width(), m_rcRect.Height());
-        Gdiplus::Pen pen(ToDrawColor(m_clrFrame[0]), 1.0f);
-        const int l = m_rcRect.left, t = m_rcRect.top, r = m_rcRect.right, b = m_rcRect.bottom;
-        if (m_bTabRightLine)
-            pGraphics->DrawLine(&pen, r - 1, t, r - 1, b);
-        if (m_bTabLeftLine)
-            pGraphics->DrawLine(&pen, l, t, l, b);
+        WindowlessButton::DrawTabFace(pGraphics, m_rcRect,
+                                      m_clrBk[WindowlessButton::StateIndex(m_bPressed, m_bCheck, m_bHover)],
+                                      m_clrFrame[0], m_bTabLeftLine, m_bTabRightLine);
     }
     if (m_bCheck)
     {
@@ -199,18 +193,14 @@ void CNCButton::ShowText(Gdiplus::Graphics* pGraphics, Gdiplus::RectF& rc)
         return;
 
     Gdiplus::StringFormat format;
-    format.SetAlignment(m_fontText.m_bHCenter ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentNear);
-    format.SetLineAlignment(m_fontText.m_bVCenter ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentNear);
+    WindowlessButton::SetCaptionAlignment(format, m_fontText.m_bHCenter, m_fontText.m_bVCenter);
     if (m_bTextVertical)
         format.SetFormatFlags(Gdiplus::StringFormatFlagsDirectionVertical);
     if (m_bNoWrap)
         format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
 
-    const int nState = (m_bPressed || m_bCheck) ? 2 : m_bHover ? 1 : 0;
-    Gdiplus::Color clrText = ToDrawColor(m_clrText[nState]);
-    if (m_bDisable && m_bChangeTextColor)
-        clrText = Gdiplus::Color(0xFF808080);
-    Gdiplus::SolidBrush brush(clrText);
+    const int nState = WindowlessButton::StateIndex(m_bPressed, m_bCheck, m_bHover);
+    Gdiplus::SolidBrush brush(WindowlessButton::CaptionColor(m_clrText[nState], m_bDisable, m_bChangeTextColor));
 
     if (!m_strSubCaption.IsEmpty())
     {
@@ -238,25 +228,8 @@ void CNCButton::ShowText(Gdiplus::Graphics* pGraphics, Gdiplus::RectF& rc)
     }
 }
 
-// A caption wider than the lines the layout holds is cut to keep characters and "...": keep is
-// half the room in characters of the measured average width per ANSI byte, less one.
 void CNCButton::CheckCaptionLen(CString& strText, const Gdiplus::RectF& rcLayout,
                                 const Gdiplus::RectF& rcMeasured) const
 {
-    const int nBytes = ::WideCharToMultiByte(CP_ACP, 0, strText, -1, NULL, 0, NULL, NULL) - 1;
-    if (nBytes < 1 || strText.IsEmpty() || rcMeasured.Width * rcMeasured.Height <= 0.0f)
-        return;
-    const int nPerByte = (int)(rcMeasured.Width / (float)nBytes);
-    if (nPerByte == 0)
-        return;
-    int nLines = (int)(rcLayout.Height / rcMeasured.Height);
-    if (nLines < 1)
-        nLines = 1;
-    const int nRoom = (int)((float)nLines * rcLayout.Width);
-    if (!(rcMeasured.Width > (float)nRoom))
-        return;
-    const int nKeep = (nRoom / nPerByte - 2) / 2;
-    if (nKeep < 1)
-        return;
-    strText = strText.Left(nKeep) + L"...";
+    WindowlessButton::CutCaption(strText, rcLayout, rcMeasured, false);
 }

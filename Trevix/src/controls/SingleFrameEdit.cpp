@@ -27,15 +27,12 @@ void SingleFrameEdit::SetTextColor(COLORREF clrText, COLORREF clrTextDisabled)
 
 void SingleFrameEdit::SetTextColor(COLORREF clrText, COLORREF clrTextDisabled, COLORREF clrTextFocused)
 {
-    m_colors.m_clrText = clrText;
-    m_colors.m_clrTextDisabled = clrTextDisabled;
-    m_colors.m_clrTextFocused = clrTextFocused;
+    m_colors.SetTextColors(clrText, clrTextDisabled, clrTextFocused);
 }
 
 void SingleFrameEdit::SetFrameColor(COLORREF clrFocused, COLORREF clrNormal)
 {
-    m_colors.m_clrFrameFocused = clrFocused;
-    m_colors.m_clrFrame = clrNormal;
+    m_colors.SetFrameColors(clrFocused, clrNormal);
 }
 
 void SingleFrameEdit::OnNcPaint()
@@ -50,7 +47,7 @@ void SingleFrameEdit::OnPaint()
     CRect rect;
     GetWindowRect(&rect);
     ScreenToClient(&rect);
-    CPen pen(PS_SOLID, 2, m_bFocused ? m_colors.m_clrFrameFocused : m_colors.m_clrFrame);
+    CPen pen(PS_SOLID, 2, m_colors.FrameColor(m_bFocused));
     CPen* pOldPen = dc.SelectObject(&pen);
     dc.MoveTo(rect.left, rect.top);
     dc.LineTo(rect.right, rect.top);

@@ -1,4 +1,5 @@
 #include <Trevix/SkinEdit.h>
+#include "TrackMouse.h"
 #include <Trevix/NumericInputFilter.h>
 
 IMPLEMENT_DYNAMIC(CSkinEdit, CEdit)
@@ -71,12 +72,7 @@ void CSkinEdit::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (!m_bTracking)
     {
-        TRACKMOUSEEVENT track;
-        track.cbSize = sizeof(track);
-        track.dwFlags = TME_HOVER | TME_LEAVE;
-        track.hwndTrack = m_hWnd;
-        track.dwHoverTime = 50;
-        m_bTracking = ::TrackMouseEvent(&track);
+        m_bTracking = TrackMouse(m_hWnd, TME_HOVER | TME_LEAVE, 50);
     }
     CEdit::OnMouseMove(nFlags, point);
 }

@@ -1,4 +1,5 @@
 #include <Trevix/XTipWnd.h>
+#include "TrackMouse.h"
 #include <Trevix/ColorStep.h>
 #include <Trevix/FontFactory.h>
 #include <Trevix/MemDC.h>
@@ -310,8 +311,7 @@ BOOL CXTipWnd::PreTranslateMessage(MSG* pMsg)
     case WM_MOUSEMOVE:
         if (pMsg->hwnd == hOwner && hOwner != NULL)
         {
-            TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, hOwner, 0};
-            ::TrackMouseEvent(&track);
+            TrackMouse(hOwner);
             return TRUE;
         }
         break;

@@ -2,6 +2,7 @@
 // selecting by dragging, resizing a column or row with an inverted bar, a pending edit or drag,
 // and the clicks on fixed rows and columns (sorting, renumbering the index column).
 #include <Trevix/GridCtrl.h>
+#include <Trevix/GridCellCheck.h>
 #include <Trevix/XTipWnd.h>
 
 #include <fw/WaitCursor.h>
@@ -732,12 +733,23 @@ void CGridCtrl::OnRButtonUp(UINT nFlags, CPoint point)
 
 // ---- Clicks on fixed rows and columns ------------------------------------------------------------
 
-void CGridCtrl::OnFixedRowClick(CCellID& cell, CPoint /*point*/)
+// A check-box header cell takes the click itself (the header box checks every row).
+void CGridCtrl::ClickCheckCell(const CCellID& cell, CPoint point)
+{
+    CGridCellBase* pCell = GetCell(cell.row, cell.col);
+    if (pCell != NULL && pCell->IsKindOf(RUNTIME_CLASS(CGridCellCheck)))
+    {
+        pCell->OnClick(GetPointClicked(m_cellPress.row, m_cellPress.col, point));
+    }
+}
+
+void CGridCtrl::OnFixedRowClick(CCellID& cell, CPoint point)
 {
     if (!IsValid(cell))
     {
         return;
     }
+    ClickCheckCell(cell, point);
     int nIndexCol = -1;
     for (int col = 0; col < m_nCols && nIndexCol < 0; col++)
     {
@@ -761,12 +773,13 @@ void CGridCtrl::OnFixedRowClick(CCellID& cell, CPoint /*point*/)
     }
 }
 
-void CGridCtrl::OnFixedColumnClick(CCellID& cell, CPoint /*point*/)
+void CGridCtrl::OnFixedColumnClick(CCellID& cell, CPoint point)
 {
     if (!IsValid(cell))
     {
         return;
     }
+    ClickCheckCell(cell, point);
     if (GetFixedRowSelection())
     {
         m_MouseMode = (cell.row < m_nFixedRows) ? GMM_SELECT_ALL : GMM_SELECT_ROWS;

@@ -86,6 +86,47 @@ BOOL CGridCtrl::GetViewOrSchemeColour(E_SysColor eIndex, COLORREF& clr) const
     return FALSE;
 }
 
+// ---- Paint passes ----------------------------------------------------------------------------------
+
+CGridCtrl::CPaintPass::CPaintPass(CGridCtrl* pGrid, CDC* pDC) : m_pGrid(pGrid), m_hDC(NULL), m_hFont(NULL)
+{
+    if (pGrid == NULL || pDC == NULL || pDC->GetSafeHdc() == NULL || pGrid->m_hPaintPassDC != NULL)
+    {
+        return;
+    }
+    m_hDC = pDC->GetSafeHdc();
+    m_hFont = ::GetCurrentObject(m_hDC, OBJ_FONT);
+    pGrid->m_hPaintPassDC = m_hDC;
+    pGrid->m_bPaintPassFocused = pGrid->GetSafeHwnd() != NULL && ::GetFocus() == pGrid->GetSafeHwnd();
+}
+
+CGridCtrl::CPaintPass::~CPaintPass()
+{
+    if (m_hDC == NULL)
+    {
+        return;
+    }
+    if (m_hFont != NULL && ::GetCurrentObject(m_hDC, OBJ_FONT) != m_hFont)
+    {
+        ::SelectObject(m_hDC, m_hFont);
+    }
+    m_pGrid->m_hPaintPassDC = NULL;
+}
+
+BOOL CGridCtrl::IsInPaintPass(CDC* pDC) const
+{
+    return m_hPaintPassDC != NULL && pDC != NULL && pDC->GetSafeHdc() == m_hPaintPassDC;
+}
+
+BOOL CGridCtrl::HasFocusForPaint() const
+{
+    if (m_hPaintPassDC != NULL)
+    {
+        return m_bPaintPassFocused;
+    }
+    return GetSafeHwnd() != NULL && ::GetFocus() == GetSafeHwnd();
+}
+
 // ---- Paint handler ---------------------------------------------------------------------------------
 
 void CGridCtrl::OnPaint()
@@ -176,6 +217,7 @@ void CGridCtrl::OnDraw(CDC* pDC)
         return;
     }
     m_setDeferredCells.clear();
+    const CPaintPass pass(this, pDC);
     EraseBkgnd(pDC);
 
     const int nFixedRowHeight = GetFixedRowHeight();

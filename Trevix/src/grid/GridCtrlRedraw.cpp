@@ -234,6 +234,7 @@ void CGridCtrl::OnDrawCellRange(CDC* pDC, const CCellID& topLeft, const CCellID&
     {
         SendCacheHintToParent(visRange);
     }
+    const CPaintPass pass(this, pDC);
     CRect rect;
     // The fixed cells of the range first.
     for (int row = std::max(topLeft.row, 0); row < m_nFixedRows; row++)
@@ -298,6 +299,9 @@ void CGridCtrl::OnTimerDeferredRedraw()
         return;
     }
     CClientDC dc(this);
+    // RedrawCell draws into the double buffer when there is one.
+    const bool bSwap = m_bDoubleBuffer && m_pSwapDC != NULL && m_pSwapDC->GetSafeHdc() != NULL;
+    const CPaintPass pass(this, bSwap ? static_cast<CDC*>(m_pSwapDC) : &dc);
     for (const CCellID& cell : cells)
     {
         RedrawCell(cell.row, cell.col, &dc, TRUE);

@@ -399,4 +399,3 @@ void CGridCtrl::ClearCells(CCellRange Selection)
     }
     Refresh();
 }
-

@@ -8,6 +8,7 @@
 #include <memory>
 
 using fwtest::Canvas;
+using trevixtest::MakeIcon;
 
 namespace
 {
@@ -36,47 +37,14 @@ struct Fixture
     }
     void Click(WPARAM keys = 0)
     {
-        SendMouse(button, WM_LBUTTONDOWN, 20, 10, MK_LBUTTON | keys);
-        SendMouse(button, WM_LBUTTONUP, 20, 10, keys);
+        trevixtest::Click(button, CPoint(20, 10), keys);
     }
     // Paints the button as its parent would ask for it, onto a canvas of its size.
     void PaintOn(Canvas& canvas, UINT itemState = 0)
     {
-        DRAWITEMSTRUCT dis;
-        memset(&dis, 0, sizeof(dis));
-        dis.CtlType = ODT_BUTTON;
-        dis.CtlID = kId;
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = itemState;
-        dis.hwndItem = button.m_hWnd;
-        dis.hDC = canvas.DC().m_hDC;
-        dis.rcItem = CRect(0, 0, canvas.Width(), canvas.Height());
-        button.DrawItem(&dis);
+        trevixtest::DrawButtonOn(button, canvas, itemState);
     }
 };
-
-HICON MakeIcon(int size, COLORREF cr)
-{
-    HDC hScreen = ::GetDC(NULL);
-    HBITMAP hColor = ::CreateCompatibleBitmap(hScreen, size, size);
-    HBITMAP hMask = ::CreateBitmap(size, size, 1, 1, NULL);
-    HDC hdc = ::CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = ::SelectObject(hdc, hColor);
-    HBRUSH hBrush = ::CreateSolidBrush(cr);
-    RECT r = {0, 0, size, size};
-    ::FillRect(hdc, &r, hBrush);
-    ::SelectObject(hdc, hMask);
-    ::PatBlt(hdc, 0, 0, size, size, BLACKNESS);  // every pixel opaque
-    ::SelectObject(hdc, hOld);
-    ::DeleteObject(hBrush);
-    ::DeleteDC(hdc);
-    ::ReleaseDC(NULL, hScreen);
-    ICONINFO info = {TRUE, (DWORD)size / 2, (DWORD)size / 2, hMask, hColor};
-    HICON hIcon = ::CreateIconIndirect(&info);
-    ::DeleteObject(hColor);
-    ::DeleteObject(hMask);
-    return hIcon;
-}
 } // namespace
 
 // The kind comes from the button type alone: other style bits (BS_NOTIFY, BS_FLAT) do not
@@ -439,7 +407,7 @@ TEST(ButtonSTMain, BackgroundBitmapRows)
         {"pressed, mouse away: the normal row", false, ODS_SELECTED, kNormalRow},
         {"disabled", false, ODS_DISABLED, kDisabledRow},
     };
-    for (const Case& c : fourRows)
+    const auto checkRow = [&f](const Case& c)
     {
         if (c.bHover)
             SendMouse(f.button, WM_MOUSEMOVE, 20, 10);
@@ -448,7 +416,9 @@ TEST(ButtonSTMain, BackgroundBitmapRows)
         Canvas canvas(100, 30);
         f.PaintOn(canvas, c.itemState);
         EXPECT_EQ(Hex(c.crRow), Hex(canvas.Pixel(50, 15))) << c.label;
-    }
+    };
+    for (const Case& c : fourRows)
+        checkRow(c);
 
     ASSERT_TRUE(f.button.SetBkBitmap(5002, 2));
     const Case twoRows[] = {
@@ -456,14 +426,6 @@ TEST(ButtonSTMain, BackgroundBitmapRows)
         {"two rows, hovered", true, 0, kHoverRow},
     };
     for (const Case& c : twoRows)
-    {
-        if (c.bHover)
-            SendMouse(f.button, WM_MOUSEMOVE, 20, 10);
-        else
-            f.button.SendMessage(WM_MOUSELEAVE);
-        Canvas canvas(100, 30);
-        f.PaintOn(canvas, c.itemState);
-        EXPECT_EQ(Hex(c.crRow), Hex(canvas.Pixel(50, 15))) << c.label;
-    }
+        checkRow(c);
     f.button.SendMessage(WM_MOUSELEAVE);
 }

@@ -41,8 +41,7 @@ struct Fixture
     }
     void Click()
     {
-        SendMouse(check, WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
-        SendMouse(check, WM_LBUTTONUP, 5, 5);
+        trevixtest::Click(check, CPoint(5, 5));
     }
     void Capture(Canvas& canvas)
     {

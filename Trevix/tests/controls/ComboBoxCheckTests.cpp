@@ -11,27 +11,14 @@ namespace
 {
 const UINT ComboId = 4001;
 const DWORD DropListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED;
-int s_nBeeps = 0;
 
-void CountBeep(UINT)
-{
-    ++s_nBeeps;
-}
-
-class ComboTest : public StageTest
+class ComboTest : public BeepCountingTest
 {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        s_nBeeps = 0;
-        CNumericInputFilter::SetBeepFunction(CountBeep);
-    }
     void TearDown() override
     {
         m_combo.DestroyWindow();
-        CNumericInputFilter::SetBeepFunction(NULL);
-        StageTest::TearDown();
+        BeepCountingTest::TearDown();
     }
     void Create(DWORD dwStyle = DropListStyle)
     {
@@ -65,13 +52,6 @@ protected:
         CRect rect;
         m_combo.GetClientRect(&rect);
         return rect;
-    }
-    size_t CommandsWithId(UINT nID, int nCode = 0) const
-    {
-        size_t nCount = 0;
-        for (const auto& notice : Notices(WM_COMMAND))
-            nCount += notice.first == nID && notice.second == nCode ? 1 : 0;
-        return nCount;
     }
 
     CComboBoxCheck m_combo;

@@ -1,14 +1,15 @@
 #pragma once
-// What every control test program shares: an application object that answers message boxes
-// silently, GDI+ started for the whole run, one visible stage window that lives as long as the
-// program (under Wine without a window manager hiding a visible top-level window waits for the
-// X server), a logging parent on it, and a screenshot into the test's working folder.
+// The button tests' names for the shared stage (ControlTestStage.h): the stage, mouse messages,
+// pictures and colours, and a logging parent on the stage with a background of its own.
+#include "ControlTestStage.h"
 #include <fw/Window.h>
 #include <fwtest/MessageRecorder.h>
 #include <string>
 
-// The stage: a visible popup at the screen's top-left corner, 800 x 600, made on first use.
-CWnd& Stage();
+using trevixtest::CaptureClient;
+using trevixtest::Hex;
+using trevixtest::SendMouse;
+using trevixtest::Stage;
 
 // A parent that records the commands and notifications it gets, on the stage at (0, 0), with
 // the background colour crBack (its WM_ERASEBKGND fills with it).
@@ -28,16 +29,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Mouse messages as a user's hand makes them, in the window's client coordinates (the pointer
-// is moved to the point first).
-void SendMouse(CWnd& wnd, UINT message, int x, int y, WPARAM keys = 0);
-
-// What the window shows on the screen now (pending paints done first), copied onto a canvas of
-// its client size: for controls that paint only through WM_PAINT.
-void CaptureClient(CWnd& wnd, CDC& target);
-
 // Saves a picture of the window into the working folder as name.png.
 void SaveShot(CWnd& wnd, const char* name);
-
-// "0x00BBGGRR" for failure messages.
-std::string Hex(COLORREF cr);

@@ -6,10 +6,13 @@
 #include <fwtest/Canvas.h>
 #include <fwtest/Pump.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 using fwtest::Canvas;
 using fwtest::Msg;
+using trevixtest::Click;
+using trevixtest::DrawButtonOn;
 
 namespace
 {
@@ -26,31 +29,9 @@ std::unique_ptr<CDibRadioButton> MakeRadio(CWnd& parent, const wchar_t* pszText,
     return radio;
 }
 
-void Click(CWnd& wnd, int x = 5, int y = 5)
-{
-    SendMouse(wnd, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
-    SendMouse(wnd, WM_LBUTTONUP, x, y);
-}
-
-// Paints the button as its parent would ask for it, onto the canvas.
-void PaintOn(CDibRadioButton& radio, Canvas& canvas, UINT itemState = 0)
-{
-    DRAWITEMSTRUCT dis;
-    memset(&dis, 0, sizeof(dis));
-    dis.CtlType = ODT_BUTTON;
-    dis.itemState = itemState;
-    dis.hwndItem = radio.m_hWnd;
-    dis.hDC = canvas.DC().m_hDC;
-    dis.rcItem = CRect(0, 0, canvas.Width(), canvas.Height());
-    radio.DrawItem(&dis);
-}
-
 int Count(const std::vector<std::pair<UINT, int>>& commands, UINT nId, int nCode)
 {
-    int n = 0;
-    for (const auto& command : commands)
-        n += command == std::make_pair(nId, nCode) ? 1 : 0;
-    return n;
+    return (int)std::count(commands.begin(), commands.end(), std::make_pair(nId, nCode));
 }
 } // namespace
 
@@ -96,7 +77,7 @@ TEST(DibRadioButton, TypeComesFromTheButtonTypeAlone)
         EXPECT_EQ((DWORD)BS_OWNERDRAW, radio->GetStyle() & BS_TYPEMASK) << c.label << ": after BM_SETSTYLE";
 
         parent.m_notices.clear();
-        Click(*radio);
+        Click(*radio, CPoint(5, 5));
         EXPECT_EQ(c.bTakesClicks, radio->IsChecked()) << c.label << ": click";
         EXPECT_EQ(1, Count(parent.Commands(), nId, BN_CLICKED)) << c.label << ": the parent hears every click";
         radio->SendMessage(BM_SETCHECK, 0);
@@ -129,7 +110,7 @@ TEST(DibRadioButton, CheckingOneUnchecksTheRestOfItsGroup)
     recorder.Spy(plain.m_hWnd, "plain");
     recorder.Spy(nextGroup->m_hWnd, "next group");
 
-    Click(*second);
+    Click(*second, CPoint(5, 5));
     EXPECT_TRUE(second->IsChecked());
     EXPECT_TRUE(first->IsChecked()) << "the message is posted: nothing changes before it arrives";
     fwtest::PumpPending();
@@ -228,7 +209,7 @@ TEST(DibRadioButton, PaintsTheColumnOfItsState)
         radio->SendMessage(BM_SETCHECK, c.bChecked);
         fwtest::PumpPending();
         Canvas canvas(120, c.nHeight, RGB(1, 2, 3));
-        PaintOn(*radio, canvas, c.itemState);
+        DrawButtonOn(*radio, canvas, c.itemState);
         const int y = (c.nHeight - 18) / 2;
         EXPECT_EQ(Hex(c.crCentre), Hex(canvas.Pixel(9, y + 8))) << c.label;
         const COLORREF crRing = c.itemState != 0 ? images::kDisabledRing : c.bChecked ? images::kAccent : images::kFrame;
@@ -246,6 +227,6 @@ TEST(DibRadioButton, PaintsTheColumnOfItsState)
     radio->SetTransparentBk(FALSE);
     radio->SetBackColor(RGB(10, 200, 10));
     Canvas canvas(120, 20);
-    PaintOn(*radio, canvas);
+    DrawButtonOn(*radio, canvas);
     EXPECT_EQ(Hex(RGB(10, 200, 10)), Hex(canvas.Pixel(119, 0)));
 }

@@ -14,14 +14,6 @@
 
 namespace
 {
-int s_nBeeps = 0;
-
-void CountBeep(UINT nType)
-{
-    EXPECT_EQ(static_cast<UINT>(MB_ICONASTERISK), nType);
-    ++s_nBeeps;
-}
-
 enum Kind
 {
     Custom,          // CCustomEdit, filter on, minus allowed
@@ -36,19 +28,12 @@ enum Kind
 
 const UINT EditId = 3001;
 
-class EditTest : public StageTest
+class EditTest : public BeepCountingTest
 {
 protected:
-    void SetUp() override
+    void OnBeep(UINT nType) override
     {
-        StageTest::SetUp();
-        s_nBeeps = 0;
-        CNumericInputFilter::SetBeepFunction(CountBeep);
-    }
-    void TearDown() override
-    {
-        CNumericInputFilter::SetBeepFunction(NULL);
-        StageTest::TearDown();
+        EXPECT_EQ(static_cast<UINT>(MB_ICONASTERISK), nType);
     }
 
     std::unique_ptr<CEdit> Make(Kind eKind, const CRect& rect = CRect(10, 10, 210, 34))
@@ -97,15 +82,6 @@ protected:
     {
         for (const wchar_t* p = pszKeys; *p != 0; ++p)
             Type(edit, *p);
-    }
-
-    // The WM_COMMAND notices with the id and code 0 (the edit's own EN_ notices aside).
-    size_t CommandsWithId(UINT nID) const
-    {
-        size_t nCount = 0;
-        for (const auto& notice : Notices(WM_COMMAND))
-            nCount += notice.first == nID && notice.second == 0 ? 1 : 0;
-        return nCount;
     }
 
     static CString TextOf(CWnd& wnd)

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 using fwtest::Canvas;
+using trevixtest::MakeIcon;
 
 namespace
 {
@@ -54,41 +55,10 @@ struct Fixture
     void PaintOn(Canvas& canvas, UINT itemState = 0)
     {
         CFont* pOld = canvas.DC().SelectObject(link.GetFont());
-        DRAWITEMSTRUCT dis;
-        memset(&dis, 0, sizeof(dis));
-        dis.CtlType = ODT_BUTTON;
-        dis.CtlID = kId;
-        dis.itemState = itemState;
-        dis.hwndItem = link.m_hWnd;
-        dis.hDC = canvas.DC().m_hDC;
-        dis.rcItem = CRect(0, 0, canvas.Width(), canvas.Height());
-        link.DrawItem(&dis);
+        trevixtest::DrawButtonOn(link, canvas, itemState);
         canvas.DC().SelectObject(pOld);
     }
 };
-
-HICON MakeIcon(int size, COLORREF cr)
-{
-    HDC hScreen = ::GetDC(NULL);
-    HBITMAP hColor = ::CreateCompatibleBitmap(hScreen, size, size);
-    HBITMAP hMask = ::CreateBitmap(size, size, 1, 1, NULL);
-    HDC hdc = ::CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = ::SelectObject(hdc, hColor);
-    HBRUSH hBrush = ::CreateSolidBrush(cr);
-    RECT r = {0, 0, size, size};
-    ::FillRect(hdc, &r, hBrush);
-    ::SelectObject(hdc, hMask);
-    ::PatBlt(hdc, 0, 0, size, size, BLACKNESS);
-    ::SelectObject(hdc, hOld);
-    ::DeleteObject(hBrush);
-    ::DeleteDC(hdc);
-    ::ReleaseDC(NULL, hScreen);
-    ICONINFO info = {TRUE, (DWORD)size / 2, (DWORD)size / 2, hMask, hColor};
-    HICON hIcon = ::CreateIconIndirect(&info);
-    ::DeleteObject(hColor);
-    ::DeleteObject(hMask);
-    return hIcon;
-}
 } // namespace
 
 TEST(HButton, SizesItselfRoundItsCaptionAndThenStaysPut)
@@ -193,8 +163,7 @@ TEST(HButton, DisabledCaptionIsGreyAndClicksReachTheParent)
     EXPECT_GT(canvas.Count(CRect(0, 0, 200, 40), RGB(0xC0, 0xC0, 0xC0)), 0);
     EXPECT_EQ(0, canvas.Count(CRect(0, 0, 200, 40), kText));
 
-    SendMouse(f.link, WM_LBUTTONDOWN, 3, 3, MK_LBUTTON);
-    SendMouse(f.link, WM_LBUTTONUP, 3, 3);
+    trevixtest::Click(f.link, CPoint(3, 3));
     const std::vector<std::pair<UINT, int>> expected = {{kId, BN_CLICKED}};
     EXPECT_EQ(expected, f.parent.Commands());
     f.link.SetToolTip(NULL);

@@ -217,6 +217,38 @@ TEST(NCButton, SetImageKeepsTheReplacedOneAsBackup)
     EXPECT_EQ(second.get(), button.GetImage());
 }
 
+// A strip image that counts its deletions.
+class CCountedStrip : public Gdiplus::Bitmap
+{
+public:
+    explicit CCountedStrip(int* pDeleted) : Gdiplus::Bitmap(10, 10, PixelFormat32bppARGB), m_pDeleted(pDeleted) {}
+    ~CCountedStrip() override { ++*m_pDeleted; }
+
+private:
+    int* m_pDeleted;
+};
+
+TEST(NCButton, ChangeImageDeletesOnlyTheImageItReplaces)
+{
+    int nFirstDeleted = 0;
+    int nSecondDeleted = 0;
+    CCountedStrip* pFirst = new CCountedStrip(&nFirstDeleted);
+    CCountedStrip* pSecond = new CCountedStrip(&nSecondDeleted);
+    {
+        CNCButton button;
+        button.ChangeImage(pFirst);
+        button.ChangeImage(pFirst);
+        EXPECT_EQ(0, nFirstDeleted) << "its own image handed again stays alive";
+        EXPECT_EQ(pFirst, button.GetImage());
+        EXPECT_EQ(10u, button.GetImage()->GetWidth());
+        button.ChangeImage(pSecond);
+        EXPECT_EQ(1, nFirstDeleted) << "the replaced image is deleted";
+        EXPECT_EQ(pSecond, button.GetImage());
+    }
+    EXPECT_EQ(0, nSecondDeleted) << "the button does not own its image";
+    delete pSecond;
+}
+
 TEST(NCButton, StateRowOfTheImageStrip)
 {
     struct Case

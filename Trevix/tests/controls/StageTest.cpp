@@ -1,27 +1,7 @@
 #include "StageTest.h"
+#include <Trevix/NumericInputFilter.h>
 #include <fwtest/Pump.h>
-#include <fwtest/WindowShot.h>
-#include <objidl.h>
-#include <gdiplus.h>
-
-namespace
-{
-// GDI+ for the whole program (image tabs and the combo's drop button draw with it).
-class GdiplusSession
-{
-public:
-    GdiplusSession()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&m_token, &input, NULL);
-    }
-
-private:
-    ULONG_PTR m_token = 0;
-};
-
-GdiplusSession s_gdiplus;
-}
+#include <algorithm>
 
 void StageTest::SetUp()
 {
@@ -38,27 +18,46 @@ void StageTest::TearDown()
 
 std::vector<std::pair<UINT, int>> StageTest::Notices(UINT message) const
 {
-    std::vector<std::pair<UINT, int>> result;
-    for (const auto& n : m_parent.m_notices)
-        if (n.message == message)
-            result.emplace_back(n.nID, n.nCode);
-    return result;
+    return trevixtest::Notices(m_parent, message);
+}
+
+size_t StageTest::CommandsWithId(UINT nID, int nCode) const
+{
+    const std::vector<std::pair<UINT, int>> commands = Notices(WM_COMMAND);
+    return std::count(commands.begin(), commands.end(), std::make_pair(nID, nCode));
 }
 
 void StageTest::SavePicture(CWnd& wnd, const wchar_t* pszName)
 {
     wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-    fwtest::PumpPending();
-    EXPECT_TRUE(fwtest::SaveWindowPng(wnd.GetSafeHwnd(), pszName));
+    trevixtest::SaveShot(wnd, pszName);
 }
 
-void Click(CWnd& wnd, CPoint point)
+int BeepCountingTest::s_nBeeps = 0;
+BeepCountingTest* BeepCountingTest::s_pRunning = NULL;
+
+void BeepCountingTest::SetUp()
 {
-    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
-    wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    StageTest::SetUp();
+    s_nBeeps = 0;
+    s_pRunning = this;
+    CNumericInputFilter::SetBeepFunction(CountBeep);
 }
 
-void Type(CWnd& wnd, wchar_t ch)
+void BeepCountingTest::TearDown()
 {
-    wnd.SendMessage(WM_CHAR, ch, 1);
+    CNumericInputFilter::SetBeepFunction(NULL);
+    s_pRunning = NULL;
+    StageTest::TearDown();
+}
+
+void BeepCountingTest::OnBeep(UINT)
+{
+}
+
+void BeepCountingTest::CountBeep(UINT nType)
+{
+    ++s_nBeeps;
+    if (s_pRunning != NULL)
+        s_pRunning->OnBeep(nType);
 }

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+using trevixtest::Click;
 using trevixtest::Hex;
 using trevixtest::Stage;
+using trevixtest::Type;
 
-// A logging parent on the stage, made and destroyed with each test. GDI+ runs for the whole
-// program.
+// A logging parent on the stage, made and destroyed with each test.
 class StageTest : public ::testing::Test
 {
 protected:
@@ -22,13 +23,27 @@ protected:
 
     // The notices of one kind the parent got, as (id, code) pairs.
     std::vector<std::pair<UINT, int>> Notices(UINT message) const;
+    // How many WM_COMMAND notices with the id and code the parent got.
+    size_t CommandsWithId(UINT nID, int nCode = 0) const;
     // Saves a picture of the window into the test's working folder.
     void SavePicture(CWnd& wnd, const wchar_t* pszName);
 
     fwtest::CLoggingParent m_parent;
 };
 
-// Sends a left click (down and up) at a client point of the window.
-void Click(CWnd& wnd, CPoint point);
-// Types one character into the window as WM_CHAR.
-void Type(CWnd& wnd, wchar_t ch);
+// A stage test during which the numeric input filter's beeps are counted in s_nBeeps instead of
+// sounded.
+class BeepCountingTest : public StageTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Each beep as it comes, after it is counted.
+    virtual void OnBeep(UINT nType);
+
+    static int s_nBeeps;
+
+private:
+    static void CountBeep(UINT nType);
+    static BeepCountingTest* s_pRunning;
+};

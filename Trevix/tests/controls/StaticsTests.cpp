@@ -14,22 +14,6 @@ using trevixtest::Hex;
 
 namespace
 {
-// GDI+ for the whole program, as the operator application starts it.
-class GdiplusEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&m_token, &input, NULL);
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(m_token); }
-
-private:
-    ULONG_PTR m_token = 0;
-};
-const ::testing::Environment* const s_gdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
-
 const COLORREF kParentBk = RGB(200, 180, 40);
 const COLORREF kParentBrush = RGB(40, 60, 220);
 

@@ -434,7 +434,7 @@ TEST(GridCellSysEditing, EndingAnEditAllowsTypingToStartOne)
     EXPECT_EQ(1u, CGridCtrl::IsBindHotKey());
     EXPECT_FALSE(cell.IsEditing());
 
-    // No editor can be opened yet: nothing changes, the flag included.
+    // A grid without a window gets no editor: nothing changes, the flag included.
     EXPECT_FALSE(cell.Edit(0, 0, CRect(0, 0, 50, 20), CPoint(-1, -1), 100, L'5'));
     EXPECT_EQ(1u, CGridCtrl::IsBindHotKey());
     EXPECT_FALSE(cell.IsEditing());

@@ -27,6 +27,8 @@ public:
     };
     std::vector<Edit> m_edits;
     std::vector<std::string> m_commands;  // "copy", "paste", "cut", "selectall", "cuttext", "drag"
+    // When set, an edit asked for is opened as well as recorded (the editing tests).
+    bool m_bOpenEditors = false;
 
     using CGridCtrl::GetMouseMode;
     void SetWheelLines(int nLines) { m_nRowsPerWheelNotch = nLines; }
@@ -48,6 +50,10 @@ protected:
     void OnEditCell(int nRow, int nCol, CPoint point, UINT nChar) override
     {
         m_edits.push_back({nRow, nCol, point, nChar});
+        if (m_bOpenEditors)
+        {
+            CProbeGrid::OnEditCell(nRow, nCol, point, nChar);
+        }
     }
 };
 

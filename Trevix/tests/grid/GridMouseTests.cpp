@@ -4,6 +4,8 @@
 // double click, the pending edit and drag, the wheel, and the auto-scroll timer.
 #include "GridInputSupport.h"
 
+#include <Trevix/GridCellCheck.h>
+
 #include <fwtest/Pump.h>
 
 using namespace gridtest;
@@ -184,6 +186,24 @@ TEST_F(GridMouseTest, HeaderClicksSortAndRenumber)
         m_pGrid->SetItemText(row, 5, L"x");
     Click(Middle(0, 4));
     EXPECT_EQ("123456789", column(5));
+}
+
+// A check-box header cell takes the header click: its box checks every row's check cell.
+TEST_F(GridMouseTest, AHeaderCheckBoxChecksEveryRow)
+{
+    SetUpGrid();
+    for (int row = 0; row < 10; row++)
+        m_pGrid->SetCellType(row, 0, RUNTIME_CLASS(CGridCellCheck), true);
+    m_pGrid->RedrawWindow();  // a check cell learns its rectangle when it is drawn
+    // The middle of the header's box, clear of the column divider's grip at the left edge.
+    CGridCellBase* pHeader = m_pGrid->GetCell(0, 0);
+    Click(CPoint((int)pHeader->GetMargin() + 7, kRowHeight / 2));
+    for (int row = 0; row < 10; row++)
+    {
+        CGridCellCheck* pCell = DYNAMIC_DOWNCAST(CGridCellCheck, m_pGrid->GetCell(row, 0));
+        ASSERT_NE(nullptr, pCell);
+        EXPECT_EQ(1, pCell->GetCheck()) << "row " << row;
+    }
 }
 
 TEST_F(GridMouseTest, HeaderClicksGoToTheCallbackInstead)

@@ -36,12 +36,9 @@ protected:
     {
         WriteBytes(L"config\\ViewFace.xml", FaceFile(rootAttributes, children));
     }
-    // Switches the skin manager to a skin as the program would: through the skin setup file.
     void UseSkin(int type)
     {
-        WriteIni(L"config\\SkinSetup.ini", "[SkinType]\r\nSkin=" + std::to_string(type) + "\r\n");
-        CSkinManager::Ins()->Initialize(false);
-        ASSERT_EQ(type, CSkinManager::Ins()->GetSkinType());
+        ASSERT_EQ(type, SkinOf(type)->GetSkinType());
     }
 };
 

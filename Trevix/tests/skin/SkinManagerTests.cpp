@@ -20,17 +20,6 @@ namespace
 // Each test starts with a fresh (white) skin manager in an empty scratch folder.
 class SkinTest : public SkinScratchTest
 {
-protected:
-    static void WriteSkinSetup(const char* value)
-    {
-        WriteBytes(L"config\\SkinSetup.ini", std::string("[SkinType]\r\nSkin=") + value + "\r\n");
-    }
-    static CSkinManager* SkinOf(int type)
-    {
-        WriteSkinSetup(std::to_string(type).c_str());
-        CSkinManager::Ins()->Initialize(false);
-        return CSkinManager::Ins();
-    }
 };
 }
 

@@ -1,6 +1,7 @@
 // CGridCell: the plain text cell. Values it leaves unset come from the grid's default cell.
 #include <Trevix/GridCell.h>
 #include <Trevix/GridCtrl.h>
+#include <Trevix/InPlaceEdit.h>
 #include <new>
 #include <wchar.h>
 
@@ -147,7 +148,7 @@ CFont* CGridCell::GetFontObject() const
 
 // ---- Editing ---------------------------------------------------------------------------------------------
 
-BOOL CGridCell::Edit(int, int, CRect, CPoint, UINT, UINT nChar)
+BOOL CGridCell::Edit(int nRow, int nCol, CRect rect, CPoint, UINT nID, UINT nChar)
 {
     // Typing continues in an editor that is already open.
     if (m_bEditing && m_pEditWnd != NULL && ::IsWindow(m_pEditWnd->GetSafeHwnd()))
@@ -155,11 +156,22 @@ BOOL CGridCell::Edit(int, int, CRect, CPoint, UINT, UINT nChar)
         m_pEditWnd->SendMessage(WM_CHAR, nChar);
         return TRUE;
     }
-    return FALSE;
+    m_bEditing = TRUE;
+    m_pEditWnd = CInPlaceEdit::Open(this, GetGrid(), rect, nRow, nCol, nID, nChar);
+    if (m_pEditWnd == NULL)
+    {
+        m_bEditing = FALSE;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CGridCell::EndEdit()
 {
+    if (m_pEditWnd != NULL && ::IsWindow(m_pEditWnd->GetSafeHwnd()))
+    {
+        static_cast<CInPlaceEdit*>(m_pEditWnd)->EndEdit();
+    }
 }
 
 void CGridCell::OnEndEdit()

@@ -3,6 +3,7 @@
 #include <Trevix/GridCellSys.h>
 #include <Trevix/FaceScheme.h>
 #include <Trevix/GridCtrl.h>
+#include <Trevix/InPlaceEdit.h>
 #include <Trevix/IIoViewBase.h>
 #include <Trevix/SkinManager.h>
 #include <new>
@@ -93,6 +94,13 @@ CGridCellSys::CGridCellSys()
 CGridCellSys::~CGridCellSys()
 {
     delete m_plfFont;
+    // An editor still open would otherwise end into whichever cell has this one's place then;
+    // typing may start an edit again once it is gone.
+    if (m_pEditWnd != NULL)
+    {
+        delete m_pEditWnd;
+        CGridCtrl::SetBindHotkey(1);
+    }
 }
 
 CGridCellSys& CGridCellSys::operator=(const CGridCellSys& cell)
@@ -431,23 +439,33 @@ CSize CGridCellSys::GetCellExtent(CDC* pDC)
 
 // ---- Editing ---------------------------------------------------------------------------------------------
 
-BOOL CGridCellSys::Edit(int, int, CRect, CPoint, UINT, UINT nChar)
+BOOL CGridCellSys::Edit(int nRow, int nCol, CRect rect, CPoint, UINT nID, UINT nChar)
 {
-    // Typing continues in an editor that is already open; while one is open the grid's typed
-    // characters must not start another edit.
+    // While an editor is open the grid's typed characters must not start another edit.
+    CGridCtrl::SetBindHotkey(0);
     if (m_bEditing && m_pEditWnd != NULL && ::IsWindow(m_pEditWnd->GetSafeHwnd()))
     {
-        CGridCtrl::SetBindHotkey(0);
         m_pEditWnd->SendMessage(WM_CHAR, nChar);
         return TRUE;
     }
-    return FALSE;
+    m_bEditing = TRUE;
+    m_pEditWnd = CInPlaceEdit::Open(this, GetGrid(), rect, nRow, nCol, nID, nChar);
+    if (m_pEditWnd == NULL)
+    {
+        // No editor: typing may start one again.
+        m_bEditing = FALSE;
+        CGridCtrl::SetBindHotkey(1);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CGridCellSys::EndEdit()
 {
-    // The in-place editor closes itself (and calls OnEndEdit) once the grid's editing code opens
-    // one; here only typing is allowed to start an edit again.
+    if (m_pEditWnd != NULL && ::IsWindow(m_pEditWnd->GetSafeHwnd()))
+    {
+        static_cast<CInPlaceEdit*>(m_pEditWnd)->EndEdit();
+    }
     CGridCtrl::SetBindHotkey(1);
 }
 

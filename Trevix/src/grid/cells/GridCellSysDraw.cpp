@@ -28,18 +28,99 @@ COLORREF SkinOneColor(E_SkinOneColor eKey, COLORREF clrFallback)
     return clr;
 }
 
+// Solid brushes of the last few fill colours, kept for the life of the process: backgrounds come
+// in a handful of colours, and making a brush for every cell cost more than the fill. The brushes
+// are only ever passed to FillRect, never selected, so none is in use when it is replaced.
+class CFillBrushes
+{
+public:
+    ~CFillBrushes()
+    {
+        for (HBRUSH hBrush : m_hBrush)
+        {
+            if (hBrush != NULL)
+            {
+                ::DeleteObject(hBrush);
+            }
+        }
+    }
+
+    HBRUSH For(COLORREF clr)
+    {
+        for (int i = 0; i < kCount; i++)
+        {
+            if (m_hBrush[i] != NULL && m_clr[i] == clr)
+            {
+                return m_hBrush[i];
+            }
+        }
+        const HBRUSH hBrush = ::CreateSolidBrush(clr);
+        if (hBrush == NULL)
+        {
+            return NULL;
+        }
+        if (m_hBrush[m_nNext] != NULL)
+        {
+            ::DeleteObject(m_hBrush[m_nNext]);
+        }
+        m_hBrush[m_nNext] = hBrush;
+        m_clr[m_nNext] = clr;
+        m_nNext = (m_nNext + 1) % kCount;
+        return hBrush;
+    }
+
+private:
+    static const int kCount = 4;
+    HBRUSH m_hBrush[kCount] = {};
+    COLORREF m_clr[kCount] = {};
+    int m_nNext = 0;
+};
+
 void FillWithBrush(CDC* pDC, const CRect& rect, COLORREF clr)
 {
-    try
+    static CFillBrushes s_brushes;
+    const HBRUSH hBrush = s_brushes.For(clr);
+    if (hBrush != NULL)
     {
-        CBrush brush(clr);
-        pDC->FillRect(rect, &brush);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
+        ::FillRect(pDC->GetSafeHdc(), &rect, hBrush);
     }
 }
+
+// The attributes a system cell changes in a DC besides its font, put back at the end of its
+// drawing during a paint pass (outside one the whole DC state is saved and restored).
+class CCellDCState
+{
+public:
+    explicit CCellDCState(CDC* pDC)
+        : m_hDC(pDC->GetSafeHdc()),
+          m_clrText(::GetTextColor(m_hDC)),
+          m_clrBack(::GetBkColor(m_hDC)),
+          m_nBkMode(::GetBkMode(m_hDC)),
+          m_hFont(::GetCurrentObject(m_hDC, OBJ_FONT))
+    {
+        ::GetCurrentPositionEx(m_hDC, &m_ptPosition);
+    }
+
+    void Restore(bool bFont) const
+    {
+        ::SetTextColor(m_hDC, m_clrText);
+        ::SetBkColor(m_hDC, m_clrBack);
+        ::SetBkMode(m_hDC, m_nBkMode);
+        ::MoveToEx(m_hDC, m_ptPosition.x, m_ptPosition.y, NULL);
+        if (bFont && ::GetCurrentObject(m_hDC, OBJ_FONT) != m_hFont)
+        {
+            ::SelectObject(m_hDC, m_hFont);
+        }
+    }
+
+private:
+    HDC m_hDC;
+    COLORREF m_clrText;
+    COLORREF m_clrBack;
+    int m_nBkMode;
+    HGDIOBJ m_hFont;
+    POINT m_ptPosition;
+};
 
 // The grid's client rectangle; FALSE when the grid has no window (painting elsewhere).
 BOOL GridClientRect(CGridCtrl* pGrid, CRect& rect)
@@ -127,7 +208,11 @@ BOOL CGridCellSys::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkg
         return TRUE;
     }
 
-    const int nSavedDC = pDC->SaveDC();
+    // In a paint pass the cell leaves its font selected for the next cell; a cell font of its
+    // own is put back (the process-wide object is made again for the next such cell).
+    const bool bPass = pGrid->IsInPaintPass(pDC) != FALSE;
+    const CCellDCState passState(pDC);
+    const int nSavedDC = bPass ? 0 : pDC->SaveDC();
     pDC->SetBkMode(TRANSPARENT);
     const COLORREF clrText = DrawBackground(pDC, nRow, rect, bEraseBkgnd);
 
@@ -139,7 +224,7 @@ BOOL CGridCellSys::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkg
     if (!pDC->IsPrinting())
     {
         CFont* pFont = GetFontObject();
-        if (pFont != NULL)
+        if (pFont != NULL && pFont->GetSafeHandle() != ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT))
         {
             pDC->SelectObject(pFont);
         }
@@ -167,7 +252,14 @@ BOOL CGridCellSys::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkg
     DrawEdgeLines(pDC, rcInner);
     DrawVisbleFirstRowPolygonConner(pDC, rcInner, nRow, nCol);
 
-    pDC->RestoreDC(nSavedDC);
+    if (bPass)
+    {
+        passState.Restore(m_plfFont != NULL);
+    }
+    else
+    {
+        pDC->RestoreDC(nSavedDC);
+    }
     return TRUE;
 }
 
@@ -183,8 +275,10 @@ COLORREF CGridCellSys::DrawBackground(CDC* pDC, int nRow, const CRect& rect, BOO
         bEraseBkgnd = TRUE;
     }
     COLORREF clrSelected = clrBack;
-    const BOOL bActive = (pGrid->GetSafeHwnd() != NULL && ::GetFocus() == pGrid->GetSafeHwnd())
-                         || pGrid->IsShowSelectWhenLoseFocus();
+    // Only a selected, focused or drop-highlighted cell looks at the focus: asking the system for
+    // it costs more than the rest of a plain cell's background.
+    const bool bMarked = IsSelected() || IsFocused() || IsDropHighlighted();
+    const BOOL bActive = bMarked && (pGrid->IsShowSelectWhenLoseFocus() || pGrid->HasFocusForPaint());
     const bool bUnderlined = pGrid->GetDrawSelectedCellStyle() == 1;
     if (bActive && IsSelected())
     {
@@ -504,14 +598,26 @@ void CGridCellSys::DrawCellText(CDC* pDC, const CRect& rcText)
     }
 
     const DWORD nFormat = GetFormat();
+    const _GV_DRAWMARK_ITEM& mark = GetDrawMarkItem();
     const int nMarkWidth = GetDrawMarkTextExtent(pDC).cx;
-    const int nTextWidth = GetTextExtent(GetText(), pDC).cx;
+    // The text is measured only when its width decides something: whether a left-aligned text
+    // takes back the room kept at its right, and where the mark goes. Measuring every cell's
+    // text would cost as much as drawing it.
+    int nTextWidth = -1;
+    auto textWidth = [&]() {
+        if (nTextWidth < 0)
+        {
+            nTextWidth = GetTextExtent(GetText(), pDC).cx;
+        }
+        return nTextWidth;
+    };
+    const bool bLeftAligned = (nFormat & (DT_RIGHT | DT_CENTER)) == 0;
     const CRect rcPadding = GetTextPadding();
     CRect rcPadded(rcText.left + rcPadding.left, rcText.top + rcPadding.top,
                    rcText.right - rcPadding.right, rcText.bottom - rcPadding.bottom);
     rcPadded.right -= nMarkWidth;
     if (rcPadded.right < rcPadded.left
-        || ((nFormat & (DT_RIGHT | DT_CENTER)) == 0 && rcPadded.Width() < nTextWidth))
+        || (bLeftAligned && rcPadded.right != rcText.right && rcPadded.Width() < textWidth()))
     {
         rcPadded.right = rcText.right;
     }
@@ -533,7 +639,6 @@ void CGridCellSys::DrawCellText(CDC* pDC, const CRect& rcText)
         pDC->DrawText(GetText(), -1, rcPadded, nFormat | DT_NOPREFIX);
     }
 
-    const _GV_DRAWMARK_ITEM& mark = GetDrawMarkItem();
     if (mark.nMarkType == 0)
     {
         return;
@@ -542,7 +647,7 @@ void CGridCellSys::DrawCellText(CDC* pDC, const CRect& rcText)
     rcMark.InflateRect(0, (int)GetMargin());
     if ((nFormat & DT_CENTER) != 0)
     {
-        rcMark.left = rcPadded.right - (rcPadded.Width() - nTextWidth) / 2;
+        rcMark.left = rcPadded.right - (rcPadded.Width() - textWidth()) / 2;
     }
     else if ((nFormat & DT_RIGHT) != 0)
     {
@@ -550,7 +655,7 @@ void CGridCellSys::DrawCellText(CDC* pDC, const CRect& rcText)
     }
     else
     {
-        rcMark.left += nTextWidth;
+        rcMark.left += textWidth();
     }
     CFont font;
     if (!InitDrawMarkFont(font))
