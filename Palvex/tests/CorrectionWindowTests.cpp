@@ -12,6 +12,7 @@
 #include "quote/QuoteDataManager.h"
 #include "../res/PalvexViewsResource.h"
 
+#include <Orvane/ReqAccount.h>
 #include <Orvane/ReqMarket.h>
 #include <Trevix/FaceScheme.h>
 #include <Zephan/Breed.h>
@@ -79,6 +80,22 @@ void AddContract(CMarket& market, const wchar_t* code, int decimals, float ownSt
 }
 
 const char OrderPath[] = "/monitor/trade/create_order";
+
+// Keeps the last order list the hub hands on.
+class COrderListener : public iHttpDataNotifyInterface
+{
+public:
+    void OnQueryEntrust(CRespQueryEntrust* resp) override
+    {
+        if (resp != nullptr)
+        {
+            orders = resp->list;
+            answered = true;
+        }
+    }
+    std::vector<T_EntrustInfo> orders;
+    bool answered = false;
+};
 
 class CorrectionWindowTest : public ::testing::Test
 {
@@ -339,4 +356,25 @@ TEST_F(CorrectionWindowTest, ConfirmedCorrectionReachesTheService)
     for (const auto& field : fields)
         EXPECT_EQ(field.value, FormValue(sent, field.key)) << field.key;
     EXPECT_TRUE(sent["error"].isNull()) << sent["error"].asString();
+
+    // The correction is now among the sub-account's orders.
+    CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+    COrderListener listener;
+    hub.AddListener(&listener);
+    CReqQueryEntrust query;
+    query.m_token = hub.GetLoginToken();
+    query.m_subAccount = L"10010001";
+    hub.SendWithToken(&query);
+    const bool answered = PumpUntil([&] { return listener.answered; });
+    hub.RemoveListener(&listener);
+    ASSERT_TRUE(answered);
+    const T_EntrustInfo* found = nullptr;
+    for (const T_EntrustInfo& order : listener.orders)
+    {
+        if (order.contractName == L"沪铜2407" && order.orderPrice == 78130 && order.orderVolume == 2)
+            found = &order;
+    }
+    ASSERT_NE(nullptr, found) << listener.orders.size() << " orders";
+    EXPECT_EQ("S", Utf8(found->direction));
+    EXPECT_EQ(0, found->isOpen);
 }
