@@ -200,6 +200,20 @@ protected:
 
     void Submit() { Click(*m_dialog->GetDlgItem(IDC_HOLD_OK)); }
 
+    // Types text into an edit (or a drop-down's own edit) as the keyboard would, after
+    // selecting what it holds.
+    static void Type(CWnd& wnd, const wchar_t* text)
+    {
+        HWND target = wnd.GetSafeHwnd();
+        if (HWND child = ::GetWindow(target, GW_CHILD))
+            target = child;
+        ::SetFocus(target);
+        ::SendMessageW(target, EM_SETSEL, 0, -1);
+        ::SendMessageW(target, WM_CHAR, VK_BACK, 0);
+        for (const wchar_t* c = text; *c != 0; ++c)
+            ::SendMessageW(target, WM_CHAR, *c, 0);
+    }
+
     CViewList m_views;
     std::unique_ptr<CQuoteDataManager> m_quotes;
     fwtest::CLoggingParent m_stage;
@@ -336,7 +350,13 @@ TEST_F(CorrectionWindowTest, ConfirmedCorrectionReachesTheService)
     Click(m_dialog->GetRadio(IDC_HOLD_SELL));
     Click(m_dialog->GetRadio(IDC_HOLD_CLOSE_TODAY));
     fwtest::PumpPending();
-    Fill(L"cu2407", L"2", L"78130");
+    Type(m_dialog->GetVarietyBox(), L"cu2407");
+    Type(m_dialog->GetVolumeBox(), L"2");
+    Type(m_dialog->GetPriceBox(), L"78120");
+    Spin(IDC_HOLD_PRICE_SPIN, true);
+    ASSERT_EQ("cu2407", WindowText(m_dialog->GetVarietyBox()));
+    ASSERT_EQ("2", WindowText(m_dialog->GetVolumeBox()));
+    ASSERT_EQ("78130", WindowText(m_dialog->GetPriceBox()));
     g_boxAnswer = IDYES;
     Submit();
     ASSERT_EQ(1u, g_boxes.size());
