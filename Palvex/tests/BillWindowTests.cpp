@@ -1,0 +1,266 @@
+// The settlement-bill dialog as a window against the simulated monitoring service: the query the
+// operator's clicks send, the bill shown in either mode (switched after the answer from the
+// stored answer), the monthly list, and the saved file (CR LF, asked before replacing a file).
+// Screenshot: trade_bill.png in the test folder.
+#include "SignedInHub.h"
+#include "SimPeer.h"
+
+#include "dialogs/DlgTradeBill.h"
+#include "hub/HttpDataManager.h"
+#include "../res/PalvexViewsResource.h"
+
+#include <Trevix/FaceScheme.h>
+#include <fw/MessageBox.h>
+#include <fwtest/Files.h>
+#include <fwtest/GdiplusSession.h>
+#include <fwtest/MessageRecorder.h>
+#include <fwtest/Pump.h>
+#include <fwtest/Text.h>
+#include <fwtest/WindowShot.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using fwtest::Utf8;
+using palvex_test::PumpUntil;
+
+namespace
+{
+// The boxes shown, and the answer the operator gives to each.
+std::vector<std::string> g_boxes;
+int g_boxAnswer = IDNO;
+
+int CALLBACK AnswerBox(HWND, LPCTSTR text, LPCTSTR, UINT)
+{
+    g_boxes.push_back(Utf8(text));
+    return g_boxAnswer;
+}
+
+// The dialog with the save dialog answered by the test.
+class CTestBillDialog : public CDlgTradeBill
+{
+public:
+    using CDlgTradeBill::CDlgTradeBill;
+    CString savePath;
+    CString proposed;
+
+protected:
+    bool ChooseSavePath(const CString& proposedName, CString& path) override
+    {
+        proposed = proposedName;
+        path = savePath;
+        return !path.IsEmpty();
+    }
+};
+
+std::string WindowText(CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return Utf8(text);
+}
+
+void Click(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(&rect);
+    const LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    wnd.SendMessage(WM_LBUTTONUP, 0, at);
+}
+
+std::string FormValue(const Json::Value& entry, const char* key)
+{
+    for (const Json::Value& pair : entry["form"])
+    {
+        if (pair[0].asString() == key)
+            return pair[1].asString();
+    }
+    return std::string();
+}
+
+const char BillPath[] = "/monitor/report/query_final_data";
+
+class BillWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        LoadLibraryW(L"riched20.dll");
+        s_gdiplus.reset(new fwtest::GdiplusSession);
+        s_scheme.reset(new CFaceScheme);
+        s_scheme->Contruct(L"");
+        sim::Reset();
+        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
+        s_signedIn = palvex_test::SignInHub(*CHttpDataManager::GetInstance());
+    }
+
+    static void TearDownTestSuite()
+    {
+        s_scheme.reset();
+        s_gdiplus.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_signedIn) << "the simulated service did not sign fk001 in";
+        g_boxes.clear();
+        g_boxAnswer = IDNO;
+        m_previousHook = AfxSetMessageBoxHook(&AnswerBox);
+        sim::Control("reset");
+        ASSERT_TRUE(m_stage.CreateParent(nullptr, 1100, 900));
+        m_stage.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(m_dialog.Create(IDD_TRADE_BILL, &m_stage));
+        m_dialog.ShowWindow(SW_SHOW);
+    }
+
+    void TearDown() override
+    {
+        if (::IsWindow(m_dialog.GetSafeHwnd()))
+            m_dialog.DestroyWindow();
+        if (::IsWindow(m_stage.GetSafeHwnd()))
+            m_stage.DestroyWindow();
+        AfxSetMessageBoxHook(m_previousHook);
+    }
+
+    CWnd& Control(UINT id) { return *m_dialog.GetDlgItem(id); }
+
+    // Clicks "查询" and waits for the text that answers it.
+    bool QueryAndWait()
+    {
+        const size_t before = sim::LogOf(BillPath).size();
+        m_dialog.GetBillBox().SetWindowText(L"");
+        Click(Control(IDC_BILL_QUERY));
+        return PumpUntil([&] { return sim::LogOf(BillPath).size() > before && !WindowText(m_dialog.GetBillBox()).empty(); });
+    }
+
+    fwtest::CLoggingParent m_stage;
+    CTestBillDialog m_dialog{L"10010001", L"张三"};
+    AFX_MESSAGEBOX_HOOK m_previousHook = nullptr;
+
+    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
+    static std::unique_ptr<CFaceScheme> s_scheme;
+    static bool s_signedIn;
+};
+
+std::unique_ptr<fwtest::GdiplusSession> BillWindowTest::s_gdiplus;
+std::unique_ptr<CFaceScheme> BillWindowTest::s_scheme;
+bool BillWindowTest::s_signedIn = false;
+} // namespace
+
+TEST_F(BillWindowTest, DailyBillIsQueriedAndShownInTheChosenMode)
+{
+    EXPECT_EQ("结算单查询", WindowText(m_dialog));
+    EXPECT_TRUE(m_dialog.GetDatePicker().IsWindowVisible());
+    EXPECT_FALSE(m_dialog.GetMonthBox().IsWindowVisible());
+    SYSTEMTIME day = {};
+    day.wYear = 2024;
+    day.wMonth = 6;
+    day.wDay = 7;
+    m_dialog.GetDatePicker().SetTime(&day);
+
+    ASSERT_TRUE(QueryAndWait());
+    const Json::Value sent = sim::LogOf(BillPath)[0];
+    EXPECT_EQ("1", FormValue(sent, "sType"));
+    EXPECT_EQ("2024-06-07", FormValue(sent, "tradeDay"));
+    EXPECT_EQ("10010001", FormValue(sent, "account"));
+    std::string text = WindowText(m_dialog.GetBillBox());
+    EXPECT_NE(std::string::npos, text.find("交易结算单（逐笔）")) << text;
+    EXPECT_NE(std::string::npos, text.find("客户号：10010001")) << text;
+    EXPECT_NE(std::string::npos, text.find("1012345.67")) << "当日结存 by trade";
+    EXPECT_NE(std::string::npos, text.find("人民币")) << "the currency column is named from its row";
+    EXPECT_NE(std::string::npos, text.find("SHFE0004"));
+    fwtest::SaveWindowPng(m_dialog.GetSafeHwnd(), L"trade_bill.png");
+
+    // Switching the mode after the answer shows the stored answer's other values at once.
+    Click(m_dialog.GetByMarketButton());
+    fwtest::PumpPending();
+    EXPECT_TRUE(m_dialog.GetByMarketButton().IsChecked());
+    EXPECT_FALSE(m_dialog.GetByTradeButton().IsChecked());
+    text = WindowText(m_dialog.GetBillBox());
+    EXPECT_NE(std::string::npos, text.find("交易结算单（盯市）")) << text;
+    EXPECT_NE(std::string::npos, text.find("1011800.50")) << "当日结存 by market";
+    EXPECT_EQ(1u, sim::LogOf(BillPath).size()) << "no new query for a mode switch";
+    fwtest::SaveWindowPng(m_dialog.GetSafeHwnd(), L"trade_bill_market.png");
+
+    Click(m_dialog.GetByTradeButton());
+    fwtest::PumpPending();
+    EXPECT_NE(std::string::npos, WindowText(m_dialog.GetBillBox()).find("交易结算单（逐笔）"));
+}
+
+TEST_F(BillWindowTest, MonthlyBillOffersTwelveMonthsAndAMissingBillSaysSo)
+{
+    CComboBoxCheck& type = m_dialog.GetBillTypeBox();
+    type.SetCurSel(1);
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BILL_TYPE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(type.GetSafeHwnd()));
+    EXPECT_FALSE(m_dialog.GetDatePicker().IsWindowVisible());
+    ASSERT_TRUE(m_dialog.GetMonthBox().IsWindowVisible());
+    ASSERT_EQ(12, m_dialog.GetMonthBox().GetCount());
+    SYSTEMTIME today = {};
+    GetLocalTime(&today);
+    CString thisMonth;
+    thisMonth.Format(L"%04d%02d", today.wYear, today.wMonth);
+    EXPECT_EQ(Utf8(thisMonth), Utf8(m_dialog.GetMonthBox().GetExtUserData(0)));
+
+    ASSERT_TRUE(QueryAndWait());
+    const Json::Value sent = sim::LogOf(BillPath)[0];
+    EXPECT_EQ("2", FormValue(sent, "sType"));
+    EXPECT_EQ(Utf8(thisMonth), FormValue(sent, "tradeDay"));
+    EXPECT_EQ("指定的结算单不存在", WindowText(m_dialog.GetBillBox()));
+
+    type.SetCurSel(0);
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BILL_TYPE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(type.GetSafeHwnd()));
+    EXPECT_TRUE(m_dialog.GetDatePicker().IsWindowVisible());
+    EXPECT_FALSE(m_dialog.GetMonthBox().IsWindowVisible());
+}
+
+TEST_F(BillWindowTest, SavedBillHasCrLfAndReplacingAsksFirst)
+{
+    SYSTEMTIME day = {2024, 6, 0, 7};
+    m_dialog.GetDatePicker().SetTime(&day);
+    ASSERT_TRUE(QueryAndWait());
+    const std::wstring folder = fwtest::CurrentFolder() + L"\\saved_bills";
+    fwtest::RemoveTree(folder);
+    fwtest::MakeFolders(folder);
+    m_dialog.savePath = (folder + L"\\bill.txt").c_str();
+    DeleteFileW(m_dialog.savePath);
+
+    Click(Control(IDC_BILL_SAVE_AS));
+    SYSTEMTIME today = {};
+    GetLocalTime(&today);
+    CString proposed;
+    proposed.Format(L"日结单_逐笔_%04d%02d%02d.txt", today.wYear, today.wMonth, today.wDay);
+    EXPECT_EQ(Utf8(proposed), Utf8(m_dialog.proposed));
+    EXPECT_TRUE(g_boxes.empty()) << "a new file is written without a question: " << (g_boxes.empty() ? "" : g_boxes[0]);
+    const std::string saved = fwtest::ReadBytes(m_dialog.savePath.GetString());
+    ASSERT_FALSE(saved.empty());
+    size_t crlf = 0;
+    for (size_t i = 0; i < saved.size(); ++i)
+    {
+        if (saved[i] == '\r')
+        {
+            ASSERT_TRUE(i + 1 < saved.size() && saved[i + 1] == '\n') << "a bare CR at byte " << i;
+            ++crlf;
+        }
+        else if (saved[i] == '\n')
+        {
+            ASSERT_TRUE(i > 0 && saved[i - 1] == '\r') << "a bare LF at byte " << i;
+        }
+    }
+    EXPECT_GT(crlf, 30u);
+    EXPECT_NE(std::string::npos, saved.find("SHFE0004"));
+
+    // Over the existing file: asked; "No" keeps it, "Yes" replaces it.
+    m_dialog.GetBillBox().SetWindowText(L"edited\nbill");
+    g_boxAnswer = IDNO;
+    Click(Control(IDC_BILL_SAVE_AS));
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_NE(std::string::npos, g_boxes[0].find("已存在"));
+    EXPECT_EQ(saved, fwtest::ReadBytes(m_dialog.savePath.GetString()));
+    g_boxAnswer = IDYES;
+    Click(Control(IDC_BILL_SAVE_AS));
+    EXPECT_EQ(2u, g_boxes.size());
+    EXPECT_EQ("edited\r\nbill", fwtest::ReadBytes(m_dialog.savePath.GetString()));
+}

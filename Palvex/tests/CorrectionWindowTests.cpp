@@ -1,0 +1,400 @@
+// The position-correction dialog as a window against the simulated monitoring service, over a
+// market model built in the test: choosing a variety and a code, the radio groups, the spins
+// (the price by the contract's tick), choices refused with a reason while the dialog stays open,
+// and a confirmed correction as the service logged it. Screenshot: modify_hold.png.
+#include "SignedInHub.h"
+#include "SimPeer.h"
+
+#include "app/Handshake.h"
+#include "app/ViewList.h"
+#include "dialogs/DlgModifyHold.h"
+#include "hub/HttpDataManager.h"
+#include "quote/QuoteDataManager.h"
+#include "../res/PalvexViewsResource.h"
+
+#include <Orvane/ReqAccount.h>
+#include <Orvane/ReqMarket.h>
+#include <Trevix/FaceScheme.h>
+#include <Zephan/Breed.h>
+#include <Zephan/Market.h>
+#include <fw/MessageBox.h>
+#include <fwtest/GdiplusSession.h>
+#include <fwtest/MessageRecorder.h>
+#include <fwtest/Pump.h>
+#include <fwtest/Text.h>
+#include <fwtest/WindowShot.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using fwtest::Utf8;
+using palvex_test::PumpUntil;
+
+namespace
+{
+std::vector<std::string> g_boxes;
+int g_boxAnswer = IDNO;
+
+int CALLBACK AnswerBox(HWND, LPCTSTR text, LPCTSTR, UINT)
+{
+    g_boxes.push_back(Utf8(text));
+    return g_boxAnswer;
+}
+
+std::string WindowText(CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return Utf8(text);
+}
+
+void Click(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(&rect);
+    const LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    wnd.SendMessage(WM_LBUTTONUP, 0, at);
+}
+
+std::string FormValue(const Json::Value& entry, const char* key)
+{
+    for (const Json::Value& pair : entry["form"])
+    {
+        if (pair[0].asString() == key)
+            return pair[1].asString();
+    }
+    return std::string();
+}
+
+void AddContract(CMarket& market, const wchar_t* code, int decimals, float ownStep)
+{
+    CMerchInfo info;
+    info.m_nMarketId = market.m_MarketInfo.m_nMarketId;
+    info.m_strMerchCode = code;
+    info.m_nDecimal = decimals;
+    info.m_fValue1 = ownStep;
+    market.AddMerch(info);
+}
+
+const char OrderPath[] = "/monitor/trade/create_order";
+
+// Keeps the last order list the hub hands on.
+class COrderListener : public iHttpDataNotifyInterface
+{
+public:
+    void OnQueryEntrust(CRespQueryEntrust* resp) override
+    {
+        if (resp != nullptr)
+        {
+            orders = resp->list;
+            answered = true;
+        }
+    }
+    std::vector<T_EntrustInfo> orders;
+    bool answered = false;
+};
+
+class CorrectionWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_gdiplus.reset(new fwtest::GdiplusSession);
+        s_scheme.reset(new CFaceScheme);
+        s_scheme->Contruct(L"");
+        sim::Reset();
+        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
+        CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+        if (!palvex_test::SignInHub(hub))
+            return;
+        CReqMarketData marketData;
+        marketData.m_marketIds = L"2001,2002";
+        hub.SendWithToken(&marketData);
+        CReqQueryContracts contracts;
+        contracts.m_token = hub.GetLoginToken();
+        contracts.m_marketIds = L"2001,2002";
+        hub.SendWithToken(&contracts);
+        s_ready = PumpUntil([&] { return !hub.GetMarketData().list.empty() && !hub.GetContractList().list.empty(); });
+    }
+
+    static void TearDownTestSuite()
+    {
+        s_scheme.reset();
+        s_gdiplus.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_ready) << "no sign-in, market data or contract list from the simulated service";
+        g_boxes.clear();
+        g_boxAnswer = IDNO;
+        m_previousHook = AfxSetMessageBoxHook(&AnswerBox);
+        sim::Control("reset");
+        // The contracts' own steps are not their ticks: the market data's tick must be used.
+        m_quotes.reset(new CQuoteDataManager(&m_views));
+        CBreed* breed = new CBreed;
+        m_quotes->GetMerchManager().AddBreed(breed);
+        for (int id : {2001, 2002})
+        {
+            CMarket* market = new CMarket(*breed);
+            market->m_MarketInfo.m_nMarketId = id;
+            breed->AddMarket(market);
+            if (id == 2001)
+            {
+                AddContract(*market, L"CU2407", 0, 5.0f);
+                AddContract(*market, L"AU2408", 2, 1000.0f);
+            }
+            else
+            {
+                AddContract(*market, L"I2409", 1, 100.0f);
+            }
+        }
+        ASSERT_TRUE(m_stage.CreateParent(nullptr, 500, 450));
+        m_stage.ShowWindow(SW_SHOW);
+        m_dialog.reset(new CDlgModifyHold(L"10010001", m_quotes.get()));
+        ASSERT_TRUE(m_dialog->Create(IDD_MODIFY_HOLD, &m_stage));
+        m_dialog->ShowWindow(SW_SHOW);
+    }
+
+    void TearDown() override
+    {
+        if (m_dialog && ::IsWindow(m_dialog->GetSafeHwnd()))
+            m_dialog->DestroyWindow();
+        m_dialog.reset();
+        if (::IsWindow(m_stage.GetSafeHwnd()))
+            m_stage.DestroyWindow();
+        m_quotes.reset();
+        AfxSetMessageBoxHook(m_previousHook);
+    }
+
+    void Choose(CComboBoxCheck& box, UINT id, const wchar_t* text)
+    {
+        int index = box.GetCount() - 1;
+        while (index >= 0 && box.GetExtUserData(index) != text)
+            --index;
+        ASSERT_GE(index, 0) << Utf8(text);
+        box.SetCurSel(index);
+        m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
+    }
+
+    // The spin's arrow as the operator presses it (up: a negative delta).
+    void Spin(UINT id, bool up)
+    {
+        NMUPDOWN change = {};
+        change.hdr.hwndFrom = m_dialog->GetDlgItem(id)->GetSafeHwnd();
+        change.hdr.idFrom = id;
+        change.hdr.code = UDN_DELTAPOS;
+        change.iDelta = up ? -1 : 1;
+        m_dialog->SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&change));
+    }
+
+    void Fill(const wchar_t* code, const wchar_t* volume, const wchar_t* price)
+    {
+        m_dialog->GetVarietyBox().SetWindowText(code);
+        m_dialog->GetVolumeBox().SetWindowText(volume);
+        m_dialog->GetPriceBox().SetWindowText(price);
+    }
+
+    void Submit() { Click(*m_dialog->GetDlgItem(IDC_HOLD_OK)); }
+
+    // Types text into an edit (or a drop-down's own edit) as the keyboard would, after
+    // selecting what it holds.
+    static void Type(CWnd& wnd, const wchar_t* text)
+    {
+        HWND target = wnd.GetSafeHwnd();
+        if (HWND child = ::GetWindow(target, GW_CHILD))
+            target = child;
+        ::SetFocus(target);
+        ::SendMessageW(target, EM_SETSEL, 0, -1);
+        ::SendMessageW(target, WM_CHAR, VK_BACK, 0);
+        for (const wchar_t* c = text; *c != 0; ++c)
+            ::SendMessageW(target, WM_CHAR, *c, 0);
+    }
+
+    CViewList m_views;
+    std::unique_ptr<CQuoteDataManager> m_quotes;
+    fwtest::CLoggingParent m_stage;
+    std::unique_ptr<CDlgModifyHold> m_dialog;
+    AFX_MESSAGEBOX_HOOK m_previousHook = nullptr;
+
+    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
+    static std::unique_ptr<CFaceScheme> s_scheme;
+    static bool s_ready;
+};
+
+std::unique_ptr<fwtest::GdiplusSession> CorrectionWindowTest::s_gdiplus;
+std::unique_ptr<CFaceScheme> CorrectionWindowTest::s_scheme;
+bool CorrectionWindowTest::s_ready = false;
+} // namespace
+
+TEST_F(CorrectionWindowTest, VarietyThenCodeAndTheRadioGroups)
+{
+    EXPECT_EQ("修正持仓", WindowText(*m_dialog));
+    CComboBoxCheck& variety = m_dialog->GetVarietyBox();
+    CComboBoxCheck& contract = m_dialog->GetContractBox();
+    EXPECT_TRUE(variety.IsWindowVisible());
+    EXPECT_FALSE(contract.IsWindowVisible());
+    EXPECT_EQ("1", WindowText(m_dialog->GetVolumeBox()));
+
+    Choose(variety, IDC_HOLD_VARIETY, L"沪铜");
+    EXPECT_FALSE(variety.IsWindowVisible());
+    ASSERT_TRUE(contract.IsWindowVisible());
+    ASSERT_EQ(1, contract.GetCount());
+    EXPECT_EQ("cu2407", Utf8(contract.GetExtUserData(0)));
+    Choose(contract, IDC_HOLD_CONTRACT, L"cu2407");
+    EXPECT_TRUE(variety.IsWindowVisible());
+    EXPECT_FALSE(contract.IsWindowVisible());
+    EXPECT_EQ("cu2407", WindowText(variety));
+
+    // A variety chosen and no code picked: the next tick brings the empty variety box back.
+    contract.ShowDropDown(FALSE);
+    Choose(variety, IDC_HOLD_VARIETY, L"豆粕");
+    EXPECT_FALSE(variety.IsWindowVisible());
+    contract.ShowDropDown(FALSE);
+    m_dialog->SendMessage(WM_TIMER, CDlgModifyHold::ChoiceTimerId, 0);
+    EXPECT_TRUE(variety.IsWindowVisible());
+    EXPECT_FALSE(contract.IsWindowVisible());
+
+    struct
+    {
+        UINT clicked;
+        UINT checked[2];
+        UINT unchecked[2];
+    } clicks[] = {
+        {IDC_HOLD_SELL, {IDC_HOLD_SELL, IDC_HOLD_OPEN}, {IDC_HOLD_BUY, IDC_HOLD_CLOSE}},
+        {IDC_HOLD_CLOSE_TODAY, {IDC_HOLD_SELL, IDC_HOLD_CLOSE_TODAY}, {IDC_HOLD_OPEN, IDC_HOLD_CLOSE}},
+        {IDC_HOLD_BUY, {IDC_HOLD_BUY, IDC_HOLD_CLOSE_TODAY}, {IDC_HOLD_SELL, IDC_HOLD_OPEN}},
+        {IDC_HOLD_CLOSE, {IDC_HOLD_BUY, IDC_HOLD_CLOSE}, {IDC_HOLD_SELL, IDC_HOLD_CLOSE_TODAY}},
+    };
+    for (const auto& c : clicks)
+    {
+        Click(m_dialog->GetRadio(c.clicked));
+        fwtest::PumpPending();
+        for (UINT id : c.checked)
+            EXPECT_TRUE(m_dialog->GetRadio(id).IsChecked()) << c.clicked << " -> " << id;
+        for (UINT id : c.unchecked)
+            EXPECT_FALSE(m_dialog->GetRadio(id).IsChecked()) << c.clicked << " -> " << id;
+    }
+    fwtest::SaveWindowPng(m_dialog->GetSafeHwnd(), L"modify_hold.png");
+}
+
+TEST_F(CorrectionWindowTest, SpinsStepQuantityAndPriceByTick)
+{
+    struct
+    {
+        const wchar_t* code;
+        const wchar_t* price;
+        bool up;
+        const char* stepped;
+    } cases[] = {
+        {L"cu2407", L"78120", true, "78130"},    // tick 10, not the multiplier 5 nor the own step
+        {L"cu2407", L"78120", false, "78110"},
+        {L"i2409", L"800.5", true, "801.0"},     // tick 0.5, one decimal
+        {L"au2408", L"0.01", false, "0.01"},     // would pass below zero: unchanged
+        {L"zz999", L"10", true, "10"},           // no such contract: unchanged
+    };
+    for (const auto& c : cases)
+    {
+        Fill(c.code, L"1", c.price);
+        Spin(IDC_HOLD_PRICE_SPIN, c.up);
+        EXPECT_EQ(c.stepped, WindowText(m_dialog->GetPriceBox())) << Utf8(c.code) << " " << Utf8(c.price);
+    }
+    Fill(L"cu2407", L"1", L"");
+    Spin(IDC_HOLD_VOLUME_SPIN, true);
+    EXPECT_EQ("2", WindowText(m_dialog->GetVolumeBox()));
+    Spin(IDC_HOLD_VOLUME_SPIN, false);
+    Spin(IDC_HOLD_VOLUME_SPIN, false);
+    EXPECT_EQ("1", WindowText(m_dialog->GetVolumeBox()));
+}
+
+TEST_F(CorrectionWindowTest, RefusedChoicesSayWhyAndKeepTheDialogOpen)
+{
+    struct
+    {
+        const wchar_t* code;
+        const wchar_t* volume;
+        const wchar_t* price;
+        const char* reason;
+    } cases[] = {
+        {L"", L"1", L"78120", "请选择合约。"},
+        {L"zz999", L"1", L"78120", "未找到合约zz999，请重新选择。"},
+        {L"cu2407", L"0", L"78120", "数量必须是正整数。"},
+        {L"cu2407", L"abc", L"78120", "数量必须是正整数。"},
+        {L"cu2407", L"2", L"", "价格必须是大于0的数字。"},
+    };
+    for (const auto& c : cases)
+    {
+        g_boxes.clear();
+        Fill(c.code, c.volume, c.price);
+        Submit();
+        ASSERT_EQ(1u, g_boxes.size()) << Utf8(c.code);
+        EXPECT_EQ(c.reason, g_boxes[0]);
+        EXPECT_TRUE(m_dialog->IsWindowVisible()) << "the dialog stays open";
+    }
+    // The question answered "No": nothing sent, the dialog stays.
+    g_boxes.clear();
+    Fill(L"cu2407", L"2", L"78130");
+    Submit();
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_EQ("cu2407 买入 开仓 2手 价格：78130, 确认吗？", g_boxes[0]);
+    EXPECT_TRUE(m_dialog->IsWindowVisible());
+    fwtest::PumpPending();
+    EXPECT_EQ(0u, sim::LogOf(OrderPath).size());
+}
+
+TEST_F(CorrectionWindowTest, ConfirmedCorrectionReachesTheService)
+{
+    Click(m_dialog->GetRadio(IDC_HOLD_SELL));
+    Click(m_dialog->GetRadio(IDC_HOLD_CLOSE_TODAY));
+    fwtest::PumpPending();
+    Type(m_dialog->GetVarietyBox(), L"cu2407");
+    Type(m_dialog->GetVolumeBox(), L"2");
+    Type(m_dialog->GetPriceBox(), L"78120");
+    Spin(IDC_HOLD_PRICE_SPIN, true);
+    ASSERT_EQ("cu2407", WindowText(m_dialog->GetVarietyBox()));
+    ASSERT_EQ("2", WindowText(m_dialog->GetVolumeBox()));
+    ASSERT_EQ("78130", WindowText(m_dialog->GetPriceBox()));
+    g_boxAnswer = IDYES;
+    Submit();
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_EQ("cu2407 卖出 平今 2手 价格：78130, 确认吗？", g_boxes[0]);
+    EXPECT_FALSE(m_dialog->IsWindowVisible()) << "closed once sent";
+    ASSERT_TRUE(PumpUntil([] { return sim::LogOf(OrderPath).size() == 1; }));
+    const Json::Value sent = sim::LogOf(OrderPath)[0];
+    struct
+    {
+        const char* key;
+        std::string value;
+    } fields[] = {
+        {"subAccount", "10010001"}, {"ocType", "2"}, {"orderType", "1"}, {"repairType", "1"},
+        {"macAddr", Utf8(GetMacAddressText())}, {"productInfo", "2"}, {"marketId", "2001"},
+        {"contractCode", "cu2407"}, {"bsType", "S"}, {"volume", "2"}, {"price", "78130"},
+    };
+    for (const auto& field : fields)
+        EXPECT_EQ(field.value, FormValue(sent, field.key)) << field.key;
+    EXPECT_TRUE(sent["error"].isNull()) << sent["error"].asString();
+
+    // The correction is now among the sub-account's orders.
+    CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+    COrderListener listener;
+    hub.AddListener(&listener);
+    CReqQueryEntrust query;
+    query.m_token = hub.GetLoginToken();
+    query.m_subAccount = L"10010001";
+    hub.SendWithToken(&query);
+    const bool answered = PumpUntil([&] { return listener.answered; });
+    hub.RemoveListener(&listener);
+    ASSERT_TRUE(answered);
+    const T_EntrustInfo* found = nullptr;
+    for (const T_EntrustInfo& order : listener.orders)
+    {
+        if (order.contractName == L"沪铜2407" && order.orderPrice == 78130 && order.orderVolume == 2)
+            found = &order;
+    }
+    ASSERT_NE(nullptr, found) << listener.orders.size() << " orders";
+    EXPECT_EQ("S", Utf8(found->direction));
+    EXPECT_EQ(0, found->isOpen);
+}

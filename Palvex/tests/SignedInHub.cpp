@@ -1,0 +1,45 @@
+#include "SignedInHub.h"
+
+#include "SimPeer.h"
+
+#include "app/Handshake.h"
+#include "hub/HttpDataManager.h"
+
+#include <Orvane/ReqSession.h>
+#include <share/CodeFile.h>
+
+namespace palvex_test
+{
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (done())
+            return true;
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+bool SignInHub(CHttpDataManager& hub)
+{
+    if (!RequestHeadToken(hub, sim::Control("public_key")) || !WaitForHeadToken(hub))
+        return false;
+    RequestValidCode(hub);
+    CReqUserLogIn login;
+    login.m_loginAccount = L"fk001";
+    login.m_pwd = CString(CCodeFile::md5("Risk@2024").c_str());
+    login.m_macAddr = GetMacAddressText();
+    login.m_code = L"4821";
+    hub.SendWithToken(&login);
+    return PumpUntil([&] { return !hub.GetLoginToken().IsEmpty(); });
+}
+} // namespace palvex_test
