@@ -247,10 +247,14 @@ TEST_F(FrameTest, QueryCommandsNeedASelectedSubAccount)
     g_boxes.clear();
     AFX_MESSAGEBOX_HOOK previous = AfxSetMessageBoxHook(&RecordBox);
     m_frame->SendMessage(WM_COMMAND, ID_QUERY_FUND_CONDITION, 0);
+    m_frame->SendMessage(WM_COMMAND, ID_QUERY_TRADE_BILL, 0);
     m_frame->SendMessage(WM_COMMAND, ID_QUERY_RISK_RECORD, 0);
+    m_frame->SendMessage(WM_COMMAND, ID_TOOL_MODIFY_HOLD, 0);
     AfxSetMessageBoxHook(previous);
     const std::vector<std::string> expected = {"提示: 请先选择要查询资金状况的子账号。",
-                                               "提示: 请先选择要查询风控记录的子账号。"};
+                                               "提示: 请先选择要查询结算单的子账号。",
+                                               "提示: 请先选择要查询风控记录的子账号。",
+                                               "提示: 该管理员没有修正持仓的权限。"};
     EXPECT_EQ(expected, g_boxes);
 }
 

@@ -10,7 +10,9 @@
 #include "quote/QuoteDataManager.h"
 #include "dialogs/DlgAboutMonitor.h"
 #include "dialogs/DlgFundCondition.h"
+#include "dialogs/DlgModifyHold.h"
 #include "dialogs/DlgRiskRecord.h"
+#include "dialogs/DlgTradeBill.h"
 #include "views/BaseView.h"
 #include "views/SubAccountView.h"
 #include "views/WatchLists.h"
@@ -80,7 +82,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_APP_EXIT, &CMainFrame::OnAppExit)
     ON_COMMAND_RANGE(ID_PAGE_NEW, ID_PAGE_SPLIT_VERT, &CMainFrame::OnPageCommand)
     ON_COMMAND(ID_QUERY_FUND_CONDITION, &CMainFrame::OnFundCondition)
+    ON_COMMAND(ID_QUERY_TRADE_BILL, &CMainFrame::OnTradeBill)
     ON_COMMAND(ID_QUERY_RISK_RECORD, &CMainFrame::OnRiskRecord)
+    ON_COMMAND(ID_TOOL_MODIFY_HOLD, &CMainFrame::OnModifyHold)
     ON_COMMAND(ID_APP_ABOUT, &CMainFrame::OnAbout)
     ON_MESSAGE(WM_QUOTE_PRICE, &CMainFrame::OnQuotePrice)
     ON_MESSAGE(WM_QUOTE_DETAIL, &CMainFrame::OnQuoteDetail)
@@ -298,6 +302,36 @@ void CMainFrame::OnRiskRecord()
         return;
     }
     CDlgRiskRecord dialog(selected->account, this);
+    dialog.DoModal();
+}
+
+void CMainFrame::OnTradeBill()
+{
+    T_SubFund* selected = GetSelectedSubAccount();
+    if (selected == nullptr)
+    {
+        Tell(L"请先选择要查询结算单的子账号。");
+        return;
+    }
+    CDlgTradeBill dialog(selected->account, selected->accountName, this);
+    dialog.DoModal();
+}
+
+void CMainFrame::OnModifyHold()
+{
+    // The right is asked first: an operator without it learns so whatever is selected.
+    if (!CHttpDataManager::GetInstance()->HasRight(CHttpDataManager::RightModifyHold))
+    {
+        Tell(L"该管理员没有修正持仓的权限。");
+        return;
+    }
+    T_SubFund* selected = GetSelectedSubAccount();
+    if (selected == nullptr)
+    {
+        Tell(L"请先选择要修正持仓的子账号。");
+        return;
+    }
+    CDlgModifyHold dialog(selected->account, m_core.m_pQuoteDataManager, this);
     dialog.DoModal();
 }
 

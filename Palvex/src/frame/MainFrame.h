@@ -70,7 +70,9 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnPageCommand(UINT nID);
     afx_msg void OnFundCondition();
+    afx_msg void OnTradeBill();
     afx_msg void OnRiskRecord();
+    afx_msg void OnModifyHold();
     afx_msg void OnAbout();
     afx_msg LRESULT OnQuotePrice(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQuoteDetail(WPARAM wParam, LPARAM lParam);
