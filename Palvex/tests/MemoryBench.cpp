@@ -8,10 +8,12 @@
 // password and code given, and prints the working set, private bytes and handle counts at the
 // login dialog (the start-up has loaded the markets and contracts from the quote server by then),
 // at sign-in (frame shown), once prices are pushed (the quote view's rows are registered for
-// pushes by a 20 s timer), and every ten seconds of pushes after that. Ends the program by closing its frame.
+// pushes by a 20 s timer), and every ten seconds of pushes after that, while it shows the markets'
+// tabs in turn, each scrolled to its last contract. Ends the program by closing its frame.
 // Wine reports no private bytes nor GUI resources of another process; scripts/membench adds the
 // figures of the Wine process from /proc to each line.
 #include "dialogs/LoginDlg.h"
+#include "views/QuoteView.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -142,6 +144,41 @@ void TypeText(HWND hWnd, const wchar_t* text)
         SendMessageW(hWnd, WM_CHAR, *c, 1);
 }
 
+// The quote view's tab strip: the child of the frame with the tab id whose parent also holds the
+// quote grid.
+struct T_FindChild
+{
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK FindQuoteTabs(HWND hWnd, LPARAM lParam)
+{
+    T_FindChild& find = *reinterpret_cast<T_FindChild*>(lParam);
+    if (GetDlgCtrlID(hWnd) == find.id && GetDlgItem(GetParent(hWnd), CQuoteView::GridId) != nullptr)
+    {
+        find.found = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Shows market tab `tab` of the quote view (by a click where the tab strip lays it out) and
+// scrolls its grid to the last row, as an operator browsing every contract would.
+void BrowseMarket(HWND frame, int tab)
+{
+    T_FindChild find = {CQuoteView::TabId, nullptr};
+    EnumChildWindows(frame, &FindQuoteTabs, reinterpret_cast<LPARAM>(&find));
+    if (find.found == nullptr)
+        return;
+    RECT strip = {};
+    GetClientRect(find.found, &strip);
+    const LPARAM at = MAKELPARAM(61 + 121 * tab, strip.bottom / 2);
+    PostMessageW(find.found, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(find.found, WM_LBUTTONUP, 0, at);
+    PostMessageW(GetDlgItem(GetParent(find.found), CQuoteView::GridId), WM_VSCROLL, SB_BOTTOM, 0);
+}
+
 int Fail(const char* what, const PROCESS_INFORMATION& process)
 {
     std::printf("FAILED: %s\n", what);
@@ -200,8 +237,10 @@ int wmain(int argc, wchar_t** argv)
     std::printf("prices pushed %lu ms after the login click\n", GetTickCount() - signInStart);
     PrintFigures("prices pushed", process);
 
+    // Each ten seconds another market's contracts are shown, scrolled to the end.
     for (int second = 10; second <= pushSeconds; second += 10)
     {
+        BrowseMarket(frame, second / 10 % 5);
         Sleep(10000);
         if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0)
             return Fail("the program ended during the pushes", process);
