@@ -12,6 +12,7 @@
 // tabs in turn, each scrolled to its last contract. Ends the program by closing its frame.
 // Wine reports no private bytes nor GUI resources of another process; scripts/membench adds the
 // figures of the Wine process from /proc to each line.
+#include "ProgramWindows.h"
 #include "dialogs/LoginDlg.h"
 #include "views/QuoteView.h"
 
@@ -26,44 +27,6 @@
 
 namespace
 {
-struct T_FindWindow
-{
-    DWORD process;
-    const wchar_t* className;   // null: any
-    const wchar_t* title;       // null: any
-    HWND found;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
-{
-    T_FindWindow& find = *reinterpret_cast<T_FindWindow*>(lParam);
-    DWORD process = 0;
-    GetWindowThreadProcessId(hWnd, &process);
-    wchar_t text[128] = {};
-    if (process != find.process || !IsWindowVisible(hWnd))
-        return TRUE;
-    if (find.className != nullptr && (GetClassNameW(hWnd, text, 127) == 0 || wcscmp(text, find.className) != 0))
-        return TRUE;
-    if (find.title != nullptr && (GetWindowTextW(hWnd, text, 127) == 0 || wcscmp(text, find.title) != 0))
-        return TRUE;
-    find.found = hWnd;
-    return FALSE;
-}
-
-HWND WaitForWindow(DWORD process, const wchar_t* className, const wchar_t* title, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < timeoutMs)
-    {
-        T_FindWindow find = {process, className, title, nullptr};
-        EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&find));
-        if (find.found != nullptr)
-            return find.found;
-        Sleep(50);
-    }
-    return nullptr;
-}
-
 // Windows of the process, top-level and child: what the USER handle count mostly is, counted
 // here too because Wine may not report GUI resources of another process.
 BOOL CALLBACK CountChild(HWND, LPARAM lParam)
@@ -211,7 +174,7 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
 
-    HWND login = WaitForWindow(process.dwProcessId, L"#32770", nullptr, 30000);
+    HWND login = palvex_test::WaitForProcessWindow(process.dwProcessId, L"#32770", nullptr, 30000);
     if (login == nullptr)
         return Fail("no login dialog within 30 s", process);
     Sleep(1000);   // the verification picture arrives
@@ -224,7 +187,7 @@ int wmain(int argc, wchar_t** argv)
     PostMessageW(login, WM_LBUTTONUP, 0, MAKELPARAM(564, 396));
     const DWORD signInStart = GetTickCount();
 
-    HWND frame = WaitForWindow(process.dwProcessId, nullptr, L"监控端 1.0.0.0", 60000);
+    HWND frame = palvex_test::WaitForProcessWindow(process.dwProcessId, nullptr, L"监控端 1.0.0.0", 60000);
     if (frame == nullptr)
         return Fail("no main frame within 60 s of the login", process);
     std::printf("frame shown %lu ms after the login click\n", GetTickCount() - signInStart);
