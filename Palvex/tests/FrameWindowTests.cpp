@@ -2,6 +2,7 @@
 // program itself started against both simulated peers, signed in through its login dialog as
 // an operator would, its frame checked and closed.
 #include "LoginStage.h"
+#include "ProgramWindows.h"
 #include "SimPeer.h"
 #include "PalvexMessages.h"
 #include "app/ViewList.h"
@@ -275,44 +276,6 @@ TEST_F(FrameTest, MenuCommandsOfThePages)
 }
 // ---- The program itself -------------------------------------------------------------------------
 
-struct T_FindWindow
-{
-    DWORD process;
-    const wchar_t* className;   // null: any
-    const wchar_t* title;       // null: any
-    HWND found;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
-{
-    T_FindWindow& find = *reinterpret_cast<T_FindWindow*>(lParam);
-    DWORD process = 0;
-    GetWindowThreadProcessId(hWnd, &process);
-    wchar_t text[128] = {};
-    if (process != find.process || !IsWindowVisible(hWnd))
-        return TRUE;
-    if (find.className != nullptr && (GetClassNameW(hWnd, text, 127) == 0 || wcscmp(text, find.className) != 0))
-        return TRUE;
-    if (find.title != nullptr && (GetWindowTextW(hWnd, text, 127) == 0 || wcscmp(text, find.title) != 0))
-        return TRUE;
-    find.found = hWnd;
-    return FALSE;
-}
-
-HWND WaitForWindow(DWORD process, const wchar_t* className, const wchar_t* title, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < timeoutMs)
-    {
-        T_FindWindow find = {process, className, title, nullptr};
-        EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&find));
-        if (find.found != nullptr)
-            return find.found;
-        Sleep(50);
-    }
-    return nullptr;
-}
-
 bool WaitForLog(const char* path, size_t count, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
@@ -342,7 +305,7 @@ TEST(ProgramTest, SignsInShowsTheFrameAndLogsOutWhenClosed)
     ASSERT_TRUE(CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                &startup, &process));
 
-    HWND login = WaitForWindow(process.dwProcessId, L"#32770", nullptr, 20000);
+    HWND login = WaitForProcessWindow(process.dwProcessId, L"#32770", nullptr, 20000);
     ASSERT_NE(nullptr, login) << "the login dialog opened";
     Sleep(300);   // the verification picture arrives
     TypeText(GetDlgItem(login, CDlgMonitorLogin::IdEditAccount), L"fk001");
@@ -354,7 +317,7 @@ TEST(ProgramTest, SignsInShowsTheFrameAndLogsOutWhenClosed)
     PostMessageW(login, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(564, 396));
     PostMessageW(login, WM_LBUTTONUP, 0, MAKELPARAM(564, 396));
 
-    HWND frame = WaitForWindow(process.dwProcessId, nullptr, L"监控端 1.0.0.0", 20000);
+    HWND frame = WaitForProcessWindow(process.dwProcessId, nullptr, L"监控端 1.0.0.0", 20000);
     ASSERT_NE(nullptr, frame) << "the main frame opened after the login";
     EXPECT_FALSE(IsWindow(login));
     EXPECT_TRUE(IsZoomed(frame));
