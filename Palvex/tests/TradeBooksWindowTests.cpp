@@ -234,7 +234,8 @@ TEST_F(TradeBooksWindowTest, HoldsFillAndForceCloseActsOnTheChosenHolds)
 {
     CGridCtrl& grid = m_view->GetBookGrid(BookHolds);
     EXPECT_EQ("合约", CellText(grid, 0, 0));
-    m_view->QueryCurrentTab();
+    // The sub-account view tells of a new selection: the holds shown are asked for.
+    m_view->OnSubAccountSelected();
     ASSERT_TRUE(WaitRows(BookHolds, 4)) << "three holds of 10010001";
     const Json::Value asked = sim::LogOf("/monitor/trade/query_holds");
     ASSERT_FALSE(asked.empty());
@@ -249,6 +250,20 @@ TEST_F(TradeBooksWindowTest, HoldsFillAndForceCloseActsOnTheChosenHolds)
     EXPECT_EQ("117720.00", CellText(grid, 1, 9));
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_holds.png");
+
+    // A pushed price of copper redraws its profits.
+    const std::string before = CellText(grid, 1, 7);
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        m_cu->m_pRealtimePrice->m_fPriceNew = 78500;
+    }
+    EXPECT_EQ(3, m_view->RefreshHoldProfit(m_cu));
+    EXPECT_NE(before, CellText(grid, 1, 7));
+    EXPECT_EQ("-", CellText(grid, 2, 7)) << "rebar is another contract";
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        m_cu->m_pRealtimePrice->m_fPriceNew = 78480;
+    }
 
     // Rebar chosen; the next answer puts it first: the selection goes with it.
     ClickRow(BookHolds, 2);
@@ -337,7 +352,13 @@ TEST_F(TradeBooksWindowTest, OrdersCancelTheChosenOrderAndShowTheResult)
 
 TEST_F(TradeBooksWindowTest, DealsAndConditionalOrdersAndNarrowLayout)
 {
-    m_view->ShowBook(BookDeals);
+    // A click on the "当日成交" tab shows and queries the deals.
+    CGuiTabWnd& tabs = m_view->GetTabBar();
+    CRect tab;
+    ASSERT_TRUE(tabs.GetTabRect(tab, BookDeals));
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y));
+    tabs.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y));
+    EXPECT_EQ(BookDeals, m_view->GetCurrentBook());
     ASSERT_TRUE(WaitRows(BookDeals, 5)) << "four deals of 10010001";
     CGridCtrl& deals = m_view->GetBookGrid(BookDeals);
     EXPECT_EQ("70001", CellText(deals, 1, 7));
@@ -355,6 +376,12 @@ TEST_F(TradeBooksWindowTest, DealsAndConditionalOrdersAndNarrowLayout)
 
     m_view->ShowBook(BookConds);
     ASSERT_TRUE(WaitRows(BookConds, 4));
+    // The five-second tick asks again for the book shown, and only for it.
+    const size_t conds = sim::LogOf("/monitor/trade/queryConditionOrderList").size();
+    const size_t dealQueries = sim::LogOf("/monitor/trade/query_deals").size();
+    m_view->SendMessage(WM_TIMER, CTradeView::QueryTimerId, 0);
+    EXPECT_TRUE(PumpUntil([&] { return sim::LogOf("/monitor/trade/queryConditionOrderList").size() == conds + 1; }));
+    EXPECT_EQ(dealQueries, sim::LogOf("/monitor/trade/query_deals").size());
     EXPECT_EQ("9001", CellText(m_view->GetBookGrid(BookConds), 1, 0));
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_conds.png");

@@ -79,6 +79,7 @@ public:
     // The selected row of a book in its current list, -1 for none.
     int GetSelectedRow(int book) const;
     CNCButton* GetTextButton(int id);
+    CGuiTabWnd& GetTabBar() { return m_tabBooks; }
     ITradeViewPanel* GetPanel() { return m_pPanel.get(); }
 
     // Frame hooks.
