@@ -97,19 +97,10 @@ TEST_F(FrameTest, FourPanesInNestedSplittersAndTheSizeLimit)
     for (int i = 0; i < 4; ++i)
     {
         ASSERT_NE(nullptr, panes[i]) << i;
-        if (i < 3)
-        {
-            // The registry's views: quote board, main accounts, sub-accounts.
-            CBaseView* view = dynamic_cast<CBaseView*>(panes[i]);
-            ASSERT_NE(nullptr, view) << i;
-            EXPECT_EQ(i + 1, view->GetViewType());
-        }
-        else
-        {
-            CPaneView* placeholder = dynamic_cast<CPaneView*>(panes[i]);
-            ASSERT_NE(nullptr, placeholder) << "the trade view is not in the registry yet";
-            EXPECT_EQ("交易", Utf8(placeholder->GetSlotName()));
-        }
+        // The registry's views: quote board, main accounts, sub-accounts, trade view.
+        CBaseView* view = dynamic_cast<CBaseView*>(panes[i]);
+        ASSERT_NE(nullptr, view) << i;
+        EXPECT_EQ(i + 1, view->GetViewType());
         CRect rect;
         panes[i]->GetWindowRect(&rect);
         EXPECT_GT(rect.top, previousBottom) << "stacked from the top: " << i;

@@ -1,0 +1,291 @@
+// The trade view's books without a window: the column tables, every book's row texts and
+// colours, hold profits, the keys a selection follows, the orders a cancel reaches and the
+// force-close order of a hold with its refusals.
+#include "views/books/TradeBookActions.h"
+#include "views/books/TradeBookRows.h"
+
+#include <fwtest/Text.h>
+#include <gtest/gtest.h>
+
+using fwtest::Utf8;
+
+namespace
+{
+const COLORREF NoColor = 0xFF000000;
+
+T_HoldInfo Hold(const wchar_t* code, const wchar_t* direction, int volume, int available)
+{
+    T_HoldInfo hold;
+    hold.contractCode = code;
+    hold.contractName = code;
+    hold.hqCode = code;
+    hold.marketId = L"1";
+    hold.direction = direction;
+    hold.holdVolume = volume;
+    hold.availableVolume = available;
+    return hold;
+}
+
+T_HoldQuote Quote(float last)
+{
+    T_HoldQuote quote;
+    quote.found = true;
+    quote.hasPrice = true;
+    quote.lastPrice = last;
+    return quote;
+}
+
+T_EntrustInfo Order(int id, int status)
+{
+    T_EntrustInfo order;
+    order.orderId = id;
+    order.orderStatus = status;
+    order.direction = L"B";
+    return order;
+}
+
+std::string Text(const T_BookRow& row, size_t column)
+{
+    return Utf8(row.at(column).text);
+}
+} // namespace
+
+TEST(TradeBookTables, ShapesAndIds)
+{
+    EXPECT_EQ(4u, TradeBookTabTitles().size());
+    EXPECT_EQ("当日成交", Utf8(TradeBookTabTitles()[2]));
+    const size_t counts[] = {11, 12, 10, 10};
+    int nextId = 76;
+    for (int book = 0; book < BookCount; ++book)
+    {
+        const std::vector<T_GridColumn>& columns = TradeBookColumns(book);
+        ASSERT_EQ(counts[book], columns.size()) << book;
+        for (const T_GridColumn& column : columns)
+        {
+            EXPECT_EQ(nextId++, column.id);
+            EXPECT_EQ(static_cast<UINT>(DT_VCENTER | DT_SINGLELINE), column.format);
+        }
+    }
+    EXPECT_EQ(119, nextId);   // ids 76 to 118 without gaps
+    EXPECT_EQ("浮动盈亏", Utf8(TradeBookColumns(BookHolds)[HoldFloatingProfitColumn].title));
+    EXPECT_EQ("持仓盈亏", Utf8(TradeBookColumns(BookHolds)[HoldHoldingProfitColumn].title));
+    EXPECT_EQ(260, TradeBookColumns(BookConds)[4].width);
+    EXPECT_EQ("条件单", Utf8(TradeBookExportPrefix(BookConds)));
+}
+
+TEST(TradeBookRows, HoldProfitTable)
+{
+    struct Case
+    {
+        const wchar_t* direction;
+        float last;
+        bool found, hasPrice;
+        const char* text;
+        COLORREF color;
+    } cases[] = {
+        {L"S", 3500.0f, true, true, "1000.00", BookRed},
+        {L"S", 3600.0f, true, true, "-1000.00", BookGreen},
+        {L"S", 3550.0f, true, true, "-", NoColor},
+        {L"B", 3600.0f, true, true, "1000.00", BookRed},
+        {L"B", 3500.0f, true, true, "-1000.00", BookGreen},
+        {L"B", 3600.0f, false, false, "-", NoColor},   // no contract
+        {L"B", 3600.0f, true, false, "-", NoColor},    // no real-time price
+    };
+    for (const Case& c : cases)
+    {
+        T_HoldInfo hold = Hold(L"rb2405", c.direction, 2, 2);
+        hold.openAmount = 7100;
+        hold.waveEarn = 10;
+        T_HoldQuote quote = Quote(c.last);
+        quote.found = c.found;
+        quote.hasPrice = c.hasPrice;
+        const T_BookCell cell = HoldProfitCell(hold, hold.openAmount, quote);
+        EXPECT_EQ(c.text, Utf8(cell.text)) << Utf8(c.direction) << " " << c.last;
+        EXPECT_EQ(c.color, cell.color) << Utf8(c.direction) << " " << c.last;
+    }
+}
+
+TEST(TradeBookRows, ProfitKeepsDoublePrecision)
+{
+    // A large hold: the amount and the price product differ by far less than a float could
+    // hold at this size.
+    T_HoldInfo hold = Hold(L"au2406", L"B", 1000, 1000);
+    hold.waveEarn = 1000;
+    hold.holdAmount = 456789.25 * 1000 - 0.03;
+    EXPECT_NEAR(30.0, HoldProfit(hold, hold.holdAmount, 456789.25), 1e-3);
+    const T_BookCell cell = HoldProfitCell(hold, hold.holdAmount, Quote(456789.25f));
+    EXPECT_EQ("30.00", Utf8(cell.text));
+}
+
+TEST(TradeBookRows, HoldRow)
+{
+    T_HoldInfo hold = Hold(L"IF2401", L"B", 3, 1);
+    hold.openPrice = 3512.5;
+    hold.holdPrice = 0.000001;
+    hold.marginFunds = 0;
+    hold.insure = L"投机";
+    const T_BookRow row = BuildHoldRow(hold, T_HoldQuote());
+    ASSERT_EQ(11u, row.size());
+    EXPECT_EQ("IF2401", Text(row, 0));
+    EXPECT_TRUE(row[0].contractFont);
+    EXPECT_TRUE(row[0].padded);
+    EXPECT_EQ(BookContract, row[0].color);
+    EXPECT_EQ("买", Text(row, 1));
+    EXPECT_EQ(BookRed, row[1].color);
+    EXPECT_EQ("-", Text(row, 2));
+    EXPECT_EQ("3", Text(row, 3));
+    EXPECT_EQ("1", Text(row, 4));
+    EXPECT_EQ("3512.50", Text(row, 5));
+    EXPECT_EQ("-", Text(row, 6));
+    EXPECT_EQ("-", Text(row, 7));
+    EXPECT_EQ("0.00", Text(row, 9));
+    EXPECT_EQ("投机", Text(row, 10));
+    hold.direction = L"S";
+    EXPECT_EQ("卖", Text(BuildHoldRow(hold, T_HoldQuote()), 1));
+    EXPECT_EQ(BookGreen, BuildHoldRow(hold, T_HoldQuote())[1].color);
+}
+
+TEST(TradeBookRows, OrderStatusRemarkAndPriceTable)
+{
+    struct Case
+    {
+        int status;
+        const wchar_t* remark;
+        int orderType;
+        const char* statusText;
+        const char* remarkText;
+        const char* priceText;
+    } cases[] = {
+        {0, L"0", 1, "未成", "app端", "3500.00"}, {1, L"1", 1, "部成", "pc交易端", "3500.00"},
+        {2, L"2", 2, "已成", "监控端", "市价"},  {3, L"3", 1, "部成部撤", "系统", "3500.00"},
+        {4, L"x", 1, "已撤", "x", "3500.00"},    {5, L"", 2, "", "", "市价"},
+    };
+    for (const Case& c : cases)
+    {
+        T_EntrustInfo order = Order(17, c.status);
+        order.remark = c.remark;
+        order.orderType = c.orderType;
+        order.orderPrice = 3500;
+        order.isOpen = 1;
+        const T_BookRow row = BuildEntrustRow(order);
+        ASSERT_EQ(12u, row.size());
+        EXPECT_EQ(c.statusText, Text(row, 8)) << c.status;
+        EXPECT_EQ(c.remarkText, Text(row, 9)) << c.status;
+        EXPECT_EQ(c.priceText, Text(row, 4)) << c.status;
+        EXPECT_EQ("开", Text(row, 3));
+        EXPECT_EQ("17", Text(row, 10));
+    }
+    T_EntrustInfo closing = Order(1, 0);
+    closing.isOpen = 0;
+    EXPECT_EQ("平", Text(BuildEntrustRow(closing), 3));
+}
+
+TEST(TradeBookRows, DealAndConditionalRows)
+{
+    T_DealInfo deal;
+    deal.dealId = 0;
+    deal.isOpen = 2;
+    deal.direction = L"S";
+    deal.dealPrice = 12.345;
+    deal.dealVolume = 4;
+    deal.fees = 1.5;
+    T_BookRow row = BuildDealRow(deal);
+    ASSERT_EQ(10u, row.size());
+    EXPECT_EQ("", Text(row, 7));
+    EXPECT_EQ("开", Text(row, 3));
+    EXPECT_EQ("卖", Text(row, 2));
+    EXPECT_EQ("4", Text(row, 5));
+    EXPECT_EQ("1.50", Text(row, 8));
+    deal.dealId = 88;
+    deal.isOpen = 0;
+    row = BuildDealRow(deal);
+    EXPECT_EQ("88", Text(row, 7));
+    EXPECT_EQ("平", Text(row, 3));
+
+    T_CondOrderInfo cond;
+    cond.id = 5;
+    cond.orderId = 6;
+    cond.subAccountId = 7;
+    cond.statusText = L"未触发";
+    cond.updateTimeText = L"u";
+    row = BuildCondRow(cond);
+    ASSERT_EQ(10u, row.size());
+    EXPECT_EQ("5", Text(row, 0));
+    EXPECT_EQ("7", Text(row, 2));
+    EXPECT_EQ("未触发", Text(row, 3));
+    EXPECT_EQ("u", Text(row, 9));
+}
+
+TEST(TradeBookActions, KeysFollowTheRowNotThePosition)
+{
+    std::vector<T_HoldInfo> holds = {Hold(L"a", L"B", 1, 1), Hold(L"a", L"S", 1, 1), Hold(L"b", L"B", 1, 1)};
+    const T_HoldKey key = HoldKeyOf(holds[1]);
+    EXPECT_EQ(1, FindHold(holds, key));
+    holds.erase(holds.begin());   // the next answer drops the first row
+    EXPECT_EQ(0, FindHold(holds, key));
+    holds.erase(holds.begin());
+    EXPECT_EQ(-1, FindHold(holds, key));
+
+    std::vector<T_EntrustInfo> orders = {Order(3, 0), Order(9, 1)};
+    EXPECT_EQ(1, FindOrder(orders, 9));
+    orders.insert(orders.begin(), Order(12, 0));
+    EXPECT_EQ(2, FindOrder(orders, 9));
+    EXPECT_EQ(-1, FindOrder(orders, 4));
+}
+
+TEST(TradeBookActions, CancelReachesOpenOrdersOnly)
+{
+    const std::vector<T_EntrustInfo> orders = {Order(1, 0), Order(2, 1), Order(3, 2), Order(4, 4), Order(5, 3)};
+    EXPECT_EQ((std::vector<int>{1, 2}), CancellableOrderIds(orders));
+    EXPECT_TRUE(CancellableOrderIds({}).empty());
+}
+
+TEST(TradeBookActions, ForceCloseTable)
+{
+    struct Case
+    {
+        const wchar_t* direction;
+        int available;
+        bool found, hasPrice;
+        float last, step;
+        int decimals;
+        E_CloseRefusal refusal;
+        const char* bsType;
+        const char* price;
+    } cases[] = {
+        {L"B", 2, true, true, 3500.0f, 1.0f, 0, CloseAccepted, "S", "3300"},
+        {L"S", 2, true, true, 3500.0f, 1.0f, 0, CloseAccepted, "B", "3700"},
+        {L"S", 1, true, true, 5.5f, 0.05f, 2, CloseAccepted, "B", "15.50"},
+        {L"B", 1, true, true, 25.5f, 0.05f, 2, CloseAccepted, "S", "15.50"},
+        {L"B", 2, false, false, 0.0f, 1.0f, 0, CloseNoContract, "S", ""},
+        {L"B", 2, true, false, 0.0f, 1.0f, 0, CloseNoPrice, "S", ""},
+        {L"S", 0, true, true, 3500.0f, 1.0f, 0, CloseNothingAvailable, "B", ""},
+        {L"S", -1, false, false, 0.0f, 1.0f, 0, CloseNothingAvailable, "B", ""},
+    };
+    for (const Case& c : cases)
+    {
+        const T_HoldInfo hold = Hold(L"rb2405", c.direction, 2, c.available);
+        T_CloseQuote quote;
+        quote.found = c.found;
+        quote.hasPrice = c.hasPrice;
+        quote.lastPrice = c.last;
+        quote.priceStep = c.step;
+        quote.decimals = c.decimals;
+        const T_ForceCloseOrder order = BuildForceClose(hold, quote);
+        const std::string label = Utf8(c.direction) + " " + std::to_string(c.available);
+        EXPECT_EQ(c.refusal, order.refusal) << label;
+        EXPECT_EQ(c.bsType, Utf8(order.bsType)) << label;
+        EXPECT_EQ(c.price, Utf8(order.price)) << label;
+        EXPECT_EQ("rb2405", Utf8(order.contractCode));
+        EXPECT_EQ("1", Utf8(order.marketId));
+    }
+}
+
+TEST(TradeBookActions, RefusalMessageNamesEveryHold)
+{
+    const std::vector<CString> lines = {RefusalLine(Hold(L"rb2405", L"B", 1, 1), CloseNoPrice),
+                                        RefusalLine(Hold(L"IF2401", L"S", 1, 0), CloseNothingAvailable),
+                                        RefusalLine(Hold(L"x", L"S", 1, 1), CloseNoContract)};
+    EXPECT_EQ("以下持仓未能强平：\r\nrb2405 买: 没有实时价格\r\nIF2401 卖: 没有可平数量\r\nx 卖: 行情中没有该合约",
+              Utf8(RefusalMessage(lines)));
+}

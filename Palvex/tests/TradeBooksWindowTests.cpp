@@ -1,0 +1,394 @@
+// The trade view's books as windows against the simulated monitoring service: the books filled
+// from its answers, the selection following its hold or order across refreshes, force closing
+// one hold and all holds (refused holds named, the others closed) and cancelling one order and
+// all orders, each checked in what the service logged and in the rows that come back.
+// Screenshots go to the test folder.
+#include "SimPeer.h"
+
+#include "app/Handshake.h"
+#include "hub/HttpDataManager.h"
+#include "quote/QuoteDataManager.h"
+#include "views/TradeView.h"
+#include "views/ViewRegistry.h"
+
+#include <Orvane/ReqSession.h>
+#include <Trevix/FaceScheme.h>
+#include <Zephan/Breed.h>
+#include <Zephan/Market.h>
+#include <Zephan/Merch.h>
+#include <Zephan/RealtimePrice.h>
+#include <fw/MessageBox.h>
+#include <fwtest/GdiplusSession.h>
+#include <fwtest/MessageRecorder.h>
+#include <fwtest/Pump.h>
+#include <fwtest/Text.h>
+#include <fwtest/WindowShot.h>
+#include <share/CodeFile.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+using fwtest::Utf8;
+
+namespace
+{
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000)
+{
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (done())
+            return true;
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+std::string CellText(CGridCtrl& grid, int row, int column)
+{
+    CGridCellBase* cell = grid.GetCell(row, column);
+    return cell != nullptr ? Utf8(cell->GetText()) : std::string("<none>");
+}
+
+std::string FormValue(const Json::Value& entry, const char* key)
+{
+    for (const Json::Value& pair : entry["form"])
+    {
+        if (pair[0].asString() == key)
+            return pair[1].asString();
+    }
+    return std::string();
+}
+
+// The boxes shown, answered with Yes (or OK).
+struct T_Box
+{
+    std::string text, caption;
+};
+std::vector<T_Box> g_boxes;
+int CALLBACK RecordBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type)
+{
+    g_boxes.push_back({Utf8(text), Utf8(caption)});
+    return (type & 0xF) == MB_YESNO ? IDYES : IDOK;
+}
+
+// The trade view acting on sub-account 10010001, as if it were selected in the sub-account view.
+class CTestTradeView : public CTradeView
+{
+protected:
+    CString GetSelectedSubAccount() const override { return L"10010001"; }
+};
+
+CMerch* AddContract(CMarket& market, const wchar_t* code, int decimals, float step)
+{
+    CMerchInfo info;
+    info.m_nMarketId = market.m_MarketInfo.m_nMarketId;
+    info.m_strMerchCode = code;
+    info.m_strMerchName = code;
+    info.m_nDecimal = decimals;
+    info.m_fValue1 = step;
+    market.AddMerch(info);
+    return market.m_aMerchs[market.m_aMerchs.GetSize() - 1];
+}
+
+class TradeBooksWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_gdiplus.reset(new fwtest::GdiplusSession);
+        CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
+        s_scheme.reset(new CFaceScheme);
+        s_scheme->Contruct(L"");
+        sim::Reset();
+        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
+        CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+        if (!RequestHeadToken(hub, sim::Control("public_key")) || !WaitForHeadToken(hub))
+            return;
+        RequestValidCode(hub);
+        CReqUserLogIn login;
+        login.m_loginAccount = L"fk001";
+        login.m_pwd = CString(CCodeFile::md5("Risk@2024").c_str());
+        login.m_macAddr = GetMacAddressText();
+        login.m_code = L"4821";
+        hub.SendWithToken(&login);
+        if (!PumpUntil([&] { return !hub.GetLoginToken().IsEmpty(); }))
+            return;
+        CReqUserRights rights;
+        rights.m_token = hub.GetLoginToken();
+        hub.SendWithToken(&rights);
+        s_signedIn = PumpUntil([&] { return hub.HasRight(CHttpDataManager::RightCloseHold); });
+    }
+
+    static void TearDownTestSuite()
+    {
+        s_scheme.reset();
+        s_gdiplus.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_signedIn) << "the simulated service did not sign fk001 in with its rights";
+        // Fresh books and log for every case; the session stays.
+        sim::Control("reset", "{\"data\": true, \"sessions\": false}");
+        // Market 2001 knows copper (with a price) and rebar (without); IF2406's market is unknown.
+        m_quotes.reset(new CQuoteDataManager(&m_core.m_viewList));
+        CBreed* breed = new CBreed;
+        m_quotes->GetMerchManager().AddBreed(breed);
+        CMarket* market = new CMarket(*breed);
+        market->m_MarketInfo.m_nMarketId = 2001;
+        breed->AddMarket(market);
+        m_cu = AddContract(*market, L"CU2407", 0, 10.0f);
+        AddContract(*market, L"RB2410", 0, 1.0f);
+        CRealtimePrice* price = new CRealtimePrice;
+        price->m_nMarketId = 2001;
+        price->m_strMerchCode = L"CU2407";
+        price->m_fPriceNew = 78480;
+        m_cu->m_pRealtimePrice = price;
+        m_core.m_pQuoteDataManager = m_quotes.get();
+        CBaseView::SetCore(&m_core);
+
+        g_boxes.clear();
+        m_oldHook = AfxSetMessageBoxHook(RecordBox);
+        ASSERT_TRUE(m_stage.CreateParent(nullptr, 1500, 420));
+        m_stage.ShowWindow(SW_SHOW);
+        m_view = new CTestTradeView;   // deleted with its window
+        ASSERT_TRUE(m_view->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1500, 420), &m_stage, 100, nullptr));
+        m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(1500, 420));
+    }
+
+    void TearDown() override
+    {
+        if (::IsWindow(m_stage.GetSafeHwnd()))
+            m_stage.DestroyWindow();
+        AfxSetMessageBoxHook(m_oldHook);
+        m_core.m_pQuoteDataManager = nullptr;
+        m_quotes.reset();
+        CBaseView::SetCore(nullptr);
+    }
+
+    // A click on a grid row, as the operator makes it.
+    void ClickRow(int book, int row)
+    {
+        CGridCtrl& grid = m_view->GetBookGrid(book);
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellRect(row, 1, &cell)) << "row " << row;
+        const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        grid.SendMessage(WM_LBUTTONUP, 0, at);
+    }
+
+    // A click on one of the books' windowless buttons; its command arrives posted.
+    void ClickButton(int id)
+    {
+        CNCButton* button = m_view->GetTextButton(id);
+        ASSERT_NE(nullptr, button);
+        ASSERT_TRUE(button->IsVisiable());
+        const CPoint at = button->GetRect().CenterPoint();
+        m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        fwtest::PumpPending();
+    }
+
+    bool WaitRows(int book, int rows) { return PumpUntil([&] { return m_view->GetBookGrid(book).GetRowCount() == rows; }); }
+
+    CPalvexCore m_core;
+    std::unique_ptr<CQuoteDataManager> m_quotes;
+    fwtest::CLoggingParent m_stage;
+    CTestTradeView* m_view = nullptr;
+    CMerch* m_cu = nullptr;
+    AFX_MESSAGEBOX_HOOK m_oldHook = nullptr;
+
+    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
+    static std::unique_ptr<CFaceScheme> s_scheme;
+    static bool s_signedIn;
+};
+
+std::unique_ptr<fwtest::GdiplusSession> TradeBooksWindowTest::s_gdiplus;
+std::unique_ptr<CFaceScheme> TradeBooksWindowTest::s_scheme;
+bool TradeBooksWindowTest::s_signedIn = false;
+} // namespace
+
+TEST_F(TradeBooksWindowTest, RegisteredAsTheTradeView)
+{
+    CRuntimeClass* type = GetViewRuntimeClass(EVTTrade);
+    ASSERT_NE(nullptr, type);
+    std::unique_ptr<CObject> made(type->CreateObject());
+    CBaseView* view = dynamic_cast<CBaseView*>(made.get());
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(EVTTrade, view->GetViewType());
+}
+
+TEST_F(TradeBooksWindowTest, HoldsFillAndForceCloseActsOnTheChosenHolds)
+{
+    CGridCtrl& grid = m_view->GetBookGrid(BookHolds);
+    EXPECT_EQ("合约", CellText(grid, 0, 0));
+    // The sub-account view tells of a new selection: the holds shown are asked for.
+    m_view->OnSubAccountSelected();
+    ASSERT_TRUE(WaitRows(BookHolds, 4)) << "three holds of 10010001";
+    const Json::Value asked = sim::LogOf("/monitor/trade/query_holds");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ("10010001", FormValue(asked[0], "subAccount"));
+    EXPECT_EQ("cu2407", CellText(grid, 1, 0));
+    EXPECT_EQ("买", CellText(grid, 1, 1));
+    EXPECT_EQ(RGB(246, 1, 0), grid.GetCell(1, 1)->GetTextClr());
+    EXPECT_EQ("卖", CellText(grid, 2, 1));
+    EXPECT_NE("-", CellText(grid, 1, 7)) << "copper has a price";
+    EXPECT_EQ("-", CellText(grid, 2, 7)) << "rebar has none";
+    EXPECT_EQ("-", CellText(grid, 3, 8)) << "IF2406 is not in the market model";
+    EXPECT_EQ("117720.00", CellText(grid, 1, 9));
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_holds.png");
+
+    // A pushed price of copper redraws its profits.
+    const std::string before = CellText(grid, 1, 7);
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        m_cu->m_pRealtimePrice->m_fPriceNew = 78500;
+    }
+    EXPECT_EQ(3, m_view->RefreshHoldProfit(m_cu));
+    EXPECT_NE(before, CellText(grid, 1, 7));
+    EXPECT_EQ("-", CellText(grid, 2, 7)) << "rebar is another contract";
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        m_cu->m_pRealtimePrice->m_fPriceNew = 78480;
+    }
+
+    // Rebar chosen; the next answer puts it first: the selection goes with it.
+    ClickRow(BookHolds, 2);
+    ASSERT_EQ(1, m_view->GetSelectedRow(BookHolds));
+    CRespQueryHold reordered;
+    reordered.code = 0;
+    reordered.list = {m_view->GetHolds()[1], m_view->GetHolds()[2], m_view->GetHolds()[0]};
+    m_view->OnQueryHold(&reordered);
+    EXPECT_EQ(0, m_view->GetSelectedRow(BookHolds));
+    EXPECT_EQ(1, grid.GetSelectedCellRange().GetMinRow());
+
+    // Force closing rebar (no price) is refused and says why; nothing goes out.
+    ClickButton(CTradeView::ForceCloseId);
+    ASSERT_EQ(2u, g_boxes.size());
+    EXPECT_EQ("确认", g_boxes[0].caption);
+    EXPECT_EQ("以下持仓未能强平：\r\nrb2410 卖: 没有实时价格", g_boxes[1].text);
+    EXPECT_TRUE(sim::LogOf("/monitor/trade/create_order").empty());
+
+    // All: copper is closed, rebar and IF2406 are named as not closed.
+    g_boxes.clear();
+    ClickButton(CTradeView::ForceCloseAllId);
+    ASSERT_TRUE(PumpUntil([] { return sim::LogOf("/monitor/trade/create_order").size() == 1; }));
+    const Json::Value order = sim::LogOf("/monitor/trade/create_order")[0];
+    EXPECT_EQ("10010001", FormValue(order, "subAccount"));
+    EXPECT_EQ("cu2407", FormValue(order, "contractCode"));
+    EXPECT_EQ("2001", FormValue(order, "marketId"));
+    EXPECT_EQ("S", FormValue(order, "bsType"));
+    EXPECT_EQ("2", FormValue(order, "volume")) << "the available volume";
+    EXPECT_EQ("76480", FormValue(order, "price")) << "200 steps of 10 below 78480";
+    EXPECT_EQ("2", FormValue(order, "ocType"));
+    ASSERT_EQ(2u, g_boxes.size());
+    EXPECT_EQ("以下持仓未能强平：\r\nrb2410 卖: 没有实时价格\r\nIF2406 买: 行情中没有该合约", g_boxes[1].text);
+}
+
+TEST_F(TradeBooksWindowTest, OrdersCancelTheChosenOrderAndShowTheResult)
+{
+    m_view->ShowBook(BookOrders);
+    CGridCtrl& grid = m_view->GetBookGrid(BookOrders);
+    ASSERT_TRUE(WaitRows(BookOrders, 6)) << "five orders of 10010001";
+    EXPECT_EQ("未成", CellText(grid, 3, 8));
+    EXPECT_EQ("市价", CellText(grid, 5, 4));
+    EXPECT_EQ("系统", CellText(grid, 5, 9));
+    EXPECT_EQ("50003", CellText(grid, 3, 10));
+
+    // A holds answer while the orders are shown changes nothing.
+    CRespQueryHold holds;
+    holds.code = 0;
+    holds.list.resize(2);
+    m_view->OnQueryHold(&holds);
+    EXPECT_TRUE(m_view->GetHolds().empty());
+
+    // Order 50003 chosen; a refresh inserts a new order before it; the cancel goes to 50003.
+    ClickRow(BookOrders, 3);
+    CRespQueryEntrust moved;
+    moved.code = 0;
+    moved.list = m_view->GetOrders();
+    T_EntrustInfo fresh = moved.list[0];
+    fresh.orderId = 59999;
+    fresh.orderStatus = 0;
+    moved.list.insert(moved.list.begin(), fresh);
+    m_view->OnQueryEntrust(&moved);
+    ClickButton(CTradeView::CancelId);
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_EQ("撤销委托单号：50003, 确认吗？", g_boxes[0].text);
+    ASSERT_TRUE(PumpUntil([] { return sim::LogOf("/monitor/trade/cancel_order").size() == 1; }));
+    EXPECT_EQ("50003", FormValue(sim::LogOf("/monitor/trade/cancel_order")[0], "orderId"));
+    // The answer re-queries the orders: 50003 comes back cancelled.
+    ASSERT_TRUE(PumpUntil([&] { return CellText(grid, 3, 8) == "已撤"; }));
+
+    // A filled order cannot be cancelled.
+    g_boxes.clear();
+    ClickRow(BookOrders, 1);
+    ClickButton(CTradeView::CancelId);
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_EQ("撤单失败，委托单号为空或处于不可撤状态!", g_boxes[0].text);
+
+    // All: only 50004 (partly filled) is still open.
+    g_boxes.clear();
+    ClickButton(CTradeView::CancelAllId);
+    ASSERT_TRUE(PumpUntil([] { return sim::LogOf("/monitor/trade/cancel_order").size() == 2; }));
+    EXPECT_EQ("50004", FormValue(sim::LogOf("/monitor/trade/cancel_order")[1], "orderId"));
+    ASSERT_TRUE(PumpUntil([&] { return CellText(grid, 4, 8) == "部成部撤"; }));
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_orders.png");
+}
+
+TEST_F(TradeBooksWindowTest, DealsAndConditionalOrdersAndNarrowLayout)
+{
+    // A click on the "当日成交" tab shows and queries the deals.
+    CGuiTabWnd& tabs = m_view->GetTabBar();
+    CRect tab;
+    ASSERT_TRUE(tabs.GetTabRect(tab, BookDeals));
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y));
+    tabs.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y));
+    EXPECT_EQ(BookDeals, m_view->GetCurrentBook());
+    ASSERT_TRUE(WaitRows(BookDeals, 5)) << "four deals of 10010001";
+    CGridCtrl& deals = m_view->GetBookGrid(BookDeals);
+    EXPECT_EQ("70001", CellText(deals, 1, 7));
+    EXPECT_FALSE(m_view->GetBookGrid(BookHolds).IsWindowVisible());
+    EXPECT_TRUE(deals.IsWindowVisible());
+    // "按合约汇总" asks for the summed form.
+    m_view->SendMessage(WM_COMMAND, MAKEWPARAM(CTradeView::DealsByContractRadioId, BN_CLICKED), 0);
+    ASSERT_TRUE(PumpUntil([] {
+        const Json::Value log = sim::LogOf("/monitor/trade/query_deals");
+        return !log.empty() && FormValue(log[log.size() - 1], "type") == "1";
+    }));
+    ASSERT_TRUE(WaitRows(BookDeals, 4)) << "three contract and side sums";
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_deals.png");
+
+    m_view->ShowBook(BookConds);
+    ASSERT_TRUE(WaitRows(BookConds, 4));
+    // The five-second tick asks again for the book shown, and only for it.
+    const size_t conds = sim::LogOf("/monitor/trade/queryConditionOrderList").size();
+    const size_t dealQueries = sim::LogOf("/monitor/trade/query_deals").size();
+    m_view->SendMessage(WM_TIMER, CTradeView::QueryTimerId, 0);
+    EXPECT_TRUE(PumpUntil([&] { return sim::LogOf("/monitor/trade/queryConditionOrderList").size() == conds + 1; }));
+    EXPECT_EQ(dealQueries, sim::LogOf("/monitor/trade/query_deals").size());
+    EXPECT_EQ("9001", CellText(m_view->GetBookGrid(BookConds), 1, 0));
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_conds.png");
+
+    // 500 pixels or less: no books.
+    m_view->MoveWindow(0, 0, 500, 420);
+    EXPECT_FALSE(m_view->GetBookGrid(BookConds).IsWindowVisible());
+    m_view->MoveWindow(0, 0, 1500, 420);
+    EXPECT_TRUE(m_view->GetBookGrid(BookConds).IsWindowVisible());
+}
