@@ -9,6 +9,7 @@
 #include "quote/QuoteDataManager.h"
 
 #include <Dornik/ProxyInfo.h>
+#include <Trevix/GdiplusFace.h>
 #include <Trevix/FontFactory.h>
 #include <share/ImageFuncs.h>
 #include <share/TextCoding.h>
@@ -47,36 +48,6 @@ Gdiplus::Image* LoadImageFile(const wchar_t* path)
 const wchar_t* InstalledFace(const wchar_t* face)
 {
     return gFontFactory.GetExistFontName(face);
-}
-
-// A face GDI+ can draw with: the installed face itself, or the family of the font file GDI
-// maps it to (GDI+ does not follow the system's font substitutes, and GDI names a substituted
-// font by the name it was asked for).
-CString DrawableFace(const wchar_t* face)
-{
-    const CString installed = InstalledFace(face);
-    Gdiplus::FontFamily family(installed);
-    if (family.GetLastStatus() == Gdiplus::Ok)
-        return installed;
-    LOGFONTW logical = {};
-    wcsncpy(logical.lfFaceName, installed, LF_FACESIZE - 1);
-    logical.lfCharSet = DEFAULT_CHARSET;
-    CString actual;
-    HFONT font = CreateFontIndirectW(&logical);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr);
-    if (size >= sizeof(OUTLINETEXTMETRICW))
-    {
-        std::vector<BYTE> buffer(size);
-        OUTLINETEXTMETRICW* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
-        if (GetOutlineTextMetricsW(dc, size, metrics) && reinterpret_cast<size_t>(metrics->otmpFamilyName) < size)
-            actual = reinterpret_cast<const wchar_t*>(buffer.data() + reinterpret_cast<size_t>(metrics->otmpFamilyName));
-    }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(font);
-    return actual.IsEmpty() ? installed : actual;
 }
 }
 
@@ -262,7 +233,7 @@ void CDlgMonitorLogin::CreateButtons()
         CRect buttonRect = spec.rect;
         button.CreateButton(spec.caption, &buttonRect, this, NULL, 1, spec.id);
         button.SetClientDC(TRUE);
-        button.SetFont(DrawableFace(L"微软雅黑"), 12, Gdiplus::FontStyleBold, 1, 1);
+        button.SetFont(GdiplusFaceOf(L"微软雅黑"), 12, Gdiplus::FontStyleBold, 1, 1);
         const Gdiplus::Color white = ButtonColor(RGB(255, 255, 255));
         const Gdiplus::Color face = ButtonColor(ButtonFace);
         button.SetTextColor(white, white, white);
@@ -540,7 +511,7 @@ void CDlgMonitorLogin::DrawBackground(CDC& dc, const CRect& client, const CRect&
     }
     if (!m_strServerName.IsEmpty())
     {
-        Gdiplus::FontFamily family(DrawableFace(L"宋体"));
+        Gdiplus::FontFamily family(GdiplusFaceOf(L"宋体"));
         Gdiplus::Font font(&family, 10.1f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
         Gdiplus::SolidBrush brush(Gdiplus::Color(255, 49, 49, 49));
         Gdiplus::StringFormat format;

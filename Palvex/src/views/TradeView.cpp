@@ -4,6 +4,7 @@
 
 #include "../res/PalvexResource.h"
 
+#include <Trevix/GdiplusFace.h>
 #include <Trevix/FontFactory.h>
 #include <Trevix/SkinManager.h>
 #include <fw/DC.h>
@@ -26,35 +27,6 @@ const UINT GridIds[BookCount][3] = {
     {CTradeView::DealGridId, CTradeView::DealVertId, CTradeView::DealHorzId},
     {CTradeView::CondGridId, CTradeView::CondVertId, CTradeView::CondHorzId},
 };
-
-// A face GDI+ can draw the buttons' captions with: the installed face itself, or the family of
-// the font file GDI maps it to (GDI+ does not follow the system's font substitutes).
-CString DrawableFace(const wchar_t* face)
-{
-    const CString installed = gFontFactory.GetExistFontName(face);
-    Gdiplus::FontFamily family(installed);
-    if (family.GetLastStatus() == Gdiplus::Ok)
-        return installed;
-    LOGFONTW logical = {};
-    wcsncpy(logical.lfFaceName, installed, LF_FACESIZE - 1);
-    logical.lfCharSet = DEFAULT_CHARSET;
-    CString actual;
-    HFONT font = CreateFontIndirectW(&logical);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr);
-    if (size >= sizeof(OUTLINETEXTMETRICW))
-    {
-        std::vector<BYTE> buffer(size);
-        OUTLINETEXTMETRICW* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
-        if (GetOutlineTextMetricsW(dc, size, metrics) && reinterpret_cast<size_t>(metrics->otmpFamilyName) < size)
-            actual = reinterpret_cast<const wchar_t*>(buffer.data() + reinterpret_cast<size_t>(metrics->otmpFamilyName));
-    }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(font);
-    return actual.IsEmpty() ? installed : actual;
-}
 
 void Show(CWnd& wnd, bool show)
 {
@@ -192,7 +164,7 @@ void CTradeView::AddTextButton(const CRect& rect, int id, const wchar_t* caption
     CRect area = rect;
     button.CreateButton(caption, &area, this, nullptr, 1, id, nullptr, nullptr, L"");
     button.SetCaption(caption, 0, 0);
-    button.SetFont(DrawableFace(L"微软雅黑"), 10.0f, Gdiplus::FontStyleRegular, 1, 1);
+    button.SetFont(GdiplusFaceOf(L"微软雅黑"), 10.0f, Gdiplus::FontStyleRegular, 1, 1);
     const Gdiplus::Color text(255, 49, 49, 49);
     const Gdiplus::Color back(255, 217, 217, 217);
     const Gdiplus::Color frame(255, 150, 150, 150);

@@ -1,5 +1,6 @@
 #include <Trevix/BeautifulStatic.h>
 #include <Trevix/FontFactory.h>
+#include <Trevix/GdiplusFace.h>
 #include <memory>
 #include <string.h>
 #include <vector>
@@ -14,53 +15,10 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The face GDI draws for a name: the installed font a substitution maps the name to.
-CString GdiFaceOf(const wchar_t* pszFace)
-{
-    LOGFONTW font;
-    memset(&font, 0, sizeof(font));
-    font.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(font.lfFaceName, pszFace, LF_FACESIZE - 1);
-    CString StrFace;
-    HFONT hFont = ::CreateFontIndirectW(&font);
-    HDC hDC = ::CreateCompatibleDC(NULL);
-    if (hFont != NULL && hDC != NULL)
-    {
-        // The family name of the font file itself: the name a substitution was asked for is
-        // what GetTextFace answers.
-        HGDIOBJ hOld = ::SelectObject(hDC, hFont);
-        const UINT nSize = ::GetOutlineTextMetricsW(hDC, 0, NULL);
-        if (nSize >= sizeof(OUTLINETEXTMETRICW))
-        {
-            std::vector<BYTE> buffer(nSize);
-            OUTLINETEXTMETRICW* pMetrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
-            if (::GetOutlineTextMetricsW(hDC, nSize, pMetrics) && (size_t)pMetrics->otmpFamilyName < nSize)
-                StrFace = reinterpret_cast<const wchar_t*>(buffer.data() + (size_t)pMetrics->otmpFamilyName);
-        }
-        ::SelectObject(hDC, hOld);
-    }
-    if (hDC != NULL)
-        ::DeleteDC(hDC);
-    if (hFont != NULL)
-        ::DeleteObject(hFont);
-    return StrFace;
-}
-
-// A family of the face as the font factory resolves it. GDI+ knows no font substitutions, so a
-// face that only exists as a substitute (the Chinese face names on many systems) is taken as
-// the font GDI draws for it.
+// A family of the face as GDI+ can draw it (see GdiplusFace.h).
 std::unique_ptr<Gdiplus::FontFamily> FamilyOf(const CString& StrFace)
 {
-    CFontFactory factory;
-    const wchar_t* pszFace = factory.GetExistFontName(static_cast<const wchar_t*>(StrFace));
-    std::unique_ptr<Gdiplus::FontFamily> pFamily(new Gdiplus::FontFamily(pszFace));
-    if (pFamily->GetLastStatus() != Gdiplus::Ok)
-    {
-        const CString StrGdiFace = GdiFaceOf(pszFace);
-        if (!StrGdiFace.IsEmpty())
-            pFamily.reset(new Gdiplus::FontFamily(StrGdiFace));
-    }
-    return pFamily;
+    return std::unique_ptr<Gdiplus::FontFamily>(new Gdiplus::FontFamily(GdiplusFaceOf(StrFace)));
 }
 }
 
