@@ -1,4 +1,5 @@
 #include "dialogs/DlgFundCondition.h"
+#include "dialogs/TableFont.h"
 
 #include "dialogs/AnswerTally.h"
 #include "dialogs/DialogBackground.h"
@@ -13,44 +14,6 @@
 namespace
 {
 const int FundConditionType = 114;
-
-int CALLBACK FontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
-{
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-bool FontInstalled(const wchar_t* face)
-{
-    LOGFONTW lf = {};
-    lf.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-    bool found = false;
-    HDC dc = ::GetDC(nullptr);
-    ::EnumFontFamiliesExW(dc, &lf, &FontFound, reinterpret_cast<LPARAM>(&found), 0);
-    ::ReleaseDC(nullptr, dc);
-    return found;
-}
-
-// The table lines up only in a font whose characters are all one width (Chinese ones two).
-void MakeTableFont(CFont& font)
-{
-    static const wchar_t* const Faces[] = {L"NSimSun", L"新宋体", L"WenQuanYi Micro Hei Mono", L"Courier New"};
-    LOGFONTW lf = {};
-    lf.lfHeight = -14;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
-    for (const wchar_t* face : Faces)
-    {
-        if (FontInstalled(face))
-        {
-            wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-            break;
-        }
-    }
-    font.CreateFontIndirect(&lf);
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgFundCondition, CDialog)
@@ -90,7 +53,7 @@ BOOL CDlgFundCondition::OnInitDialog()
     GetClientRect(&client);
     m_editResult.MoveWindow(client.left + 10, client.top + 10, client.Width() - 20, client.Height() - 55);
     m_btnClose.MoveWindow((client.Width() - 75) / 2, client.bottom - 35, 75, 25);
-    MakeTableFont(m_tableFont);
+    MakeFixedWidthTableFont(m_tableFont);
     if (m_tableFont.GetSafeHandle() != nullptr)
         m_editResult.SetFont(&m_tableFont);
 
