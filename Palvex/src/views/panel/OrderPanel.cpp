@@ -377,6 +377,8 @@ bool COrderPanel::OnCommand(WPARAM wParam, LPARAM lParam)
             OnContractChosen();
         return true;
     case IDC_PANEL_PRICE:
+        if (m_bSettingPrice)
+            return true;
         if (code == CBN_SELCHANGE)
         {
             ChoosePriceType(m_comboPrice.GetCurSel());
@@ -455,8 +457,10 @@ void COrderPanel::ChoosePriceType(int index)
 {
     if (index < 0 || index >= m_comboPrice.GetCount())
         return;
+    m_bSettingPrice = true;
     m_comboPrice.SetCurSel(index);
     m_comboPrice.SetWindowText(m_comboPrice.GetExtUserData(index));
+    m_bSettingPrice = false;
     m_model.ChoosePriceType(index);
     RefreshButtonTexts(m_model.GetContract());
 }

@@ -132,6 +132,7 @@ private:
     CRespQueryContracts m_respContracts;
     CRespQueryCanOpenClose m_respCanOpenClose;
     bool m_bListening = false;
+    bool m_bSettingPrice = false; // the panel itself writes the price box: no operator change
 
     CBeautifulStatic m_staticContract, m_staticOpenClose, m_staticVolume, m_staticPrice;
     CComboBoxCheck m_comboContract, m_comboContractList, m_comboPrice;

@@ -296,7 +296,9 @@ void COrderPanel::OnPriceStep(int delta)
     if (!StepPanelPrice(current, delta, tick, decimals, next))
         return;
     m_model.TypePrice(next);
+    m_bSettingPrice = true;
     m_comboPrice.SetWindowText(next);
     m_comboPrice.SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(next.GetLength(), -1));
+    m_bSettingPrice = false;
     SetButtonTexts(next, next);
 }
