@@ -1,0 +1,125 @@
+// The order panel's actions on the service: an order from a button press, a hold taken into
+// the panel, and what the sub-account may open and close.
+#include "views/panel/OrderPanel.h"
+
+#include "app/Handshake.h"
+#include "hub/HttpDataManager.h"
+#include "views/BaseView.h"
+#include "views/SubAccountView.h"
+
+#include <Orvane/ReqAccount.h>
+#include <Zephan/Merch.h>
+
+CString COrderPanel::SelectedSubAccount() const
+{
+    CSubAccountView* subView = dynamic_cast<CSubAccountView*>(CBaseView::FindView(EVTSubAccount));
+    if (subView == nullptr)
+        return CString();
+    const T_SubFund* sub = subView->GetSelectedSubFund();
+    return sub != nullptr ? sub->account : CString();
+}
+
+T_OrderDraft COrderPanel::DraftOrder(bool buy)
+{
+    T_OrderPanelState state;
+    state.buy = buy;
+    state.openClose = GetOpenClose();
+    state.marketPrice = m_comboPrice.GetCount() > 0 && m_comboPrice.GetCurSel() == m_comboPrice.GetCount() - 1 &&
+                        !m_model.HasTypedPrice();
+    m_comboContract.GetWindowText(state.contractCode);
+    m_editVolume.GetWindowText(state.volumeText);
+    state.priceText = (buy ? m_btnBuy : m_btnSell).GetSubCaption();
+    // The order goes to the contract whose code the box shows.
+    T_MarketDataInfo row;
+    CMerch* merch = FindMarketRow(state.contractCode, row) ? FindMerch(row.hqCode, row.marketId) : nullptr;
+    if (merch == nullptr)
+    {
+        T_OrderDraft none;
+        return none;
+    }
+    state.marketId = merch->m_MerchInfo.m_nMarketId;
+    return BuildOrderDraft(state);
+}
+
+void COrderPanel::PressTradeButton(bool buy)
+{
+    CHttpDataManager* hub = CHttpDataManager::GetInstance();
+    if (hub == nullptr || m_pView == nullptr)
+        return;
+    const bool opening = GetOpenClose() == OcOpen;
+    const HWND owner = m_pView->GetSafeHwnd();
+    if (!hub->HasRight(opening ? CHttpDataManager::RightOpenHold : CHttpDataManager::RightCloseHold))
+    {
+        AfxShowMessageBox(owner, opening ? L"该管理员没有开仓的权限。" : L"该管理员没有平仓的权限。", L"提示", MB_OK);
+        return;
+    }
+    const CString subAccount = SelectedSubAccount();
+    if (subAccount.IsEmpty())
+        return;
+    const T_OrderDraft draft = DraftOrder(buy);
+    if (!draft.ok && draft.error.IsEmpty())
+        return; // no such contract: nothing to send
+    if (!draft.ok)
+    {
+        AfxShowMessageBox(owner, draft.error, L"提示", MB_OK);
+        return;
+    }
+    if (AfxShowMessageBox(owner, draft.confirmText, L"确认", MB_YESNO) != IDYES)
+        return;
+    CReqBuySellTrade req;
+    req.m_token = hub->GetLoginToken();
+    FillBuySellRequest(draft, subAccount, GetMacAddressText(), req);
+    hub->SendWithToken(&req);
+}
+
+void COrderPanel::OnHoldChosen(const T_HoldInfo& hold)
+{
+    CMerch* merch = FindMerch(hold.hqCode, hold.marketId);
+    if (merch == nullptr)
+        return;
+    ShowMerchInPanel(merch);
+    if (!::IsWindow(m_checkAuto.GetSafeHwnd()) || !m_checkAuto.GetChecked())
+        CheckOpenClose(OcClose);
+    ChoosePriceType(PtOpposite);
+    CString volume;
+    volume.Format(L"%d", hold.availableVolume);
+    m_editVolume.SetWindowText(volume);
+    const bool longHold = hold.direction == L"B";
+    m_btnBuy.EnableButton(longHold ? FALSE : TRUE, 1);
+    m_btnSell.EnableButton(longHold ? TRUE : FALSE, 1);
+}
+
+void COrderPanel::OnSubAccountSelected()
+{
+    CHttpDataManager* hub = CHttpDataManager::GetInstance();
+    const CString subAccount = SelectedSubAccount();
+    if (hub == nullptr || subAccount.IsEmpty())
+        return;
+    CString code;
+    m_comboContract.GetWindowText(code);
+    T_MarketDataInfo row;
+    const bool hasRow = FindMarketRow(code, row);
+
+    CRealtimePrice price;
+    float tick = 0;
+    int decimals = 0;
+    bool hasRecord = false;
+    const bool hasMerch = ReadMerch(m_model.GetContract(), price, tick, decimals, hasRecord);
+    CString boxText;
+    m_comboPrice.GetWindowText(boxText);
+
+    CReqQueryCanOpenClose req;
+    req.m_token = hub->GetLoginToken();
+    req.m_subAccount = subAccount;
+    req.m_marketId = hasRow ? row.marketId : CString();
+    req.m_contractCode = code;
+    req.m_price = PanelPriceText(boxText, m_model.GetPriceType(), hasMerch && hasRecord ? &price : nullptr, tick,
+                                 decimals);
+    hub->SendWithToken(&req);
+}
+
+void COrderPanel::OnQueryCanOpenClose(CRespQueryCanOpenClose* resp)
+{
+    if (resp != nullptr)
+        m_respCanOpenClose = *resp;
+}
