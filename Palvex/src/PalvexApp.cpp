@@ -7,7 +7,9 @@
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
 #include "views/BaseView.h"
+#include "views/TradeView.h"
 #include "views/ViewRegistry.h"
+#include "views/panel/OrderPanel.h"
 
 #include <Zephan/AbsQuotePluginManager.h>
 #include <fw/Ole.h>
@@ -62,6 +64,8 @@ BOOL CPalvexApp::InitInstance()
     CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
     m_faceScheme.Contruct(L"");
     CBaseView::SetCore(this);
+    // The trade view's order panel: the view knows it only through its panel interface.
+    CTradeView::SetPanelFactory([] { return std::unique_ptr<ITradeViewPanel>(new COrderPanel); });
 
     LoadServerConfig();
     LoadMarketConfig();

@@ -3,6 +3,7 @@
 
 #include "hub/HttpDataManager.h"
 
+#include <Trevix/GdiplusFace.h>
 #include <Trevix/FontFactory.h>
 #include <Trevix/GridCellSys.h>
 #include <Trevix/IIoViewBase.h>
@@ -97,7 +98,7 @@ void COrderPanel::CreateTradeButton(CNCButton& button, const wchar_t* caption, U
     button.SetCaption(caption, 0, 0);
     button.SetSubCaption(L"123.400", 0);
     CNCButton::T_NcFont font;
-    font.m_StrName = gFontFactory.GetExistFontName(L"Arial");
+    font.m_StrName = GdiplusFaceOf(L"Arial");  // the buttons draw with GDI+
     font.m_Size = 22;
     font.m_iStyle = 0;
     font.m_bHCenter = 1;
@@ -154,7 +155,7 @@ void COrderPanel::Create(CWnd* view)
 
     CRect none;
     m_btnReset.CreateButton(L"复位", &none, view, NULL, 1, IDC_PANEL_RESET);
-    m_btnReset.SetFont(PanelFace(), 12, Gdiplus::FontStyleRegular, 1, 1);
+    m_btnReset.SetFont(GdiplusFaceOf(PanelFace()), 12, Gdiplus::FontStyleRegular, 1, 1);
     CreateTradeButton(m_btnBuy, L"买入", IDC_PANEL_BUY, RGB(246, 1, 0));
     CreateTradeButton(m_btnSell, L"卖出", IDC_PANEL_SELL, RGB(0, 153, 1));
 
