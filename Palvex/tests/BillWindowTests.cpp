@@ -4,6 +4,7 @@
 // Screenshot: trade_bill.png in the test folder.
 #include "SignedInHub.h"
 #include "SimPeer.h"
+#include "WindowReading.h"
 
 #include "dialogs/DlgTradeBill.h"
 #include "hub/HttpDataManager.h"
@@ -24,6 +25,9 @@
 #include <vector>
 
 using fwtest::Utf8;
+using palvex_test::WindowText;
+using palvex_test::Click;
+using palvex_test::FormValue;
 using palvex_test::PumpUntil;
 
 namespace
@@ -54,32 +58,6 @@ protected:
         return !path.IsEmpty();
     }
 };
-
-std::string WindowText(CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return Utf8(text);
-}
-
-void Click(CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetClientRect(&rect);
-    const LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
-    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    wnd.SendMessage(WM_LBUTTONUP, 0, at);
-}
-
-std::string FormValue(const Json::Value& entry, const char* key)
-{
-    for (const Json::Value& pair : entry["form"])
-    {
-        if (pair[0].asString() == key)
-            return pair[1].asString();
-    }
-    return std::string();
-}
 
 const char BillPath[] = "/monitor/report/query_final_data";
 

@@ -4,6 +4,7 @@
 // and a confirmed correction as the service logged it. Screenshot: modify_hold.png.
 #include "SignedInHub.h"
 #include "SimPeer.h"
+#include "WindowReading.h"
 
 #include "app/Handshake.h"
 #include "app/ViewList.h"
@@ -30,6 +31,9 @@
 #include <vector>
 
 using fwtest::Utf8;
+using palvex_test::WindowText;
+using palvex_test::Click;
+using palvex_test::FormValue;
 using palvex_test::PumpUntil;
 
 namespace
@@ -41,32 +45,6 @@ int CALLBACK AnswerBox(HWND, LPCTSTR text, LPCTSTR, UINT)
 {
     g_boxes.push_back(Utf8(text));
     return g_boxAnswer;
-}
-
-std::string WindowText(CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return Utf8(text);
-}
-
-void Click(CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetClientRect(&rect);
-    const LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
-    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    wnd.SendMessage(WM_LBUTTONUP, 0, at);
-}
-
-std::string FormValue(const Json::Value& entry, const char* key)
-{
-    for (const Json::Value& pair : entry["form"])
-    {
-        if (pair[0].asString() == key)
-            return pair[1].asString();
-    }
-    return std::string();
 }
 
 void AddContract(CMarket& market, const wchar_t* code, int decimals, float ownStep)

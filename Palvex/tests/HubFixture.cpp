@@ -1,5 +1,7 @@
 #include "HubFixture.h"
 
+#include "PumpUntil.h"
+
 #include "app/Handshake.h"
 
 #include <share/CodeFile.h>
@@ -57,21 +59,7 @@ int CALLBACK HubTest::RecordBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT)
 
 bool HubTest::PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
 {
-    const DWORD start = GetTickCount();
-    for (;;)
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
+    return palvex_test::PumpUntil(done, timeoutMs);
 }
 
 bool HubTest::Handshake()

@@ -1,5 +1,7 @@
 #include "QuoteFixture.h"
 
+#include "PumpUntil.h"
+
 #include <share/Locks.h>
 #include <mutex>
 
@@ -61,21 +63,7 @@ void QuoteTest::MakeManager(bool withServer)
 
 bool QuoteTest::PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
 {
-    const DWORD start = GetTickCount();
-    for (;;)
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
+    return palvex_test::PumpUntil(done, timeoutMs);
 }
 
 void QuoteTest::BuildAndConnect()

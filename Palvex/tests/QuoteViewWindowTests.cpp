@@ -2,7 +2,9 @@
 // from the market list, the rows of a group (an empty market skipped, not ending the group),
 // the texts of a priced row from the service's market data, the watch lists, and the attended
 // rows. A screenshot of the filled board goes to the test folder.
+#include "PumpUntil.h"
 #include "SimPeer.h"
+#include "WindowReading.h"
 
 #include "app/Handshake.h"
 #include "hub/HttpDataManager.h"
@@ -26,34 +28,11 @@
 #include <functional>
 
 using fwtest::Utf8;
+using palvex_test::PumpUntil;
+using palvex_test::CellText;
 
 namespace
 {
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000)
-{
-    const DWORD start = GetTickCount();
-    for (;;)
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-}
-
-std::string CellText(CGridCtrl& grid, int row, int column)
-{
-    CGridCellBase* cell = grid.GetCell(row, column);
-    return cell != nullptr ? Utf8(cell->GetText()) : std::string("<none>");
-}
-
 T_MarketConfig Group(const wchar_t* name, std::vector<int> ids)
 {
     T_MarketConfig group;

@@ -3,7 +3,9 @@
 // holds of a sub-account, a force close of all holds as the operator clicks it, the orders the
 // monitoring service logged, and the new orders back in the orders book.
 #include "LoginStage.h"
+#include "PumpUntil.h"
 #include "SimPeer.h"
+#include "WindowReading.h"
 
 #include "app/Handshake.h"
 #include "hub/HttpDataManager.h"
@@ -35,41 +37,6 @@ CWinApp g_tradePeerTestApp(L"palvex_trade_books_peer_tests");
 
 namespace
 {
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000)
-{
-    const DWORD start = GetTickCount();
-    for (;;)
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-}
-
-std::string CellText(CGridCtrl& grid, int row, int column)
-{
-    CGridCellBase* cell = grid.GetCell(row, column);
-    return cell != nullptr ? Utf8(cell->GetText()) : std::string("<none>");
-}
-
-std::string FormValue(const Json::Value& entry, const char* key)
-{
-    for (const Json::Value& pair : entry["form"])
-    {
-        if (pair[0].asString() == key)
-            return pair[1].asString();
-    }
-    return std::string();
-}
-
 std::vector<std::string> g_boxes;
 int CALLBACK AnswerYes(HWND, LPCTSTR text, LPCTSTR, UINT type)
 {

@@ -3,9 +3,10 @@
 // one hold and all holds (refused holds named, the others closed) and cancelling one order and
 // all orders, each checked in what the service logged and in the rows that come back.
 // Screenshots go to the test folder.
+#include "SignedInHub.h"
 #include "SimPeer.h"
+#include "WindowReading.h"
 
-#include "app/Handshake.h"
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
 #include "views/TradeView.h"
@@ -23,7 +24,6 @@
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
 #include <fwtest/WindowShot.h>
-#include <share/CodeFile.h>
 
 #include <gtest/gtest.h>
 
@@ -32,44 +32,12 @@
 #include <mutex>
 
 using fwtest::Utf8;
+using palvex_test::PumpUntil;
+using palvex_test::CellText;
+using palvex_test::FormValue;
 
 namespace
 {
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000)
-{
-    const DWORD start = GetTickCount();
-    for (;;)
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-}
-
-std::string CellText(CGridCtrl& grid, int row, int column)
-{
-    CGridCellBase* cell = grid.GetCell(row, column);
-    return cell != nullptr ? Utf8(cell->GetText()) : std::string("<none>");
-}
-
-std::string FormValue(const Json::Value& entry, const char* key)
-{
-    for (const Json::Value& pair : entry["form"])
-    {
-        if (pair[0].asString() == key)
-            return pair[1].asString();
-    }
-    return std::string();
-}
-
 // The boxes shown, answered with Yes (or OK).
 struct T_Box
 {
@@ -113,16 +81,7 @@ protected:
         sim::Reset();
         CHttpDataManager::SetDefaultServer(sim::BaseUrl());
         CHttpDataManager& hub = *CHttpDataManager::GetInstance();
-        if (!RequestHeadToken(hub, sim::Control("public_key")) || !WaitForHeadToken(hub))
-            return;
-        RequestValidCode(hub);
-        CReqUserLogIn login;
-        login.m_loginAccount = L"fk001";
-        login.m_pwd = CString(CCodeFile::md5("Risk@2024").c_str());
-        login.m_macAddr = GetMacAddressText();
-        login.m_code = L"4821";
-        hub.SendWithToken(&login);
-        if (!PumpUntil([&] { return !hub.GetLoginToken().IsEmpty(); }))
+        if (!palvex_test::SignInHub(hub))
             return;
         CReqUserRights rights;
         rights.m_token = hub.GetLoginToken();

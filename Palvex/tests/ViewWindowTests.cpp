@@ -2,9 +2,10 @@
 // what their grids and boxes show (read through the grid cells and window texts), what the
 // service was asked, the selection following its account, the export of every row, and the
 // dialogs ignoring an answer to a request they did not send. Screenshots go to the test folder.
+#include "SignedInHub.h"
 #include "SimPeer.h"
+#include "WindowReading.h"
 
-#include "app/Handshake.h"
 #include "dialogs/DlgAboutMonitor.h"
 #include "dialogs/DlgFundCondition.h"
 #include "dialogs/DlgRiskRecord.h"
@@ -21,7 +22,6 @@
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
 #include <fwtest/WindowShot.h>
-#include <share/CodeFile.h>
 
 #include <gtest/gtest.h>
 
@@ -31,41 +31,13 @@
 #include <memory>
 
 using fwtest::Utf8;
+using palvex_test::PumpUntil;
+using palvex_test::CellText;
+using palvex_test::WindowText;
+using palvex_test::FormValue;
 
 namespace
 {
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000)
-{
-    const DWORD start = GetTickCount();
-    for (;;)
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-}
-
-std::string CellText(CGridCtrl& grid, int row, int column)
-{
-    CGridCellBase* cell = grid.GetCell(row, column);
-    return cell != nullptr ? Utf8(cell->GetText()) : std::string("<none>");
-}
-
-std::string WindowText(CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return Utf8(text);
-}
-
 // Stands in for the trade view: counts the sub-account selections it is told of.
 class CFakeTradeView : public CBaseView
 {
@@ -84,17 +56,6 @@ void ClickRow(CAccountView& view, int row)
     const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
     grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
     grid.SendMessage(WM_LBUTTONUP, 0, at);
-}
-
-// The value of a form key of a logged request ("" when absent).
-std::string FormValue(const Json::Value& entry, const char* key)
-{
-    for (const Json::Value& pair : entry["form"])
-    {
-        if (pair[0].asString() == key)
-            return pair[1].asString();
-    }
-    return std::string();
 }
 
 int CountLogged(const char* path)
@@ -116,17 +77,7 @@ protected:
         sim::Reset();
         CHttpDataManager::SetDefaultServer(sim::BaseUrl());
         CHttpDataManager& hub = *CHttpDataManager::GetInstance();
-        s_signedIn = RequestHeadToken(hub, sim::Control("public_key")) && WaitForHeadToken(hub);
-        if (!s_signedIn)
-            return;
-        RequestValidCode(hub);
-        CReqUserLogIn login;
-        login.m_loginAccount = L"fk001";
-        login.m_pwd = CString(CCodeFile::md5("Risk@2024").c_str());
-        login.m_macAddr = GetMacAddressText();
-        login.m_code = L"4821";
-        hub.SendWithToken(&login);
-        s_signedIn = PumpUntil([&] { return !hub.GetLoginToken().IsEmpty(); });
+        s_signedIn = palvex_test::SignInHub(hub);
     }
 
     static void TearDownTestSuite()

@@ -82,7 +82,7 @@ void CDlgFundCondition::SendQuery()
 void CDlgFundCondition::OnQueryFundCondition(CRespQueryFundCondition* resp)
 {
     // An answer to an earlier dialog's request (another sub-account's) is not ours.
-    if (resp == nullptr || m_nTicket == 0 || CRequestTurn::LastSeen(FundConditionType) != m_nTicket)
+    if (resp == nullptr || !CRequestTurn::IsAnswerTo(FundConditionType, m_nTicket))
         return;
     CString text = FormatFundCondition(resp->list);
     text.Replace(L"\n", L"\r\n");

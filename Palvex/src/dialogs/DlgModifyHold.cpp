@@ -2,12 +2,12 @@
 
 #include "app/Handshake.h"
 #include "dialogs/DialogBackground.h"
+#include "dialogs/DialogFont.h"
 #include "dialogs/ModifyHoldRequest.h"
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
 #include "../res/PalvexViewsResource.h"
 
-#include <Trevix/FontFactory.h>
 #include <Zephan/MerchManager.h>
 #include <fw/DataExchange.h>
 #include <fw/MessageBox.h>
@@ -118,15 +118,7 @@ void CDlgModifyHold::CreateEdit(CSkinEdit& edit, UINT id)
 BOOL CDlgModifyHold::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const wchar_t* found = gFontFactory.GetExistFontName(L"微软雅黑");
-    const CString face = found != nullptr ? found : L"微软雅黑";
-    LOGFONTW lf = {};
-    lf.lfHeight = 18;
-    lf.lfWeight = 400;
-    lf.lfQuality = 2;
-    lf.lfPitchAndFamily = 0x12;
-    wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-    m_font.CreateFontIndirect(&lf);
+    const CString face = MakeDialogFont(m_font, 400);
 
     CreateLabel(m_staticCode, L"合约:", IDC_HOLD_CODE_LABEL, face);
     CreateLabel(m_staticSide, L"买卖:", IDC_HOLD_SIDE_LABEL, face);

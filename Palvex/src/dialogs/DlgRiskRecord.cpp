@@ -207,7 +207,7 @@ void CDlgRiskRecord::SendQuery()
 
 void CDlgRiskRecord::OnQueryRiskRecord(CRespQueryRiskRecord* resp)
 {
-    if (resp == nullptr || m_nTicket == 0 || CRequestTurn::LastSeen(RiskRecordType) != m_nTicket)
+    if (resp == nullptr || !CRequestTurn::IsAnswerTo(RiskRecordType, m_nTicket))
         return;
     if (!::IsWindow(m_grid.GetSafeHwnd()))
         return;

@@ -1,13 +1,13 @@
 #include "dialogs/DlgTradeBill.h"
 
 #include "dialogs/DialogBackground.h"
+#include "dialogs/DialogFont.h"
 #include "dialogs/TableFont.h"
 #include "dialogs/TradeBillText.h"
 #include "hub/HttpDataManager.h"
 #include "../res/PalvexViewsResource.h"
 
 #include <Orvane/ReqAccount.h>
-#include <Trevix/FontFactory.h>
 #include <fw/DataExchange.h>
 #include <fw/FileDialog.h>
 #include <fw/MessageBox.h>
@@ -109,15 +109,7 @@ void CDlgTradeBill::CreateButton(CButtonSTMain& button, const wchar_t* text, UIN
 BOOL CDlgTradeBill::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const wchar_t* found = gFontFactory.GetExistFontName(L"微软雅黑");
-    const CString face = found != nullptr ? found : L"微软雅黑";
-    LOGFONTW lf = {};
-    lf.lfHeight = 18;
-    lf.lfWeight = 500;
-    lf.lfQuality = 2;
-    lf.lfPitchAndFamily = 0x12;
-    wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-    m_font.CreateFontIndirect(&lf);
+    const CString face = MakeDialogFont(m_font, 500);
 
     CreateLabel(m_staticType, L"查询类型:", IDC_BILL_TYPE_LABEL, face);
     CreateCombo(m_comboType, IDC_BILL_TYPE);

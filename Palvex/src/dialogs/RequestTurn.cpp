@@ -47,3 +47,8 @@ void CRequestTurn::Reset()
     std::lock_guard<std::mutex> hold(CountsLock());
     Counts().clear();
 }
+
+bool CRequestTurn::IsAnswerTo(int requestType, long ticket)
+{
+    return ticket != 0 && LastSeen(requestType) == ticket;
+}

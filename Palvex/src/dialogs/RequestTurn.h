@@ -16,6 +16,9 @@ public:
     static long Seen(int requestType);
     // The number of the last answer seen of the type.
     static long LastSeen(int requestType);
+    // Whether the last answer seen of the type is the one to the request of this ticket (0: no
+    // request sent).
+    static bool IsAnswerTo(int requestType, long ticket);
     // Forgets every count (tests).
     static void Reset();
 };
