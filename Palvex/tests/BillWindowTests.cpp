@@ -29,19 +29,12 @@ using palvex_test::WindowText;
 using palvex_test::Click;
 using palvex_test::FormValue;
 using palvex_test::PumpUntil;
+using palvex_test::AnswerBox;
+using palvex_test::g_boxAnswer;
+using palvex_test::g_answeredBoxes;
 
 namespace
 {
-// The boxes shown, and the answer the operator gives to each.
-std::vector<std::string> g_boxes;
-int g_boxAnswer = IDNO;
-
-int CALLBACK AnswerBox(HWND, LPCTSTR text, LPCTSTR, UINT)
-{
-    g_boxes.push_back(Utf8(text));
-    return g_boxAnswer;
-}
-
 // The dialog with the save dialog answered by the test.
 class CTestBillDialog : public CDlgTradeBill
 {
@@ -84,7 +77,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_signedIn) << "the simulated service did not sign fk001 in";
-        g_boxes.clear();
+        g_answeredBoxes.clear();
         g_boxAnswer = IDNO;
         m_previousHook = AfxSetMessageBoxHook(&AnswerBox);
         sim::Control("reset");
@@ -211,7 +204,7 @@ TEST_F(BillWindowTest, SavedBillHasCrLfAndReplacingAsksFirst)
     CString proposed;
     proposed.Format(L"日结单_逐笔_%04d%02d%02d.txt", today.wYear, today.wMonth, today.wDay);
     EXPECT_EQ(Utf8(proposed), Utf8(m_dialog.proposed));
-    EXPECT_TRUE(g_boxes.empty()) << "a new file is written without a question: " << (g_boxes.empty() ? "" : g_boxes[0]);
+    EXPECT_TRUE(g_answeredBoxes.empty()) << "a new file is written without a question: " << (g_answeredBoxes.empty() ? "" : g_answeredBoxes[0]);
     const std::string saved = fwtest::ReadBytes(m_dialog.savePath.GetString());
     ASSERT_FALSE(saved.empty());
     size_t crlf = 0;
@@ -234,11 +227,11 @@ TEST_F(BillWindowTest, SavedBillHasCrLfAndReplacingAsksFirst)
     m_dialog.GetBillBox().SetWindowText(L"edited\nbill");
     g_boxAnswer = IDNO;
     Click(Control(IDC_BILL_SAVE_AS));
-    ASSERT_EQ(1u, g_boxes.size());
-    EXPECT_NE(std::string::npos, g_boxes[0].find("已存在"));
+    ASSERT_EQ(1u, g_answeredBoxes.size());
+    EXPECT_NE(std::string::npos, g_answeredBoxes[0].find("已存在"));
     EXPECT_EQ(saved, fwtest::ReadBytes(m_dialog.savePath.GetString()));
     g_boxAnswer = IDYES;
     Click(Control(IDC_BILL_SAVE_AS));
-    EXPECT_EQ(2u, g_boxes.size());
+    EXPECT_EQ(2u, g_answeredBoxes.size());
     EXPECT_EQ("edited\r\nbill", fwtest::ReadBytes(m_dialog.savePath.GetString()));
 }

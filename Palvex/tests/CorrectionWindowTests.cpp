@@ -35,18 +35,12 @@ using palvex_test::WindowText;
 using palvex_test::Click;
 using palvex_test::FormValue;
 using palvex_test::PumpUntil;
+using palvex_test::AnswerBox;
+using palvex_test::g_boxAnswer;
+using palvex_test::g_answeredBoxes;
 
 namespace
 {
-std::vector<std::string> g_boxes;
-int g_boxAnswer = IDNO;
-
-int CALLBACK AnswerBox(HWND, LPCTSTR text, LPCTSTR, UINT)
-{
-    g_boxes.push_back(Utf8(text));
-    return g_boxAnswer;
-}
-
 void AddContract(CMarket& market, const wchar_t* code, int decimals, float ownStep)
 {
     CMerchInfo info;
@@ -107,7 +101,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_ready) << "no sign-in, market data or contract list from the simulated service";
-        g_boxes.clear();
+        g_answeredBoxes.clear();
         g_boxAnswer = IDNO;
         m_previousHook = AfxSetMessageBoxHook(&AnswerBox);
         sim::Control("reset");
@@ -305,19 +299,19 @@ TEST_F(CorrectionWindowTest, RefusedChoicesSayWhyAndKeepTheDialogOpen)
     };
     for (const auto& c : cases)
     {
-        g_boxes.clear();
+        g_answeredBoxes.clear();
         Fill(c.code, c.volume, c.price);
         Submit();
-        ASSERT_EQ(1u, g_boxes.size()) << Utf8(c.code);
-        EXPECT_EQ(c.reason, g_boxes[0]);
+        ASSERT_EQ(1u, g_answeredBoxes.size()) << Utf8(c.code);
+        EXPECT_EQ(c.reason, g_answeredBoxes[0]);
         EXPECT_TRUE(m_dialog->IsWindowVisible()) << "the dialog stays open";
     }
     // The question answered "No": nothing sent, the dialog stays.
-    g_boxes.clear();
+    g_answeredBoxes.clear();
     Fill(L"cu2407", L"2", L"78130");
     Submit();
-    ASSERT_EQ(1u, g_boxes.size());
-    EXPECT_EQ("cu2407 买入 开仓 2手 价格：78130, 确认吗？", g_boxes[0]);
+    ASSERT_EQ(1u, g_answeredBoxes.size());
+    EXPECT_EQ("cu2407 买入 开仓 2手 价格：78130, 确认吗？", g_answeredBoxes[0]);
     EXPECT_TRUE(m_dialog->IsWindowVisible());
     fwtest::PumpPending();
     EXPECT_EQ(0u, sim::LogOf(OrderPath).size());
@@ -337,8 +331,8 @@ TEST_F(CorrectionWindowTest, ConfirmedCorrectionReachesTheService)
     ASSERT_EQ("78130", WindowText(m_dialog->GetPriceBox()));
     g_boxAnswer = IDYES;
     Submit();
-    ASSERT_EQ(1u, g_boxes.size());
-    EXPECT_EQ("cu2407 卖出 平今 2手 价格：78130, 确认吗？", g_boxes[0]);
+    ASSERT_EQ(1u, g_answeredBoxes.size());
+    EXPECT_EQ("cu2407 卖出 平今 2手 价格：78130, 确认吗？", g_answeredBoxes[0]);
     EXPECT_FALSE(m_dialog->IsWindowVisible()) << "closed once sent";
     ASSERT_TRUE(PumpUntil([] { return sim::LogOf(OrderPath).size() == 1; }));
     const Json::Value sent = sim::LogOf(OrderPath)[0];

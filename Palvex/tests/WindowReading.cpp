@@ -36,4 +36,12 @@ std::string FormValue(const Json::Value& entry, const char* key)
     }
     return std::string();
 }
+std::vector<std::string> g_answeredBoxes;
+int g_boxAnswer = IDNO;
+
+int CALLBACK AnswerBox(HWND, LPCTSTR text, LPCTSTR, UINT)
+{
+    g_answeredBoxes.push_back(fwtest::Utf8(text));
+    return g_boxAnswer;
+}
 } // namespace palvex_test

@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include <string>
+#include <vector>
 
 namespace palvex_test
 {
@@ -18,4 +19,10 @@ void Click(CWnd& wnd);
 
 // The value of a form key of a logged request ("" when absent).
 std::string FormValue(const Json::Value& entry, const char* key);
+
+// Message boxes the code under test shows, recorded (their texts in UTF-8) instead of shown, each
+// answered with g_boxAnswer: install AnswerBox with AfxSetMessageBoxHook.
+extern std::vector<std::string> g_answeredBoxes;
+extern int g_boxAnswer;
+int CALLBACK AnswerBox(HWND hWnd, LPCTSTR text, LPCTSTR caption, UINT type);
 } // namespace palvex_test
