@@ -205,4 +205,14 @@ TEST(QuoteRows, RequestOnlyForAttendedRows)
     ASSERT_EQ(2, request->m_aMerchKeys.GetSize());
     EXPECT_EQ("al2601", Utf8(request->m_aMerchKeys[0].m_strMerchCode));
     EXPECT_EQ(3, request->m_aMerchKeys[1].m_nMarketId);
+
+    // The push registration names the same contracts the same way.
+    EXPECT_EQ(nullptr, BuildRegisterPushPrice({}));
+    const std::unique_ptr<CMmiRegisterPushPrice> registration = BuildRegisterPushPrice(merchs);
+    ASSERT_NE(nullptr, registration);
+    EXPECT_EQ(1, registration->m_nMarketId);
+    EXPECT_EQ("cu2601", Utf8(registration->m_strMerchCode));
+    ASSERT_EQ(2, registration->m_aMerchKeys.GetSize());
+    EXPECT_EQ("al2601", Utf8(registration->m_aMerchKeys[0].m_strMerchCode));
+    EXPECT_EQ(3, registration->m_aMerchKeys[1].m_nMarketId);
 }

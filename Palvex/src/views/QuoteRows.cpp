@@ -150,14 +150,29 @@ std::vector<CString> FormatQuoteRow(const CMerchInfo& info, const CRealtimePrice
     return texts;
 }
 
-std::unique_ptr<CMmiReqRealtimePrice> BuildRealtimePriceRequest(const std::vector<CMerch*>& merchs)
+namespace
+{
+// Both messages name their contracts alike: the first one's key, then the others in order.
+template <class TMessage>
+std::unique_ptr<TMessage> BuildKeyedMessage(const std::vector<CMerch*>& merchs)
 {
     if (merchs.empty())
         return nullptr;
-    std::unique_ptr<CMmiReqRealtimePrice> request(new CMmiReqRealtimePrice());
-    request->m_nMarketId = merchs[0]->m_MerchInfo.m_nMarketId;
-    request->m_strMerchCode = merchs[0]->m_MerchInfo.m_strMerchCode;
+    std::unique_ptr<TMessage> message(new TMessage());
+    message->m_nMarketId = merchs[0]->m_MerchInfo.m_nMarketId;
+    message->m_strMerchCode = merchs[0]->m_MerchInfo.m_strMerchCode;
     for (size_t i = 1; i < merchs.size(); ++i)
-        request->m_aMerchKeys.Add(CMerchKey(merchs[i]->m_MerchInfo.m_nMarketId, merchs[i]->m_MerchInfo.m_strMerchCode));
-    return request;
+        message->m_aMerchKeys.Add(CMerchKey(merchs[i]->m_MerchInfo.m_nMarketId, merchs[i]->m_MerchInfo.m_strMerchCode));
+    return message;
+}
+} // namespace
+
+std::unique_ptr<CMmiReqRealtimePrice> BuildRealtimePriceRequest(const std::vector<CMerch*>& merchs)
+{
+    return BuildKeyedMessage<CMmiReqRealtimePrice>(merchs);
+}
+
+std::unique_ptr<CMmiRegisterPushPrice> BuildRegisterPushPrice(const std::vector<CMerch*>& merchs)
+{
+    return BuildKeyedMessage<CMmiRegisterPushPrice>(merchs);
 }

@@ -41,5 +41,8 @@ float MerchPriceTick(const CMerchInfo* info, const CRespMarketData& marketData);
 std::vector<CString> FormatQuoteRow(const CMerchInfo& info, const CRealtimePrice& price, int marketType,
                                     const CRespMarketData& marketData);
 
-// The price request for the attended contracts, in row order; null when none is attended.
+// The price request for the contracts, in order (the first one's key as the message's own, the
+// others in its key array); null when there is none.
 std::unique_ptr<CMmiReqRealtimePrice> BuildRealtimePriceRequest(const std::vector<CMerch*>& merchs);
+// The push registration of the contracts, keyed as the price request; null when there is none.
+std::unique_ptr<CMmiRegisterPushPrice> BuildRegisterPushPrice(const std::vector<CMerch*>& merchs);

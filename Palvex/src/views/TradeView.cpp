@@ -1,10 +1,10 @@
 #include "views/TradeView.h"
 
 #include "views/GridExport.h"
+#include "views/TextButton.h"
 
 #include "../res/PalvexResource.h"
 
-#include <Trevix/GdiplusFace.h>
 #include <Trevix/FontFactory.h>
 #include <Trevix/SkinManager.h>
 #include <fw/DC.h>
@@ -161,16 +161,7 @@ void CTradeView::CreateRadio(CDibRadioButton& radio, const wchar_t* text, UINT i
 void CTradeView::AddTextButton(const CRect& rect, int id, const wchar_t* caption)
 {
     CNCButton button;
-    CRect area = rect;
-    button.CreateButton(caption, &area, this, nullptr, 1, id, nullptr, nullptr, L"");
-    button.SetCaption(caption, 0, 0);
-    button.SetFont(GdiplusFaceOf(L"微软雅黑"), 10.0f, Gdiplus::FontStyleRegular, 1, 1);
-    const Gdiplus::Color text(255, 49, 49, 49);
-    const Gdiplus::Color back(255, 217, 217, 217);
-    const Gdiplus::Color frame(255, 150, 150, 150);
-    button.SetTextColor(text, text, text);
-    button.SetTextBkgColor(back, back, back);
-    button.SetTextFrameColor(frame, frame, frame);
+    MakeTextButton(button, this, rect, id, caption);
     m_mapTextButtons[id] = button;
 }
 

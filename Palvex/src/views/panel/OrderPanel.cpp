@@ -2,6 +2,7 @@
 #include "views/panel/OrderPanel.h"
 
 #include "hub/HttpDataManager.h"
+#include "views/TextButton.h"
 
 #include <Trevix/GdiplusFace.h>
 #include <Trevix/FontFactory.h>
@@ -10,6 +11,9 @@
 
 #include <gdiplus.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 const COLORREF kPanelBack = RGB(239, 239, 239);
@@ -17,8 +21,39 @@ const COLORREF kLabelText = RGB(50, 50, 50);
 const COLORREF kItemText = RGB(61, 69, 76);
 const int kPanelMinWidth = 405;
 
-const wchar_t* const kLadderLabels[12] = {L"涨停:",  L"超➃ :", L"超➂ :", L"超➁ :", L"超➀ :", L"卖一:",
-                                          L"买一:", L"超➀ :", L"超➁ :", L"超➂ :", L"超➃ :", L"跌停:"};
+// The ladder's labels; rows 1 to 4 and 7 to 10 name the depth with a circled digit (0: none).
+const wchar_t* const kLadderLabels[12] = {L"涨停:", L"超", L"超", L"超", L"超", L"卖一:",
+                                          L"买一:", L"超", L"超", L"超", L"超", L"跌停:"};
+const int kLadderDepth[12] = {0, 4, 3, 2, 1, 0, 0, 1, 2, 3, 4, 0};
+// Depth digits 1 to 4, best first: the sans-serif circled digits, else the circled digits most
+// CJK faces have, else plain digits (a face without the glyphs would draw boxes).
+const wchar_t* const kDepthDigits[] = {L"➀➁➂➃", L"①②③④", L"1234"};
+
+// True when the font has a glyph for every character of the text.
+bool FontHasGlyphs(const LOGFONTW& font, const wchar_t* text)
+{
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HFONT handle = ::CreateFontIndirectW(&font);
+    HGDIOBJ old = ::SelectObject(dc, handle);
+    const int length = static_cast<int>(wcslen(text));
+    std::vector<WORD> glyphs(length, 0xFFFF);
+    const bool measured =
+        ::GetGlyphIndicesW(dc, text, length, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == static_cast<DWORD>(length);
+    ::SelectObject(dc, old);
+    ::DeleteObject(handle);
+    ::DeleteDC(dc);
+    return measured && std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
+}
+
+const wchar_t* DepthDigits(const LOGFONTW& font)
+{
+    for (const wchar_t* digits : kDepthDigits)
+    {
+        if (FontHasGlyphs(font, digits))
+            return digits;
+    }
+    return kDepthDigits[2];
+}
 
 const wchar_t* PanelFace()
 {
@@ -106,7 +141,7 @@ void COrderPanel::CreateTradeButton(CNCButton& button, const wchar_t* caption, U
     button.SetFont(font);
     font.m_Size = 12;
     button.SetSubFont(font);
-    const Gdiplus::Color text(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    const Gdiplus::Color text(static_cast<Gdiplus::ARGB>(colour)); // the button reads it as a COLORREF
     button.SetTextColor(text, text, text);
 }
 
@@ -153,22 +188,11 @@ void COrderPanel::Create(CWnd* view)
     m_comboPrice.SetOnlyFloat(true);
     m_spinPrice.Create(WS_CHILD | WS_VISIBLE, CRect(), view, IDC_PANEL_PRICE_SPIN);
 
-    CRect none;
-    m_btnReset.CreateButton(L"复位", &none, view, NULL, 1, IDC_PANEL_RESET);
-    m_btnReset.SetFont(GdiplusFaceOf(PanelFace()), 12, Gdiplus::FontStyleRegular, 1, 1);
+    MakeTextButton(m_btnReset, view, CRect(), IDC_PANEL_RESET, L"复位");
     CreateTradeButton(m_btnBuy, L"买入", IDC_PANEL_BUY, RGB(246, 1, 0));
     CreateTradeButton(m_btnSell, L"卖出", IDC_PANEL_SELL, RGB(0, 153, 1));
 
-    m_gridLadder.Create(CRect(), view, IDC_PANEL_LADDER, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
-    if (IIoViewBase* ioView = dynamic_cast<IIoViewBase*>(view))
-        m_gridLadder.SetIoViewBase(ioView);
-    m_gridLadder.ShowGridLine(0);
-    m_gridLadder.SetSingleRowSelection(1);
-    m_gridLadder.SetGridBkColor(RGB(230, 230, 230));
-    m_gridLadder.SetRowCount(12);
-    m_gridLadder.SetColumnCount(3);
-    m_gridLadder.SetFixedRowCount(0);
-    SetLadderLabels();
+    CreateLadder();
 
     FillPriceTypes();
     if (CHttpDataManager* hub = CHttpDataManager::GetInstance())
@@ -178,12 +202,50 @@ void COrderPanel::Create(CWnd* view)
     }
 }
 
+void COrderPanel::CreateLadder()
+{
+    m_gridLadder.Create(CRect(), m_pView, IDC_PANEL_LADDER, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+    IIoViewBase* ioView = dynamic_cast<IIoViewBase*>(m_pView);
+    if (ioView != nullptr)
+        m_gridLadder.SetIoViewBase(ioView);
+    m_gridLadder.SetTextColor(RGB(160, 160, 160));
+    m_gridLadder.GetDefaultCell(FALSE, FALSE)->SetFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    m_gridLadder.EnablePolygonCorner(false);
+    m_gridLadder.SetHeaderSort(FALSE);
+    m_gridLadder.SetDonotScrollToNonExistCell(3);
+    m_gridLadder.ShowGridLine(0);
+    m_gridLadder.SetDrawFixedCellGridLineAsNormal(0);
+    m_gridLadder.SetRowHeightFixed(1);
+    m_gridLadder.SetSingleRowSelection(1);
+    m_gridLadder.SetDrawSelectedCellStyle(0);
+    m_gridLadder.SetGridBkColor(RGB(230, 230, 230));
+    m_gridLadder.SetRowCount(12);
+    m_gridLadder.SetColumnCount(3);
+    m_gridLadder.SetFixedRowCount(0);
+    if (ioView != nullptr)
+    {
+        m_gridLadder.GetDefaultCell(FALSE, FALSE)->SetFont(ioView->GetIoViewFont(ESFBig));
+        m_gridLadder.GetDefaultCell(TRUE, FALSE)->SetFont(ioView->GetIoViewFont(ESFNormal));
+        m_gridLadder.GetDefaultCell(FALSE, TRUE)->SetFont(ioView->GetIoViewFont(ESFNormal));
+        m_gridLadder.GetDefaultCell(TRUE, TRUE)->SetFont(ioView->GetIoViewFont(ESFNormal));
+    }
+    m_gridLadder.SetAutoHideFragmentaryCell(1);
+    SetLadderLabels();
+}
+
 void COrderPanel::SetLadderLabels()
 {
     if (m_gridLadder.GetRowCount() != 12 || m_gridLadder.GetColumnCount() != 3)
         return;
+    const wchar_t* digits = DepthDigits(m_baseFont);
     for (int row = 0; row < 12; ++row)
     {
+        CString label = kLadderLabels[row];
+        if (kLadderDepth[row] > 0)
+        {
+            label += digits[kLadderDepth[row] - 1];
+            label += L" :";
+        }
         m_gridLadder.SetRowHeight(row, 18);
         for (int col = 0; col < 3; ++col)
         {
@@ -198,7 +260,7 @@ void COrderPanel::SetLadderLabels()
             if (col == 0)
             {
                 cell->SetTextPadding(CRect(10, 0, 0, 0));
-                cell->SetText(kLadderLabels[row]);
+                cell->SetText(label);
             }
         }
     }

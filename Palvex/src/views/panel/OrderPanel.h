@@ -93,6 +93,8 @@ public:
     CNCButton* TradeButton(bool buy) { return buy ? &m_btnBuy : &m_btnSell; }
     CNCButton& ResetButton() { return m_btnReset; }
     CGridCtrlSys& Ladder() { return m_gridLadder; }
+    // The last answer on what the sub-account may open and close.
+    const CRespQueryCanOpenClose& GetCanOpenClose() const { return m_respCanOpenClose; }
 
 private:
     void CreateLabel(CBeautifulStatic& label, const wchar_t* text, UINT id);
@@ -100,6 +102,7 @@ private:
     void CreateRadio(CDibRadioButton& radio, const wchar_t* text, COLORREF colour, UINT id, bool checked);
     void CreateCheck(CCheckBox& check, const wchar_t* text, UINT id);
     void CreateTradeButton(CNCButton& button, const wchar_t* caption, UINT id, COLORREF colour);
+    void CreateLadder();
     void SetLadderLabels();
     void FillPriceTypes();
     void Hide();

@@ -97,6 +97,8 @@ void COrderPanel::OnQueryContracts(CRespQueryContracts* resp)
     CQuoteDataManager* quotes = QuoteManager();
     if (quotes == nullptr)
         return;
+    // The list's contracts that the market model knows become the trade contracts (registered
+    // again every 20 s with the views' ones); they alone are requested and registered now.
     std::vector<CMerch*> found;
     {
         std::lock_guard<LockSingle> hold(quotes->GetLock());
@@ -116,12 +118,12 @@ void COrderPanel::OnQueryContracts(CRespQueryContracts* resp)
     quotes->SetTradeMerchs(tradeMerchs);
     if (found.empty())
         return;
-    std::unique_ptr<CMmiReqRealtimePrice> request = BuildRealtimePriceRequest(found);
+    const std::unique_ptr<CMmiReqRealtimePrice> request = BuildRealtimePriceRequest(found);
+    const std::unique_ptr<CMmiRegisterPushPrice> registration = BuildRegisterPushPrice(found);
     if (CAbsQuotePluginManager* engine = quotes->GetPluginManager())
     {
-        if (request)
-            engine->SendReq(request.get(), -1);
-        quotes->RegisterPushPrice();
+        engine->SendReq(request.get(), -1);
+        engine->SendReq(registration.get(), -1);
     }
 }
 
@@ -251,12 +253,14 @@ void COrderPanel::ShowLadder(CMerch* merch, const CRealtimePrice& price)
     prices[11] = PanelLimitDown(price, tick);
     for (int row = 0; row < 12; ++row)
     {
+        // The new cell keeps the label set-up's format, colours and font.
         m_gridLadder.SetCellType(row, 1, RUNTIME_CLASS(CGridCellSymbol));
         if (CGridCellSymbol* cell = dynamic_cast<CGridCellSymbol*>(m_gridLadder.GetCell(row, 1)))
         {
-            cell->SetShowSymbol(0);
-            cell->SetFormat(DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-            cell->SetBackClr(RGB(230, 230, 230));
+            if (row == 0)
+                cell->SetCellRectDrawFlag(GRIDCELLSYS_LINE_BOTTOM, 1); // the limit-up row is underlined
+            else
+                cell->SetShowSymbol(0);
             cell->SetText(Float2SymbolString(prices[row], reference, decimals, 0, 1, 0, 0));
         }
     }
@@ -266,11 +270,14 @@ void COrderPanel::ShowLadder(CMerch* merch, const CRealtimePrice& price)
         m_gridLadder.SetCellType(5 + i, 2, RUNTIME_CLASS(CGridCellSymbol));
         if (CGridCellSymbol* cell = dynamic_cast<CGridCellSymbol*>(m_gridLadder.GetCell(5 + i, 2)))
         {
-            cell->SetFormat(0x826);
-            cell->SetBackClr(RGB(230, 230, 230));
+            cell->SetFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
             cell->SetTextPadding(CRect(0, 0, 10, 0));
             cell->SetSymbolTextColor(RGB(0, 87, 164));
-            cell->SetShowSymbol(0);
+            if (i == 0)
+            {
+                cell->SetShowSymbol(0);
+                cell->SetCompareFloat(0);
+            }
             cell->SetText(Float2String(volumes[i], 0, 0, 1, 0));
         }
     }
