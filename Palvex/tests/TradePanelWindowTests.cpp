@@ -1,13 +1,17 @@
 // The order panel as windows inside a stand-in trade view, against the simulated monitoring
 // service and a market model built in the test: a contract from the quote board, a hold taken
 // into the panel, pushes of another contract, a typed and a stepped price, the price kinds, a
-// refused volume, the order the service logged after the operator's clicks, and how the ladder
-// and the reset button are drawn. Screenshots go to the test folder.
+// refused volume, the order the service logged after the operator's clicks, refusals for missing
+// rights, the lock and auto checks, the panel hidden in a narrow view, and how the ladder and
+// the buttons are drawn. Screenshots go to the test folder.
 #include "PumpUntil.h"
 #include "SimPeer.h"
 #include "TradePanelFixture.h"
 #include "WindowReading.h"
 
+#include "hub/HttpDataManager.h"
+
+#include <Orvane/ReqSession.h>
 #include <Trevix/GridCellSymbol.h>
 #include <fwtest/Canvas.h>
 #include <fwtest/Pump.h>
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -285,4 +290,117 @@ TEST_F(TradePanelWindowTest, ClicksSendTheOrderTheConfirmationShowed)
     EXPECT_EQ("对手价", WindowText(Panel().PriceBox()));
     EXPECT_EQ("78490", Utf8(Panel().TradeButton(true)->GetSubCaption()));
     EXPECT_EQ(3u, g_answeredBoxes.size()) << "a reset asks nothing";
+}
+
+namespace
+{
+// The rights the service grants from now on, by value; true once the hub holds them.
+bool GrantRights(const std::vector<std::string>& values)
+{
+    std::string rows;
+    for (const std::string& value : values)
+        rows += (rows.empty() ? "" : ",") + std::string("{\"id\": 1, \"name\": \"r\", \"parentId\": 0, \"value\": \"") +
+                value + "\"}";
+    sim::Plan("/monitor/user/query_user_rights",
+              "[{\"answer\": {\"code\": 0, \"message\": \"成功\", \"result\": {\"rightList\": [" + rows + "]}}}]");
+    CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+    CReqUserRights request;
+    request.m_token = hub.GetLoginToken();
+    hub.SendWithToken(&request);
+    const bool open = std::find(values.begin(), values.end(), "monitor:open:hold") != values.end();
+    const bool close = std::find(values.begin(), values.end(), "monitor:colose:hold") != values.end();
+    return PumpUntil([&] {
+        return hub.HasRight(CHttpDataManager::RightOpenHold) == open &&
+               hub.HasRight(CHttpDataManager::RightCloseHold) == close;
+    }, 10000);
+}
+} // namespace
+
+TEST_F(TradePanelWindowTest, AnOrderWithoutTheRightIsRefusedBeforeAnyQuestion)
+{
+    Panel().OnQuoteRowSelected(m_cu);
+    const Json::ArrayIndex ordersBefore = sim::LogOf("/monitor/trade/create_order").size();
+    struct
+    {
+        std::vector<std::string> granted;
+        UINT openClose;
+        const char* refusal;
+    } cases[] = {
+        {{"monitor:trade", "monitor:colose:hold"}, IDC_PANEL_OPEN, "该管理员没有开仓的权限。"},
+        {{"monitor:trade", "monitor:open:hold"}, IDC_PANEL_CLOSE, "该管理员没有平仓的权限。"},
+        {{"monitor:trade", "monitor:open:hold"}, IDC_PANEL_CLOSE_TODAY, "该管理员没有平仓的权限。"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.refusal);
+        ASSERT_TRUE(GrantRights(c.granted));
+        Click(c.openClose);
+        g_answeredBoxes.clear();
+        ClickButton(*Panel().TradeButton(true));
+        EXPECT_EQ(std::vector<std::string>{c.refusal}, g_answeredBoxes) << "refused, and no confirmation asked";
+    }
+    EXPECT_EQ(ordersBefore, sim::LogOf("/monitor/trade/create_order").size()) << "nothing sent";
+    ASSERT_TRUE(GrantRights({"monitor:trade", "monitor:modify:hold", "monitor:open:hold", "monitor:colose:hold"}));
+}
+
+TEST_F(TradePanelWindowTest, ANarrowViewHidesThePanelAndAWideOneShowsItAgain)
+{
+    CWnd* windows[] = {&Panel().ContractBox(), &Panel().PriceBox(), &Panel().VolumeEdit(), &Panel().Ladder(),
+                       m_host->GetDlgItem(IDC_PANEL_LOCK), m_host->GetDlgItem(IDC_PANEL_OPEN),
+                       m_host->GetDlgItem(IDC_PANEL_CONTRACT_LABEL), m_host->GetDlgItem(IDC_PANEL_PRICE_SPIN)};
+    CNCButton* buttons[] = {&Panel().ResetButton(), Panel().TradeButton(true), Panel().TradeButton(false)};
+    struct
+    {
+        CRect area;
+        bool shown;
+    } layouts[] = {
+        {CRect(0, 0, 405, 420), false}, {CRect(0, 0, 406, 420), true}, {CRect(0, 0, 500, 0), false},
+        {CRect(0, 0, 500, 420), true},
+    };
+    for (const auto& layout : layouts)
+    {
+        SCOPED_TRACE(layout.area.Width());
+        Panel().Layout(layout.area);
+        for (CWnd* wnd : windows)
+            EXPECT_EQ(layout.shown, wnd->IsWindowVisible() != FALSE) << wnd->GetDlgCtrlID();
+        for (CNCButton* button : buttons)
+            EXPECT_EQ(layout.shown, button->IsVisiable() != FALSE);
+    }
+    EXPECT_FALSE(Panel().ContractListBox().IsWindowVisible()) << "the contract list only while choosing";
+}
+
+TEST_F(TradePanelWindowTest, LockAndAutoKeepWhatTheOperatorSet)
+{
+    Panel().OnQuoteRowSelected(m_cu);
+
+    // Locked: the contract boxes are disabled and the quote board's rows leave the panel alone.
+    palvex_test::Click(*m_host->GetDlgItem(IDC_PANEL_LOCK));
+    EXPECT_FALSE(Panel().ContractBox().IsWindowEnabled());
+    EXPECT_FALSE(Panel().ContractListBox().IsWindowEnabled());
+    Panel().OnQuoteRowSelected(m_al);
+    EXPECT_EQ("cu2407", WindowText(Panel().ContractBox()));
+    palvex_test::Click(*m_host->GetDlgItem(IDC_PANEL_LOCK));
+    EXPECT_TRUE(Panel().ContractBox().IsWindowEnabled());
+    Panel().OnQuoteRowSelected(m_al);
+    EXPECT_EQ("al2407", WindowText(Panel().ContractBox()));
+
+    // Auto: a hold's double click and a reset leave open/close as the operator set it.
+    palvex_test::Click(*m_host->GetDlgItem(IDC_PANEL_AUTO));
+    Click(IDC_PANEL_CLOSE_TODAY);
+    T_HoldInfo hold;
+    hold.contractCode = L"cu2407";
+    hold.direction = L"B";
+    hold.availableVolume = 2;
+    hold.hqCode = L"CU2407";
+    hold.marketId = L"2001";
+    Panel().OnHoldChosen(hold);
+    EXPECT_EQ("cu2407", WindowText(Panel().ContractBox()));
+    EXPECT_EQ("2", WindowText(Panel().VolumeEdit()));
+    EXPECT_TRUE(Checked(IDC_PANEL_CLOSE_TODAY));
+    EXPECT_FALSE(Checked(IDC_PANEL_CLOSE));
+    EXPECT_FALSE(Panel().TradeButton(true)->IsEnable()) << "a long hold is closed by selling";
+    EXPECT_TRUE(Panel().TradeButton(false)->IsEnable());
+    ClickButton(Panel().ResetButton());
+    EXPECT_TRUE(Checked(IDC_PANEL_CLOSE_TODAY));
+    EXPECT_EQ("1", WindowText(Panel().VolumeEdit()));
 }
