@@ -137,11 +137,8 @@ TEST_F(TradePanelWindowTest, TheOperatorChoosesAProductThenAContract)
 
 TEST_F(TradePanelWindowTest, ATradeViewsPanelHearsTheHubWhileTheViewLives)
 {
-    CTradeView::SetPanelFactory([] { return std::unique_ptr<ITradeViewPanel>(new COrderPanel); });
-    CTradeView* view = new CTradeView; // deleted with its window
-    ASSERT_TRUE(view->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 420), &m_stage, 103, nullptr));
-    CTradeView::SetPanelFactory(nullptr);
-    view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(1000, 420));
+    CTradeView* view = CreateTradeView();
+    ASSERT_NE(nullptr, view);
     COrderPanel* panel = dynamic_cast<COrderPanel*>(view->GetPanel());
     ASSERT_NE(nullptr, panel);
 

@@ -6,6 +6,7 @@
 #include "WindowReading.h"
 
 #include "hub/HttpDataManager.h"
+#include "views/TradeView.h"
 #include "views/ViewRegistry.h"
 
 #include <Orvane/ReqMarket.h>
@@ -223,19 +224,33 @@ void TradePanelWindowTest::ClickButton(CNCButton& button)
     fwtest::PumpPending();
 }
 
-void TradePanelWindowTest::StepSpin(UINT id, int delta)
+void TradePanelWindowTest::ClickSpin(UINT id, bool up)
 {
-    NMUPDOWN change = {};
-    change.hdr.hwndFrom = m_host->GetDlgItem(id)->GetSafeHwnd();
-    change.hdr.idFrom = id;
-    change.hdr.code = UDN_DELTAPOS;
-    change.iDelta = delta;
-    m_host->SendMessage(WM_NOTIFY, id, (LPARAM)&change);
+    CWnd* spin = m_host->GetDlgItem(id);
+    CRect rect;
+    spin->GetClientRect(&rect);
+    const LPARAM at = MAKELPARAM(rect.Width() / 2, up ? rect.Height() / 4 : rect.Height() * 3 / 4);
+    spin->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    spin->SendMessage(WM_LBUTTONUP, 0, at);
+    fwtest::PumpPending();
 }
 
 void TradePanelWindowTest::Click(UINT id)
 {
-    m_host->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)m_host->GetDlgItem(id)->GetSafeHwnd());
+    palvex_test::Click(*m_host->GetDlgItem(id));
+    fwtest::PumpPending();
+}
+
+CTradeView* TradePanelWindowTest::CreateTradeView()
+{
+    CTradeView::SetPanelFactory([] { return std::unique_ptr<ITradeViewPanel>(new COrderPanel); });
+    CTradeView* view = new CTradeView; // deleted with its window
+    const BOOL created = view->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 420), &m_stage, 103, nullptr);
+    CTradeView::SetPanelFactory(nullptr);
+    if (!created)
+        return nullptr;
+    view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(1000, 420));
+    return view;
 }
 
 void TradePanelWindowTest::TypePrice(const wchar_t* text)

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class CTradeView;
+
 namespace palvex_test
 {
 
@@ -69,10 +71,12 @@ protected:
 
     // A click on one of the panel's windowless buttons, as the operator makes it.
     void ClickButton(CNCButton& button);
-    // A click on a spin button's half: a negative delta steps up, a positive one down.
-    void StepSpin(UINT id, int delta);
+    // A click on the upper or lower half of a spin button.
+    void ClickSpin(UINT id, bool up);
     // A click on a radio or check box of the panel.
     void Click(UINT id);
+    // A trade view with the program's order panel, over the stage (null when it cannot be made).
+    CTradeView* CreateTradeView();
     // Text typed into the price box.
     void TypePrice(const wchar_t* text);
     // An item chosen as the operator chooses it: the box's list dropped down (unless it is) and

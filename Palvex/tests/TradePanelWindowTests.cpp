@@ -10,6 +10,7 @@
 #include "WindowReading.h"
 
 #include "hub/HttpDataManager.h"
+#include "views/TradeView.h"
 
 #include <Orvane/ReqSession.h>
 #include <Trevix/GridCellSymbol.h>
@@ -227,17 +228,17 @@ TEST_F(TradePanelWindowTest, ATypedPriceSurvivesPushesAndStepsByTheTick)
     EXPECT_EQ("78500", Utf8(Panel().TradeButton(true)->GetSubCaption())) << "the push left the typed price";
     EXPECT_NE(std::string::npos, CellText(Panel().Ladder(), 5, 1).find("78520")) << "the ladder follows the push";
 
-    StepSpin(IDC_PANEL_PRICE_SPIN, -1);
+    ClickSpin(IDC_PANEL_PRICE_SPIN, true);
     EXPECT_EQ("78510", WindowText(Panel().PriceBox())) << "one tick of 10, not the multiplier 5";
-    StepSpin(IDC_PANEL_PRICE_SPIN, 1);
-    StepSpin(IDC_PANEL_PRICE_SPIN, 1);
+    ClickSpin(IDC_PANEL_PRICE_SPIN, false);
+    ClickSpin(IDC_PANEL_PRICE_SPIN, false);
     EXPECT_EQ("78490", WindowText(Panel().PriceBox()));
     EXPECT_EQ("78490", Utf8(Panel().TradeButton(false)->GetSubCaption()));
 
-    StepSpin(IDC_PANEL_VOLUME_SPIN, -1);
+    ClickSpin(IDC_PANEL_VOLUME_SPIN, true);
     EXPECT_EQ("2", WindowText(Panel().VolumeEdit()));
-    StepSpin(IDC_PANEL_VOLUME_SPIN, 1);
-    StepSpin(IDC_PANEL_VOLUME_SPIN, 1);
+    ClickSpin(IDC_PANEL_VOLUME_SPIN, false);
+    ClickSpin(IDC_PANEL_VOLUME_SPIN, false);
     EXPECT_EQ("1", WindowText(Panel().VolumeEdit()));
 }
 
@@ -403,4 +404,31 @@ TEST_F(TradePanelWindowTest, LockAndAutoKeepWhatTheOperatorSet)
     ClickButton(Panel().ResetButton());
     EXPECT_TRUE(Checked(IDC_PANEL_CLOSE_TODAY));
     EXPECT_EQ("1", WindowText(Panel().VolumeEdit()));
+}
+
+TEST_F(TradePanelWindowTest, OpenCloseClicksInATradeViewLeaveTheBooksRadiosAlone)
+{
+    CTradeView* view = CreateTradeView();
+    ASSERT_NE(nullptr, view);
+    auto checked = [&](UINT id) { return view->GetDlgItem(id)->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    struct
+    {
+        UINT clicked;
+        bool open, close, closeToday;
+    } clicks[] = {
+        {IDC_PANEL_CLOSE, false, true, false},
+        {IDC_PANEL_CLOSE_TODAY, false, false, true},
+        {IDC_PANEL_OPEN, true, false, false},
+    };
+    for (const auto& click : clicks)
+    {
+        SCOPED_TRACE(click.clicked);
+        palvex_test::Click(*view->GetDlgItem(click.clicked));
+        PumpUntil([] { return false; }, 100);
+        EXPECT_EQ(click.open, checked(IDC_PANEL_OPEN));
+        EXPECT_EQ(click.close, checked(IDC_PANEL_CLOSE));
+        EXPECT_EQ(click.closeToday, checked(IDC_PANEL_CLOSE_TODAY));
+        EXPECT_TRUE(checked(CTradeView::OrdersAllRadioId)) << "the orders book's filter";
+        EXPECT_TRUE(checked(CTradeView::DealsDetailRadioId)) << "the deals book's view";
+    }
 }

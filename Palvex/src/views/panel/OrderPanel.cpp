@@ -123,6 +123,9 @@ void COrderPanel::CreateRadio(CDibRadioButton& radio, const wchar_t* text, COLOR
     radio.SetTransparentBk(FALSE);
     radio.SetText(text);
     radio.SetTextFont(12, PanelFace(), 600, TRUE);
+    // The panel un-checks the other two itself; a posted un-check would also reach the books'
+    // radios, which share the view as parent.
+    radio.SetNeedPostUnchekMessage(false);
     radio.SendMessage(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
@@ -178,7 +181,7 @@ void COrderPanel::Create(CWnd* view)
                         IDC_PANEL_VOLUME);
     m_editVolume.SendMessage(WM_SETFONT, (WPARAM)(HFONT)m_fontEdit.GetSafeHandle(), TRUE);
     m_editVolume.SetBorderColor(RGB(130, 130, 130), RGB(78, 155, 255), RGB(78, 155, 255), false);
-    m_spinVolume.Create(WS_CHILD | WS_VISIBLE, CRect(), view, IDC_PANEL_VOLUME_SPIN);
+    m_spinVolume.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT, CRect(), view, IDC_PANEL_VOLUME_SPIN);
     m_editVolume.SetWindowText(L"1");
 
     CreateLabel(m_staticPrice, L"价格:", IDC_PANEL_PRICE_LABEL);
@@ -186,7 +189,7 @@ void COrderPanel::Create(CWnd* view)
                         CRect(0, 0, 0, 200), view, IDC_PANEL_PRICE);
     StyleBox(m_comboPrice);
     m_comboPrice.SetOnlyFloat(true);
-    m_spinPrice.Create(WS_CHILD | WS_VISIBLE, CRect(), view, IDC_PANEL_PRICE_SPIN);
+    m_spinPrice.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT, CRect(), view, IDC_PANEL_PRICE_SPIN);
 
     MakeTextButton(m_btnReset, view, CRect(), IDC_PANEL_RESET, L"复位");
     CreateTradeButton(m_btnBuy, L"买入", IDC_PANEL_BUY, RGB(246, 1, 0));

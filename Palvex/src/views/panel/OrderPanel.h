@@ -19,9 +19,9 @@
 #include <Trevix/DibRadioButton.h>
 #include <Trevix/GridCtrlSys.h>
 #include <Trevix/NCButton.h>
+#include <Trevix/NewSpinButtonCtrl.h>
 #include <Trevix/SkinEdit.h>
 #include <fw/Font.h>
-#include <fw/SpinButtonCtrl.h>
 
 #include <Orvane/RespMarket.h>
 
@@ -142,7 +142,7 @@ private:
     CCheckBox m_checkLock, m_checkAuto;
     CDibRadioButton m_radioOpen, m_radioClose, m_radioCloseToday;
     CSkinEdit m_editVolume;
-    CSpinButtonCtrl m_spinVolume, m_spinPrice;
+    CNewSpinButtonCtrl m_spinVolume, m_spinPrice;
     CNCButton m_btnReset, m_btnBuy, m_btnSell;
     CNCButton* m_pPressed = nullptr;
     Gdiplus::Image* m_pBtnImage = nullptr;
