@@ -34,8 +34,14 @@ using palvex_test::g_answeredBoxes;
 
 namespace
 {
-// True when the font has a glyph for every character of the text (else it draws boxes).
-bool FontDraws(const LOGFONTW& font, const CString& text)
+// How the font draws the text: whether it has a glyph for every character (else it draws
+// boxes), and how wide it is.
+struct T_Drawn
+{
+    bool allGlyphs = false;
+    int width = 0;
+};
+T_Drawn Drawn(const LOGFONTW& font, const CString& text)
 {
     fwtest::Canvas canvas(4, 4);
     HFONT handle = ::CreateFontIndirectW(&font);
@@ -43,16 +49,15 @@ bool FontDraws(const LOGFONTW& font, const CString& text)
     std::vector<WORD> glyphs(text.GetLength(), 0);
     const DWORD count = ::GetGlyphIndicesW(canvas.DC().m_hDC, text, text.GetLength(), glyphs.data(),
                                            GGI_MARK_NONEXISTING_GLYPHS);
+    SIZE size = {};
+    ::GetTextExtentPoint32W(canvas.DC().m_hDC, text, text.GetLength(), &size);
     ::SelectObject(canvas.DC().m_hDC, old);
     ::DeleteObject(handle);
-    if (count != static_cast<DWORD>(text.GetLength()))
-        return false;
-    for (WORD glyph : glyphs)
-    {
-        if (glyph == 0xFFFF)
-            return false;
-    }
-    return true;
+    T_Drawn drawn;
+    drawn.allGlyphs = count == static_cast<DWORD>(text.GetLength()) &&
+                      std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
+    drawn.width = size.cx;
+    return drawn;
 }
 } // namespace
 
@@ -121,11 +126,14 @@ TEST_F(TradePanelWindowTest, TheLadderAndTheResetButtonAreDrawnAsSet)
         ASSERT_NE(nullptr, price);
         EXPECT_EQ(row == 0 ? GRIDCELLSYS_LINE_BOTTOM : 0u, price->GetCellRectDrawFlag()) << "only limit-up is underlined";
         EXPECT_EQ(RGB(230, 230, 230), price->GetBackClr());
-        // Every label is drawn by its own font: no box in place of a character.
+        // Every label is drawn by its own font with no box in place of a character, and fits
+        // its column (48 pixels less the margins and the label padding of 10).
         CGridCellBase* label = ladder.GetCell(row, 0);
         ASSERT_NE(nullptr, label);
         ASSERT_NE(nullptr, label->GetFont());
-        EXPECT_TRUE(FontDraws(*label->GetFont(), label->GetText())) << Utf8(label->GetText());
+        const T_Drawn drawn = Drawn(*label->GetFont(), label->GetText());
+        EXPECT_TRUE(drawn.allGlyphs) << Utf8(label->GetText());
+        EXPECT_LE(drawn.width, ladder.GetColumnWidth(0) - 2 * 2 - 10) << Utf8(label->GetText());
     }
     const std::string depth = CellText(ladder, 4, 0);
     EXPECT_TRUE(depth == "超➀ :" || depth == "超① :" || depth == "超1 :") << depth;

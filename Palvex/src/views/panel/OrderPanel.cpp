@@ -21,38 +21,60 @@ const COLORREF kLabelText = RGB(50, 50, 50);
 const COLORREF kItemText = RGB(61, 69, 76);
 const int kPanelMinWidth = 405;
 
-// The ladder's labels; rows 1 to 4 and 7 to 10 name the depth with a circled digit (0: none).
-const wchar_t* const kLadderLabels[12] = {L"涨停:", L"超", L"超", L"超", L"超", L"卖一:",
-                                          L"买一:", L"超", L"超", L"超", L"超", L"跌停:"};
+// The ladder's labels; rows 1 to 4 and 7 to 10 name the depth instead (DepthLabel).
+const wchar_t* const kLadderLabels[12] = {L"涨停:", nullptr, nullptr, nullptr, nullptr, L"卖一:",
+                                          L"买一:", nullptr, nullptr, nullptr, nullptr, L"跌停:"};
 const int kLadderDepth[12] = {0, 4, 3, 2, 1, 0, 0, 1, 2, 3, 4, 0};
+const int kLadderWidths[3] = {48, 48, 44};
+const int kLabelPadding = 10; // left padding of the label column
+const int kCellMargin = 2;    // a system cell's margin on each side
 // Depth digits 1 to 4, best first: the sans-serif circled digits, else the circled digits most
-// CJK faces have, else plain digits (a face without the glyphs would draw boxes).
+// CJK faces have, else plain digits.
 const wchar_t* const kDepthDigits[] = {L"➀➁➂➃", L"①②③④", L"1234"};
 
-// True when the font has a glyph for every character of the text.
-bool FontHasGlyphs(const LOGFONTW& font, const wchar_t* text)
+CString DepthLabel(const wchar_t* digits, int depth)
 {
+    CString label(L"超");
+    label += digits[depth - 1];
+    label += L" :";
+    return label;
+}
+
+// The first digits the label font draws (a face without the glyphs would draw boxes) whose
+// labels fit the label column unclipped; plain digits when none does.
+const wchar_t* ChooseDepthDigits(const LOGFONTW& font)
+{
+    const int room = kLadderWidths[0] - 2 * kCellMargin - kLabelPadding;
     HDC dc = ::CreateCompatibleDC(nullptr);
     HFONT handle = ::CreateFontIndirectW(&font);
     HGDIOBJ old = ::SelectObject(dc, handle);
-    const int length = static_cast<int>(wcslen(text));
-    std::vector<WORD> glyphs(length, 0xFFFF);
-    const bool measured =
-        ::GetGlyphIndicesW(dc, text, length, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) == static_cast<DWORD>(length);
+    const wchar_t* chosen = kDepthDigits[2];
+    for (const wchar_t* digits : kDepthDigits)
+    {
+        const int length = static_cast<int>(wcslen(digits));
+        std::vector<WORD> glyphs(length, 0xFFFF);
+        if (::GetGlyphIndicesW(dc, digits, length, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) !=
+                static_cast<DWORD>(length) ||
+            std::find(glyphs.begin(), glyphs.end(), 0xFFFF) != glyphs.end())
+            continue;
+        int widest = 0;
+        for (int depth = 1; depth <= length; ++depth)
+        {
+            const CString label = DepthLabel(digits, depth);
+            SIZE size = {};
+            ::GetTextExtentPoint32W(dc, label, label.GetLength(), &size);
+            widest = std::max<int>(widest, size.cx);
+        }
+        if (widest <= room)
+        {
+            chosen = digits;
+            break;
+        }
+    }
     ::SelectObject(dc, old);
     ::DeleteObject(handle);
     ::DeleteDC(dc);
-    return measured && std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
-}
-
-const wchar_t* DepthDigits(const LOGFONTW& font)
-{
-    for (const wchar_t* digits : kDepthDigits)
-    {
-        if (FontHasGlyphs(font, digits))
-            return digits;
-    }
-    return kDepthDigits[2];
+    return chosen;
 }
 
 const wchar_t* PanelFace()
@@ -240,15 +262,11 @@ void COrderPanel::SetLadderLabels()
 {
     if (m_gridLadder.GetRowCount() != 12 || m_gridLadder.GetColumnCount() != 3)
         return;
-    const wchar_t* digits = DepthDigits(m_baseFont);
+    const wchar_t* digits = ChooseDepthDigits(m_baseFont);
     for (int row = 0; row < 12; ++row)
     {
-        CString label = kLadderLabels[row];
-        if (kLadderDepth[row] > 0)
-        {
-            label += digits[kLadderDepth[row] - 1];
-            label += L" :";
-        }
+        const CString label =
+            kLadderDepth[row] > 0 ? DepthLabel(digits, kLadderDepth[row]) : CString(kLadderLabels[row]);
         m_gridLadder.SetRowHeight(row, 18);
         for (int col = 0; col < 3; ++col)
         {
@@ -262,14 +280,13 @@ void COrderPanel::SetLadderLabels()
             cell->SetFont(&m_baseFont);
             if (col == 0)
             {
-                cell->SetTextPadding(CRect(10, 0, 0, 0));
+                cell->SetTextPadding(CRect(kLabelPadding, 0, 0, 0));
                 cell->SetText(label);
             }
         }
     }
-    m_gridLadder.SetColumnWidth(0, 48);
-    m_gridLadder.SetColumnWidth(1, 48);
-    m_gridLadder.SetColumnWidth(2, 44);
+    for (int col = 0; col < 3; ++col)
+        m_gridLadder.SetColumnWidth(col, kLadderWidths[col]);
 }
 
 void COrderPanel::FillPriceTypes()
