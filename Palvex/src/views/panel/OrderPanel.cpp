@@ -88,6 +88,9 @@ void COrderPanel::CreateRadio(CDibRadioButton& radio, const wchar_t* text, COLOR
     radio.SetTransparentBk(FALSE);
     radio.SetText(text);
     radio.SetTextFont(12, PanelFace(), 600, TRUE);
+    // The panel un-checks its own radios; posting to the view's other children would un-check
+    // the books' filter radios.
+    radio.SetNeedPostUnchekMessage(false);
     radio.SendMessage(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
