@@ -3,8 +3,8 @@
 // from the order panel, a cancel and force closes from the books, a settlement bill and a
 // position correction from the frame's commands. Every case ends with the request the
 // monitoring service logged and, where one comes, the row it puts into the books.
-// Screenshots in the test folder: trade_path_view.png, trade_path_bill.png,
-// trade_path_correction.png.
+// Screenshots in the test folder: trade_path_frame.png, trade_path_view.png,
+// trade_path_bill.png, trade_path_correction.png.
 #include "LoginStage.h"
 #include "PumpUntil.h"
 #include "SimPeer.h"
@@ -39,7 +39,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <string>
