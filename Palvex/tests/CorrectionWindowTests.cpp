@@ -274,6 +274,16 @@ TEST_F(CorrectionWindowTest, SpinsStepQuantityAndPriceByTick)
         Spin(IDC_HOLD_PRICE_SPIN, c.up);
         EXPECT_EQ(c.stepped, WindowText(m_dialog->GetPriceBox())) << Utf8(c.code) << " " << Utf8(c.price);
     }
+    // Copper chosen through the boxes, then another code typed over it: the price steps by the
+    // typed contract's tick (the code the request would carry), not by the chosen one's.
+    Choose(m_dialog->GetVarietyBox(), IDC_HOLD_VARIETY, L"沪铜");
+    m_dialog->GetContractBox().ShowDropDown(FALSE);
+    Choose(m_dialog->GetContractBox(), IDC_HOLD_CONTRACT, L"cu2407");
+    ASSERT_EQ("cu2407", WindowText(m_dialog->GetVarietyBox()));
+    Fill(L"i2409", L"1", L"800.5");
+    Spin(IDC_HOLD_PRICE_SPIN, true);
+    EXPECT_EQ("801.0", WindowText(m_dialog->GetPriceBox())) << "i2409's tick 0.5, not copper's 10";
+
     Fill(L"cu2407", L"1", L"");
     Spin(IDC_HOLD_VOLUME_SPIN, true);
     EXPECT_EQ("2", WindowText(m_dialog->GetVolumeBox()));

@@ -130,12 +130,24 @@ TEST(TradeBooksPeerTest, ForceCloseAllFromQuotesToTheOrdersBook)
     {
         const char *code, *bsType, *volume, *price;
     } expected[] = {{"cu2407", "S", "2", "76480"}, {"rb2410", "B", "20", "3831"}};
+    // What every forced close carries: a closing market order of the selected sub-account, no
+    // correction, from this computer.
+    const struct
+    {
+        const char* key;
+        std::string value;
+    } common[] = {{"token", Utf8(hub.GetLoginToken())}, {"subAccount", "10010001"}, {"ocType", "2"},
+                  {"orderType", "2"}, {"repairType", "0"}, {"macAddr", Utf8(GetMacAddressText())},
+                  {"productInfo", "2"}, {"marketId", "2001"}};
     for (int i = 0; i < 2; ++i)
     {
         EXPECT_EQ(expected[i].code, FormValue(orders[i], "contractCode"));
         EXPECT_EQ(expected[i].bsType, FormValue(orders[i], "bsType"));
         EXPECT_EQ(expected[i].volume, FormValue(orders[i], "volume"));
         EXPECT_EQ(expected[i].price, FormValue(orders[i], "price"));
+        for (const auto& field : common)
+            EXPECT_EQ(field.value, FormValue(orders[i], field.key)) << expected[i].code << " " << field.key;
+        EXPECT_TRUE(orders[i]["error"].isNull()) << orders[i]["error"].asString();
     }
     ASSERT_EQ(2u, g_boxes.size());
     EXPECT_EQ("以下持仓未能强平：\r\nIF2406 买: 没有实时价格", g_boxes[1]);
@@ -150,6 +162,10 @@ TEST(TradeBooksPeerTest, ForceCloseAllFromQuotesToTheOrdersBook)
     EXPECT_EQ("未成", CellText(book, 6, 8));
     EXPECT_EQ("螺纹钢2410", CellText(book, 7, 1));
     EXPECT_EQ("买", CellText(book, 7, 2));
+    for (int row : {6, 7})
+        EXPECT_EQ("市价", CellText(book, row, 4)) << "a forced close goes at the market";
+    EXPECT_EQ("2", CellText(book, 6, 5));
+    EXPECT_EQ("20", CellText(book, 7, 5));
     fwtest::PumpPending();
     fwtest::SaveWindowPng(stage.GetSafeHwnd(), L"trade_view_force_closed.png");
 
