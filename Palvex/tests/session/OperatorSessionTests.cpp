@@ -188,8 +188,16 @@ protected:
     {
         sim::Control("reset", R"({"data": true, "sessions": true})");
         DeleteFileW(L"config/User_info.xml");
-        for (const wchar_t* name : {L"session_orders.csv", L"session_main.csv", L"session_bill.txt"})
-            DeleteFileW(name);
+        // What an earlier run left: its pictures, exports and log.
+        for (const wchar_t* pattern : {L"session_*.png", L"session_*.csv", L"session_*.txt", L"session_*.json"})
+        {
+            WIN32_FIND_DATAW found = {};
+            HANDLE find = FindFirstFileW(pattern, &found);
+            for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileW(find, &found))
+                DeleteFileW(found.cFileName);
+            if (find != INVALID_HANDLE_VALUE)
+                FindClose(find);
+        }
     }
 
     // A picture of the window for the step, in the test folder.
@@ -389,11 +397,23 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     Press(askCancel, IDYES);
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/cancel_order", 1));
     EXPECT_EQ(orderId, FormValue(sim::LogOf("/monitor/trade/cancel_order")[0], "orderId"));
+    // The book asked again shows the order cancelled.
+    ASSERT_TRUE(S::WaitForRequests("/monitor/trade/query_orders", sim::LogOf("/monitor/trade/query_orders").size() + 1));
+    Sleep(300);
     Shot(frame, "cancelled");
+    const std::vector<std::string> after =
+        ExportGrid(Child(CTradeView::OrderGridId), 0, L"session_orders_after.csv", "export_cancelled");
+    const int cancelledLine = LineWith(after, "\"" + orderId + "\"");
+    ASSERT_GT(cancelledLine, 0);
+    EXPECT_NE(std::string::npos, after[cancelledLine].find("\"已撤\"")) << after[cancelledLine];
 
-    // ---- Force-close the first hold ----
+    // ---- Force-close the first hold: a double click puts it into the panel, "强平" closes it ----
     ASSERT_TRUE(ShowBook(CTradeView::HoldGridId));
-    SelectRow(Child(CTradeView::HoldGridId), 0);
+    HWND holds = Child(CTradeView::HoldGridId);
+    S::DoubleClick(holds, POINT{40, HeaderHeight + 4});
+    EXPECT_TRUE(PumpUntil([&] { return Utf8(S::Text(contract)) == "cu2407"; }, 3000)) << Utf8(S::Text(contract));
+    EXPECT_EQ("2", Utf8(S::Text(Child(IDC_PANEL_VOLUME)))) << "the hold's available volume";
+    Shot(frame, "hold_in_panel");
     S::Click(trade, POINT{TradePanelWidth + 45, 15});
     HWND askClose = Dialog(L"确认");
     ASSERT_NE(nullptr, askClose) << S::Describe(trade);
@@ -427,7 +447,7 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     ASSERT_NE(nullptr, risk);
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/query_risk_notifys", 1));
     Shot(risk, "risk_records");
-    PostMessageW(risk, WM_CLOSE, 0, 0);
+    PostMessageW(risk, WM_SYSCOMMAND, SC_CLOSE, 0);   // its title bar's close button
     EXPECT_TRUE(S::WaitForGone(risk));
 
     m_program.Command(ID_QUERY_TRADE_BILL);
