@@ -236,19 +236,32 @@ protected:
         Sleep(300);
     }
 
-    // Shows a book of the trade view by clicking along its tab strip until its grid shows.
+    // The book grid the trade view shows (null while none).
+    HWND ShownBook()
+    {
+        for (int id : {CTradeView::HoldGridId, CTradeView::OrderGridId, CTradeView::DealGridId, CTradeView::CondGridId})
+        {
+            HWND grid = Child(id);
+            if (grid != nullptr && IsWindowVisible(grid))
+                return grid;
+        }
+        return nullptr;
+    }
+    // Shows a book of the trade view by clicking along its tab strip, from the left, until its
+    // grid shows; each click is given the time to show another book.
     bool ShowBook(int gridId)
     {
         HWND tabs = Child(CTradeView::TabBarId);
+        HWND target = Child(gridId);
         RECT strip = {};
         GetClientRect(tabs, &strip);
-        for (int x = 8; x < strip.right; x += 12)
+        for (int x = 10; x < strip.right && ShownBook() != target; x += 20)
         {
+            HWND before = ShownBook();
             S::Click(tabs, POINT{x, strip.bottom / 2});
-            if (PumpUntil([&] { return IsWindowVisible(Child(gridId)) != FALSE; }, 300))
-                return true;
+            PumpUntil([&] { return ShownBook() != before; }, 1000);
         }
-        return false;
+        return ShownBook() == target;
     }
 
     // The box or dialog that opens now, by its title; its text is checked when `expected` is set.
@@ -363,10 +376,17 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     const std::string code = Utf8(S::Text(contract));
     S::ReplaceText(Child(IDC_PANEL_VOLUME), L"1");
     Shot(frame, "panel");
-    S::Click(trade, POINT{100, 185});   // "买入" below the price box
-    HWND confirm = Dialog(L"确认");
+    // "买入" below the price box: a "No" to its question sends nothing, a "Yes" the order.
+    const POINT buy = {100, 185};
+    S::Click(trade, buy);
+    HWND declined = Dialog(L"确认", code.c_str());
+    ASSERT_NE(nullptr, declined) << S::Describe(trade);
+    Press(declined, IDNO);
+    S::Click(trade, buy);
+    HWND confirm = Dialog(L"确认", code.c_str());
     ASSERT_NE(nullptr, confirm) << S::Describe(trade);
     Shot(confirm, "order_confirm");
+    EXPECT_EQ(0u, sim::LogOf("/monitor/trade/create_order").size()) << "nothing sent before a Yes";
     Press(confirm, IDYES);
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/create_order", 1));
     const Json::Value created = sim::LogOf("/monitor/trade/create_order")[0];
