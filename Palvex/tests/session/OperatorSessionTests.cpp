@@ -14,7 +14,6 @@
 #include "WindowReading.h"
 #include "SimPeer.h"
 #include "dialogs/LoginDlgRequest.h"
-#include "views/AccountView.h"
 #include "views/QuoteView.h"
 #include "views/TradeView.h"
 #include "views/TradeViewPanel.h"
@@ -28,7 +27,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -41,9 +39,9 @@ namespace
 {
 typedef CProgramSession S;
 
+// The account views' grids.
 const int MainGridId = 6005;
 const int SubGridId = 7005;
-const UINT ExportMainCommand = 6030;
 const int HeaderHeight = 24;   // the grids' header row
 const char* const SubAccount = "10010001";
 const int MainAccountId = 101;  // the main account of SubAccount, the first row of its view

@@ -113,8 +113,8 @@ public:
     // ---- Checks ---------------------------------------------------------------------------------
     // The window answers a message within timeoutMs (its thread is not blocked).
     static bool Responds(HWND wnd, DWORD timeoutMs = AnswerMs);
-    // A PNG of the window as the screen shows it, in the working folder. A window larger than
-    // the screen (maximised) cannot be copied whole: only its part on the screen is saved.
+    // A PNG of the window as the screen shows it, in the working folder (a maximised frame
+    // reaches past the screen's edges and is not copied whole: give it a size first).
     static bool Screenshot(HWND wnd, const wchar_t* fileName);
     // Waits until the simulated service has logged at least count requests of the path.
     static bool WaitForRequests(const char* path, size_t count, DWORD timeoutMs = WaitMs);
