@@ -246,7 +246,7 @@ protected:
         return nullptr;
     }
     // Shows a book of the trade view by clicking along its tab strip, from the left, until its
-    // grid shows; each click is given the time to show another book.
+    // grid shows (each click handled before the next).
     bool ShowBook(int gridId)
     {
         HWND tabs = Child(CTradeView::TabBarId);
@@ -254,11 +254,7 @@ protected:
         RECT strip = {};
         GetClientRect(tabs, &strip);
         for (int x = 10; x < strip.right && ShownBook() != target; x += 20)
-        {
-            HWND before = ShownBook();
-            S::Click(tabs, POINT{x, strip.bottom / 2});
-            PumpUntil([&] { return ShownBook() != before; }, 1000);
-        }
+            EXPECT_TRUE(S::ClickHandled(tabs, POINT{x, strip.bottom / 2}));
         return ShownBook() == target;
     }
 

@@ -326,6 +326,14 @@ void CProgramSession::RightClick(HWND wnd, POINT client)
     PostMouse(wnd, WM_RBUTTONUP, 0, client);
 }
 
+bool CProgramSession::ClickHandled(HWND wnd, POINT client, DWORD timeoutMs)
+{
+    const LPARAM at = MAKELPARAM(client.x, client.y);
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(wnd, WM_LBUTTONDOWN, MK_LBUTTON, at, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0 &&
+           SendMessageTimeoutW(wnd, WM_LBUTTONUP, 0, at, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+}
+
 void CProgramSession::PressKey(HWND wnd, UINT virtualKey)
 {
     const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;

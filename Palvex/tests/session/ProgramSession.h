@@ -91,6 +91,9 @@ public:
     static void Click(HWND wnd, POINT client);
     static void DoubleClick(HWND wnd, POINT client);
     static void RightClick(HWND wnd, POINT client);
+    // A click sent rather than posted: true once the window has handled it (within timeoutMs).
+    // Only for clicks that open no modal window (a tab, a radio button).
+    static bool ClickHandled(HWND wnd, POINT client, DWORD timeoutMs = AnswerMs);
     // A key pressed and released in the window (virtual-key code: the program's message loop
     // makes the characters of it).
     static void PressKey(HWND wnd, UINT virtualKey);
