@@ -365,8 +365,15 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     HWND trade = TradeView();
     ASSERT_NE(nullptr, trade);
     HWND contract = Child(IDC_PANEL_CONTRACT);
-    SelectRow(Child(CQuoteView::GridId), 0);
+    // The board's first row by a click, the second by Down, back to the first by Up.
+    HWND board = Child(CQuoteView::GridId);
+    SelectRow(board, 0);
     ASSERT_TRUE(PumpUntil([&] { return !S::Text(contract).empty(); }, 5000)) << "the quote row's contract reached the panel";
+    const std::string first = Utf8(S::Text(contract));
+    S::PressKey(board, VK_DOWN);
+    EXPECT_TRUE(PumpUntil([&] { return Utf8(S::Text(contract)) != first; }, 3000)) << "Down chose the second row";
+    S::PressKey(board, VK_UP);
+    EXPECT_TRUE(PumpUntil([&] { return Utf8(S::Text(contract)) == first; }, 3000)) << "Up chose the first row again";
     const std::string code = Utf8(S::Text(contract));
     S::ReplaceText(Child(IDC_PANEL_VOLUME), L"1");
     Shot(frame, "panel");
