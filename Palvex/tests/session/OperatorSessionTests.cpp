@@ -518,9 +518,10 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     Press(about, IDOK);
     ExpectResponsive("dialogs");
 
-    // ---- Quit, once the frame has kept the token alive (every 15 s) ----
+    // ---- Quit by "系统 / 退出", once the frame has kept the token alive (every 15 s) ----
     EXPECT_TRUE(S::WaitForRequests("/monitor/user/refresh_token", 1));
-    EXPECT_EQ(0u, m_program.Quit());
+    m_program.Command(ID_APP_EXIT);
+    EXPECT_EQ(0u, m_program.WaitForExit());
 
     // ---- What the service received ----
     const Json::Value log = sim::Log();
