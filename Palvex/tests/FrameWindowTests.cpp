@@ -2,7 +2,7 @@
 // program itself started against both simulated peers, signed in through its login dialog as
 // an operator would, its frame checked and closed.
 #include "LoginStage.h"
-#include "ProgramWindows.h"
+#include "session/ProgramSession.h"
 #include "SimPeer.h"
 #include "PalvexMessages.h"
 #include "app/ViewList.h"
@@ -267,71 +267,39 @@ TEST_F(FrameTest, MenuCommandsOfThePages)
 }
 // ---- The program itself -------------------------------------------------------------------------
 
-bool WaitForLog(const char* path, size_t count, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < timeoutMs)
-    {
-        if (sim::LogOf(path).size() >= count)
-            return true;
-        Sleep(100);
-    }
-    return false;
-}
-
 TEST(ProgramTest, SignsInShowsTheFrameAndLogsOutWhenClosed)
 {
-    StartedCore();   // the configuration folder names the peers
     DeleteFileW(L"config/User_info.xml");
     sim::Control("reset", R"({"data": false, "sessions": false})");
 
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring program = self;
-    program = program.substr(0, program.find_last_of(L"\\/") + 1) + L"Palvex.exe";
-    std::wstring commandLine = L"\"" + program + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &process));
-
-    HWND login = WaitForProcessWindow(process.dwProcessId, L"#32770", nullptr, 20000);
+    CProgramSession program;
+    ASSERT_TRUE(program.Start());
+    HWND login = program.WaitForLogin();
     ASSERT_NE(nullptr, login) << "the login dialog opened";
-    Sleep(300);   // the verification picture arrives
-    TypeText(GetDlgItem(login, CDlgMonitorLogin::IdEditAccount), L"fk001");
-    TypeText(GetDlgItem(login, CDlgMonitorLogin::IdEditPassword), L"Risk@2024");
-    TypeText(GetDlgItem(login, CDlgMonitorLogin::IdEditValidCode), L"4821");
-    InvalidateRect(login, nullptr, TRUE);
-    fwtest::SaveWindowPng(login, L"program_login.png");
-    // "登录" lies left of the tick box's right edge (598): 527 to 602, 384 to 408.
-    PostMessageW(login, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(564, 396));
-    PostMessageW(login, WM_LBUTTONUP, 0, MAKELPARAM(564, 396));
+    EXPECT_TRUE(program.TypeLogin(CProgramSession::Account, CProgramSession::Password, CProgramSession::Code));
+    program.Screenshot(login, L"program_login.png");
+    program.ClickLogin();
 
-    HWND frame = WaitForProcessWindow(process.dwProcessId, nullptr, L"监控端 1.0.0.0", 20000);
+    HWND frame = program.WaitForFrame();
     ASSERT_NE(nullptr, frame) << "the main frame opened after the login";
     EXPECT_FALSE(IsWindow(login));
     EXPECT_TRUE(IsZoomed(frame));
-    EXPECT_TRUE(WaitForLog("/monitor/user/query_sub_funds", 1, 10000)) << "the first primary funds asked for the sub-accounts";
-    EXPECT_TRUE(WaitForLog("/monitor/user/query_primary_funds", 3, 10000)) << "the main accounts are queried every second";
+    EXPECT_TRUE(program.WaitForRequests("/monitor/user/query_sub_funds", 1, 10000))
+        << "the first primary funds asked for the sub-accounts";
+    EXPECT_TRUE(program.WaitForRequests("/monitor/user/query_primary_funds", 3, 10000))
+        << "the main accounts are queried every second";
     // A picture of the frame with data: a maximised window cannot be copied here, so at a size.
     ShowWindow(frame, SW_RESTORE);
     MoveWindow(frame, 0, 0, 1500, 960, TRUE);
     Sleep(1500);
-    fwtest::SaveWindowPng(frame, L"program_frame.png");
+    program.Screenshot(frame, L"program_frame.png");
 
     EXPECT_EQ(1u, sim::LogOf("/monitor/user/login").size());
     EXPECT_EQ(1u, sim::LogOf("/monitor/user/query_user_rights").size());
     EXPECT_GE(sim::LogOf("/monitor/user/query_primary_funds").size(), 1u);
     EXPECT_EQ(1u, sim::LogOf("/monitor/trade/query_contracts").size());
 
-    PostMessageW(frame, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process.hProcess, 20000));
-    DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
-    EXPECT_EQ(0u, code);
+    EXPECT_EQ(0u, program.Quit());
     EXPECT_EQ(1u, sim::LogOf("/monitor/user/logout").size());
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
 }
 } // namespace

@@ -150,6 +150,7 @@ struct BoxCase
     int type;           // 104, 113, 116 or 117
     int code;
     const char* box;    // null: no box
+    const wchar_t* message = L"the service's text";
 };
 
 } // namespace
@@ -168,6 +169,9 @@ TEST_F(HubTest, BoxesAreShownOnTheUiThreadBeforeTheListeners)
         {"close failed, no frame", false, 116, 7, nullptr},
         {"cancel failed", true, 117, 7, "the service's text"},
         {"cancelled", true, 117, 0, nullptr},
+        // An answer that could not be read (no text): the outcome is unknown, and said so.
+        {"order answer unread", true, 113, -1, "委托结果未知，请查看当日委托!", L""},
+        {"cancel answer unread", true, 117, -1, "撤单结果未知，请查看当日委托!", L""},
     };
     const HWND frame = CreateWindowW(L"STATIC", L"frame", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     bool lockFree = true;
@@ -181,7 +185,7 @@ TEST_F(HubTest, BoxesAreShownOnTheUiThreadBeforeTheListeners)
         m_listener.onHeard = [&](int) { boxesWhenHeard = s_boxes.size(); };
         m_hub->SetFrameWnd(c.frame ? frame : nullptr);
         OnWorker([&] {
-            const CString text = L"the service's text";
+            const CString text = c.message;
             if (c.type == 104)
             {
                 CRespRefreshToken r;

@@ -185,6 +185,21 @@ TEST_F(ViewWindowTest, AccountViewsFillFromTheServiceAndFollowTheSelection)
     EXPECT_EQ("10010002", Utf8(sub->GetSelectedSubFund()->account));
     EXPECT_EQ(3, subGrid.GetSelectedCellRange().GetMinRow()) << "the selection moved with the account";
 
+    // A failed query (no rows) empties both views but keeps the operator's choice: the next good
+    // answers show the same main account and sub-account selected again.
+    CRespQuerySubFund failedSub;
+    failedSub.code = -8888;
+    sub->OnQuerySubFund(&failedSub);
+    CRespQueryPrimaryFund failedMain;
+    failedMain.code = -8888;
+    main->OnQueryPrimaryFund(&failedMain);
+    EXPECT_EQ(nullptr, sub->GetSelectedSubFund()) << "no row while the service fails";
+    EXPECT_EQ(101, main->GetSelectedAccountId());
+    sub->OnQuerySubFund(&reordered);
+    ASSERT_NE(nullptr, sub->GetSelectedSubFund());
+    EXPECT_EQ("10010002", Utf8(sub->GetSelectedSubFund()->account));
+    EXPECT_EQ(1, trade->selections) << "a restored selection is no new choice";
+
     ASSERT_TRUE(PumpUntil([&] { return CellText(subGrid, 1, 1) == "10010001"; }));
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"account_views.png");

@@ -11,6 +11,7 @@ import secrets
 import socket
 import subprocess
 import sys
+import time
 import unittest
 
 from cryptography.hazmat.primitives import serialization
@@ -151,6 +152,40 @@ class ServiceTest(unittest.TestCase):
         self.assertEqual([e["attempt"] for e in log], [1, 2, 3, 4])
         self.assertEqual(log[0]["form"], [["marketIds", "2001"]])
         self.assertEqual(log[0]["action"], "refuse")
+
+    def test_outage_fails_every_path_for_a_time(self):
+        c = Client(self.peer)
+        c.login()
+        self.peer.control("outage", {"step": {"do": "status_500"}, "ms": 1500})
+        for path, pairs in (("/monitor/trade/query_market_data", [("marketIds", "")]),
+                            ("/monitor/user/refresh_token", [("token", c.token)])):
+            with self.subTest(path):
+                status, _ = self.peer.raw(path, form(pairs), {
+                    "Content-type": "application/x-www-form-urlencoded", "eToken": c.head_token})
+                self.assertEqual(status, 500)
+        time.sleep(1.6)
+        self.assertEqual(c.post("/monitor/user/refresh_token", [("token", c.token)])["code"], 0)
+        actions = [e["action"] for e in json.loads(self.peer.control("log"))[-3:]]
+        self.assertEqual(actions, ["status_500", "status_500", "ok"])
+        self.peer.control("outage", {"step": {"do": "refuse"}, "ms": 60000})
+        self.peer.control("reset")   # a reset ends the outage
+        self.assertEqual(c.post("/monitor/user/refresh_token", [("token", c.token)])["code"], 0)
+
+    def test_down_refuses_connections_then_listens_on_the_same_port(self):
+        c = Client(self.peer)
+        self.peer.control("down", {"ms": 1500})
+        time.sleep(0.5)
+        with self.assertRaises(ConnectionRefusedError):
+            socket.create_connection(("127.0.0.1", self.peer.port), timeout=2)
+        deadline = time.time() + 10
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", self.peer.port), timeout=2).close()
+                break
+            except ConnectionRefusedError:
+                self.assertLess(time.time(), deadline, "the service came back")
+                time.sleep(0.1)
+        self.assertEqual(c.post("/monitor/trade/query_market_data", [("marketIds", "")])["code"], 0)
 
     def test_log_keeps_header_bytes(self):
         # The log shows a header value as it arrived: only blanks and tabs around it are dropped.

@@ -34,19 +34,29 @@ class State:
         self.log = []
         self.plans = {}        # path -> list of steps still to use
         self.counts = {}       # path -> requests received since the last reset
+        self.outage = None     # (step, end time): every service path misbehaves until then
+        self.down_s = None     # seconds to stop listening for, asked by a control request
 
     def reset(self):
         with self.lock:
             self.log.clear()
             self.plans.clear()
             self.counts.clear()
+            self.outage = None
 
     def next_step(self, path):
         with self.lock:
             self.counts[path] = self.counts.get(path, 0) + 1
+            if self.outage and time.monotonic() < self.outage[1]:
+                return self.counts[path], dict(self.outage[0])
             steps = self.plans.get(path)
             step = steps.pop(0) if steps else {}
             return self.counts[path], step
+
+    def take_down(self):
+        with self.lock:
+            seconds, self.down_s = self.down_s, None
+            return seconds
 
     def record(self, entry):
         with self.lock:
@@ -154,6 +164,23 @@ class Handler(socketserver.BaseRequestHandler):
             with st.lock:
                 st.plans[arg["path"]] = list(steps)
             send_answer(sock, 200, b"{}", "application/json")
+        elif what == "outage":
+            step = arg.get("step", {})
+            if step.get("do", "ok") not in ACTIONS or not isinstance(arg.get("ms"), int):
+                send_answer(sock, 400, ("bad outage: %r" % arg).encode())
+                return
+            with st.lock:
+                st.outage = (step, time.monotonic() + arg["ms"] / 1000.0)
+            send_answer(sock, 200, b"{}", "application/json")
+        elif what == "down":
+            if not isinstance(arg.get("ms"), int):
+                send_answer(sock, 400, ("bad down: %r" % arg).encode())
+                return
+            with st.lock:
+                st.down_s = arg["ms"] / 1000.0
+            send_answer(sock, 200, b"{}", "application/json")
+            # serve_forever returns in the main thread, which closes the listening socket.
+            threading.Thread(target=self.server.shutdown, daemon=True).start()
         elif what == "log":
             with st.lock:
                 text = json.dumps(st.log, ensure_ascii=False)
@@ -284,6 +311,16 @@ class Server(socketserver.ThreadingTCPServer):
     allow_reuse_address = True
 
 
+def disappear(server, seconds):
+    """Closes the listening socket (connections are refused) and listens again on the same port
+    after that many seconds. Connections already accepted go on."""
+    server.socket.close()
+    time.sleep(seconds)
+    server.socket = socket.socket(server.address_family, server.socket_type)
+    server.server_bind()
+    server.server_activate()
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--port", type=int, default=0)
@@ -295,7 +332,13 @@ def main():
     server.state = State(business.Service(args.fixtures), wire.KeyPair(args.key))
     print("PORT %d" % server.server_address[1], flush=True)
     try:
-        server.serve_forever(poll_interval=0.2)
+        # A control request "down" ends serve_forever; the service then disappears for a while.
+        while True:
+            server.serve_forever(poll_interval=0.2)
+            seconds = server.state.take_down()
+            if seconds is None:
+                break
+            disappear(server, seconds)
     except KeyboardInterrupt:
         pass
     return 0

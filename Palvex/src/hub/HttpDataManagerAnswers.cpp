@@ -10,7 +10,16 @@ namespace
 
 const wchar_t ConnectionLostText[] = L"监控端与服务器连接中断，请关闭程序，重新登陆！";
 const wchar_t CloseSucceededText[] = L"平仓成功!";
+// A failed order or cancel whose answer could not be read carries no text of its own; shown
+// as nothing, it would look like a success (which shows nothing either).
+const wchar_t UnreadOrderText[] = L"委托结果未知，请查看当日委托!";
+const wchar_t UnreadCancelText[] = L"撤单结果未知，请查看当日委托!";
 const int ConnectionLostCode = -9999;
+
+CString FailureText(const CString& message, const wchar_t* unread)
+{
+    return message.IsEmpty() ? CString(unread) : message;
+}
 
 } // namespace
 
@@ -155,7 +164,7 @@ void CHttpDataManager::OnBuySellTrade(CRespBuySellTrade* resp)
     AnswerArrived(113);
     T_Box box;
     if (resp != nullptr && resp->code != 0)
-        box.text = resp->message;
+        box.text = FailureText(resp->message, UnreadOrderText);
     Forward(resp, &iHttpDataNotifyInterface::OnBuySellTrade, box);
 }
 
@@ -185,7 +194,7 @@ void CHttpDataManager::OnCancelOrder(CRespCancelOrder* resp)
     AnswerArrived(117);
     T_Box box;
     if (resp != nullptr && resp->code != 0)
-        box.text = resp->message;
+        box.text = FailureText(resp->message, UnreadCancelText);
     Forward(resp, &iHttpDataNotifyInterface::OnCancelOrder, box);
 }
 

@@ -7,6 +7,8 @@
 #include <fw/DC.h>
 #include <fw/Menu.h>
 
+#include <algorithm>
+
 namespace
 {
 const UINT CellFormat = DT_VCENTER | DT_SINGLELINE;
@@ -209,7 +211,10 @@ void CAccountView::ShowRows(const std::vector<T_AccountRow>& rows)
         m_grid.SetSelectedRange(-1, -1, -1, -1, FALSE, TRUE);
     }
     m_bRestoringSelection = false;
-    if (index < 0 && !m_strSelectedKey.IsEmpty())
+    // An answer without accounts is a failed query (the service lists every account it has):
+    // the choice stays, so that the next good answer shows the chosen account selected again.
+    const bool anyAccount = std::any_of(rows.begin(), rows.end(), [](const T_AccountRow& row) { return !row.totals; });
+    if (index < 0 && !m_strSelectedKey.IsEmpty() && anyAccount)
     {
         // The selected account is gone from the answer.
         m_strSelectedKey.Empty();
