@@ -161,6 +161,13 @@ public:
             return false;
         });
     }
+    // Waits until OnQuoteResponse has returned `count` times: one call may pop the nodes of both
+    // packets, and the call for the second node then comes after its answer was recorded.
+    bool WaitCalls(size_t count, std::chrono::milliseconds limit = 10s)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, limit, [&] { return m_popsPerCall.size() >= count; });
+    }
     bool WaitConnected(size_t count, std::chrono::milliseconds limit = 10s)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -430,6 +437,7 @@ TEST_F(PluginManager, TwoAnswersInOneChunkGiveTwoNodesAndTwoCalls)
     ASSERT_TRUE(session.manager->SendReq(&prices, -1));
     Answer second;
     ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespRealtimePrice, second, 1));
+    ASSERT_TRUE(session.notify.WaitCalls(callsBefore + 2));
     const std::vector<int> pops = session.notify.PopsPerCall();
     ASSERT_EQ(callsBefore + 2, pops.size());
     EXPECT_EQ(2, pops[callsBefore] + pops[callsBefore + 1]);
