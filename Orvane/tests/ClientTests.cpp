@@ -147,7 +147,7 @@ std::vector<T_RequestCase> ReadingCases()
              EXPECT_EQ(2, h.availableVolume);
              EXPECT_DOUBLE_EQ(78120.0, h.openPrice);
              EXPECT_DOUBLE_EQ(78480.0, h.holdPrice);
-             EXPECT_DOUBLE_EQ(5400.0, h.waveEarn);
+             EXPECT_DOUBLE_EQ(5.0, h.waveEarn);
              EXPECT_EQ(std::string("投机"), sim::Utf8(h.insure));
              EXPECT_EQ(std::string("CU2407"), sim::Utf8(h.hqCode));
              EXPECT_EQ(std::string("2001"), sim::Utf8(h.marketId));

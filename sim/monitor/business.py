@@ -180,7 +180,8 @@ class Service:
     def on_107(self, session, form):
         _to_int(form["currencyType"], "currencyType")
         pid = _to_int(form["accountId"], "accountId")
-        return {"list": [_public(r) for r in self.data["subAccounts"] if r["_primaryAccountId"] == pid]}
+        # Account id 0 (no main account chosen, or the totals row) asks for every sub-account.
+        return {"list": [_public(r) for r in self.data["subAccounts"] if pid in (0, r["_primaryAccountId"])]}
 
     def _sub(self, account):
         for s in self.data["subAccounts"]:
