@@ -33,6 +33,9 @@
 using fwtest::Utf8;
 using palvex_test::WindowText;
 using palvex_test::Click;
+using palvex_test::ChooseItem;
+using palvex_test::PressSpin;
+using palvex_test::TypeOver;
 using palvex_test::FormValue;
 using palvex_test::PumpUntil;
 using palvex_test::AnswerBox;
@@ -142,27 +145,6 @@ protected:
         AfxSetMessageBoxHook(m_previousHook);
     }
 
-    void Choose(CComboBoxCheck& box, UINT id, const wchar_t* text)
-    {
-        int index = box.GetCount() - 1;
-        while (index >= 0 && box.GetExtUserData(index) != text)
-            --index;
-        ASSERT_GE(index, 0) << Utf8(text);
-        box.SetCurSel(index);
-        m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
-    }
-
-    // The spin's arrow as the operator presses it (up: a negative delta).
-    void Spin(UINT id, bool up)
-    {
-        NMUPDOWN change = {};
-        change.hdr.hwndFrom = m_dialog->GetDlgItem(id)->GetSafeHwnd();
-        change.hdr.idFrom = id;
-        change.hdr.code = UDN_DELTAPOS;
-        change.iDelta = up ? -1 : 1;
-        m_dialog->SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&change));
-    }
-
     void Fill(const wchar_t* code, const wchar_t* volume, const wchar_t* price)
     {
         m_dialog->GetVarietyBox().SetWindowText(code);
@@ -171,20 +153,6 @@ protected:
     }
 
     void Submit() { Click(*m_dialog->GetDlgItem(IDC_HOLD_OK)); }
-
-    // Types text into an edit (or a drop-down's own edit) as the keyboard would, after
-    // selecting what it holds.
-    static void Type(CWnd& wnd, const wchar_t* text)
-    {
-        HWND target = wnd.GetSafeHwnd();
-        if (HWND child = ::GetWindow(target, GW_CHILD))
-            target = child;
-        ::SetFocus(target);
-        ::SendMessageW(target, EM_SETSEL, 0, -1);
-        ::SendMessageW(target, WM_CHAR, VK_BACK, 0);
-        for (const wchar_t* c = text; *c != 0; ++c)
-            ::SendMessageW(target, WM_CHAR, *c, 0);
-    }
 
     CViewList m_views;
     std::unique_ptr<CQuoteDataManager> m_quotes;
@@ -211,19 +179,19 @@ TEST_F(CorrectionWindowTest, VarietyThenCodeAndTheRadioGroups)
     EXPECT_FALSE(contract.IsWindowVisible());
     EXPECT_EQ("1", WindowText(m_dialog->GetVolumeBox()));
 
-    Choose(variety, IDC_HOLD_VARIETY, L"沪铜");
+    ChooseItem(variety, L"沪铜");
     EXPECT_FALSE(variety.IsWindowVisible());
     ASSERT_TRUE(contract.IsWindowVisible());
     ASSERT_EQ(1, contract.GetCount());
     EXPECT_EQ("cu2407", Utf8(contract.GetExtUserData(0)));
-    Choose(contract, IDC_HOLD_CONTRACT, L"cu2407");
+    ChooseItem(contract, L"cu2407");
     EXPECT_TRUE(variety.IsWindowVisible());
     EXPECT_FALSE(contract.IsWindowVisible());
     EXPECT_EQ("cu2407", WindowText(variety));
 
     // A variety chosen and no code picked: the next tick brings the empty variety box back.
     contract.ShowDropDown(FALSE);
-    Choose(variety, IDC_HOLD_VARIETY, L"豆粕");
+    ChooseItem(variety, L"豆粕");
     EXPECT_FALSE(variety.IsWindowVisible());
     contract.ShowDropDown(FALSE);
     m_dialog->SendMessage(WM_TIMER, CDlgModifyHold::ChoiceTimerId, 0);
@@ -271,24 +239,24 @@ TEST_F(CorrectionWindowTest, SpinsStepQuantityAndPriceByTick)
     for (const auto& c : cases)
     {
         Fill(c.code, L"1", c.price);
-        Spin(IDC_HOLD_PRICE_SPIN, c.up);
+        PressSpin(*m_dialog, IDC_HOLD_PRICE_SPIN, c.up);
         EXPECT_EQ(c.stepped, WindowText(m_dialog->GetPriceBox())) << Utf8(c.code) << " " << Utf8(c.price);
     }
     // Copper chosen through the boxes, then another code typed over it: the price steps by the
     // typed contract's tick (the code the request would carry), not by the chosen one's.
-    Choose(m_dialog->GetVarietyBox(), IDC_HOLD_VARIETY, L"沪铜");
+    ChooseItem(m_dialog->GetVarietyBox(), L"沪铜");
     m_dialog->GetContractBox().ShowDropDown(FALSE);
-    Choose(m_dialog->GetContractBox(), IDC_HOLD_CONTRACT, L"cu2407");
+    ChooseItem(m_dialog->GetContractBox(), L"cu2407");
     ASSERT_EQ("cu2407", WindowText(m_dialog->GetVarietyBox()));
     Fill(L"i2409", L"1", L"800.5");
-    Spin(IDC_HOLD_PRICE_SPIN, true);
+    PressSpin(*m_dialog, IDC_HOLD_PRICE_SPIN, true);
     EXPECT_EQ("801.0", WindowText(m_dialog->GetPriceBox())) << "i2409's tick 0.5, not copper's 10";
 
     Fill(L"cu2407", L"1", L"");
-    Spin(IDC_HOLD_VOLUME_SPIN, true);
+    PressSpin(*m_dialog, IDC_HOLD_VOLUME_SPIN, true);
     EXPECT_EQ("2", WindowText(m_dialog->GetVolumeBox()));
-    Spin(IDC_HOLD_VOLUME_SPIN, false);
-    Spin(IDC_HOLD_VOLUME_SPIN, false);
+    PressSpin(*m_dialog, IDC_HOLD_VOLUME_SPIN, false);
+    PressSpin(*m_dialog, IDC_HOLD_VOLUME_SPIN, false);
     EXPECT_EQ("1", WindowText(m_dialog->GetVolumeBox()));
 }
 
@@ -332,10 +300,10 @@ TEST_F(CorrectionWindowTest, ConfirmedCorrectionReachesTheService)
     Click(m_dialog->GetRadio(IDC_HOLD_SELL));
     Click(m_dialog->GetRadio(IDC_HOLD_CLOSE_TODAY));
     fwtest::PumpPending();
-    Type(m_dialog->GetVarietyBox(), L"cu2407");
-    Type(m_dialog->GetVolumeBox(), L"2");
-    Type(m_dialog->GetPriceBox(), L"78120");
-    Spin(IDC_HOLD_PRICE_SPIN, true);
+    TypeOver(m_dialog->GetVarietyBox(), L"cu2407");
+    TypeOver(m_dialog->GetVolumeBox(), L"2");
+    TypeOver(m_dialog->GetPriceBox(), L"78120");
+    PressSpin(*m_dialog, IDC_HOLD_PRICE_SPIN, true);
     ASSERT_EQ("cu2407", WindowText(m_dialog->GetVarietyBox()));
     ASSERT_EQ("2", WindowText(m_dialog->GetVolumeBox()));
     ASSERT_EQ("78130", WindowText(m_dialog->GetPriceBox()));

@@ -160,41 +160,6 @@ void ClickCell(CGridCtrl& grid, int row, int column, bool twice = false)
     }
 }
 
-// Text typed into an edit (or a drop-down's own edit) over what it holds.
-void TypeOver(CWnd& wnd, const wchar_t* text)
-{
-    HWND target = wnd.GetSafeHwnd();
-    if (HWND child = ::GetWindow(target, GW_CHILD))
-        target = child;
-    ::SetFocus(target);
-    ::SendMessageW(target, EM_SETSEL, 0, -1);
-    ::SendMessageW(target, WM_CHAR, VK_BACK, 0);
-    TypeText(target, text);
-}
-
-// An item of a drop-down chosen as the operator picks it: selection, then the notification.
-void ChooseItem(CComboBoxCheck& box, const wchar_t* text)
-{
-    int index = box.GetCount() - 1;
-    while (index >= 0 && box.GetExtUserData(index) != text)
-        --index;
-    ASSERT_GE(index, 0) << Utf8(text);
-    box.SetCurSel(index);
-    box.GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(box.GetDlgCtrlID(), CBN_SELCHANGE),
-                                 reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
-}
-
-// A spin's arrow as the operator presses it (up: a negative delta).
-void PressSpin(CWnd& parent, UINT id, bool up)
-{
-    NMUPDOWN change = {};
-    change.hdr.hwndFrom = parent.GetDlgItem(id)->GetSafeHwnd();
-    change.hdr.idFrom = id;
-    change.hdr.code = UDN_DELTAPOS;
-    change.iDelta = up ? -1 : 1;
-    parent.SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&change));
-}
-
 // The top-level window of this thread with the caption, or null.
 HWND FindThreadWindow(const wchar_t* caption)
 {
