@@ -4,6 +4,7 @@
 // and a confirmed correction as the service logged it. Screenshot: modify_hold.png.
 #include "SignedInHub.h"
 #include "SimPeer.h"
+#include "SkinSession.h"
 #include "WindowReading.h"
 
 #include "app/Handshake.h"
@@ -15,11 +16,9 @@
 
 #include <Orvane/ReqAccount.h>
 #include <Orvane/ReqMarket.h>
-#include <Trevix/FaceScheme.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
 #include <fw/MessageBox.h>
-#include <fwtest/GdiplusSession.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
@@ -77,12 +76,8 @@ class CorrectionWindowTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_gdiplus.reset(new fwtest::GdiplusSession);
-        s_scheme.reset(new CFaceScheme);
-        s_scheme->Contruct(L"");
-        sim::Reset();
-        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
-        CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+        s_skin.reset(new palvex_test::CSkinSession);
+        CHttpDataManager& hub = palvex_test::HubOnFreshService();
         if (!palvex_test::SignInHub(hub))
             return;
         CReqMarketData marketData;
@@ -97,8 +92,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        s_scheme.reset();
-        s_gdiplus.reset();
+        s_skin.reset();
     }
 
     void SetUp() override
@@ -160,13 +154,11 @@ protected:
     std::unique_ptr<CDlgModifyHold> m_dialog;
     AFX_MESSAGEBOX_HOOK m_previousHook = nullptr;
 
-    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
-    static std::unique_ptr<CFaceScheme> s_scheme;
+    static std::unique_ptr<palvex_test::CSkinSession> s_skin;
     static bool s_ready;
 };
 
-std::unique_ptr<fwtest::GdiplusSession> CorrectionWindowTest::s_gdiplus;
-std::unique_ptr<CFaceScheme> CorrectionWindowTest::s_scheme;
+std::unique_ptr<palvex_test::CSkinSession> CorrectionWindowTest::s_skin;
 bool CorrectionWindowTest::s_ready = false;
 } // namespace
 
