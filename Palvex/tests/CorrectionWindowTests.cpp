@@ -4,6 +4,7 @@
 // and a confirmed correction as the service logged it. Screenshot: modify_hold.png.
 #include "SignedInHub.h"
 #include "SimPeer.h"
+#include "SkinSession.h"
 #include "WindowReading.h"
 
 #include "app/Handshake.h"
@@ -15,11 +16,9 @@
 
 #include <Orvane/ReqAccount.h>
 #include <Orvane/ReqMarket.h>
-#include <Trevix/FaceScheme.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
 #include <fw/MessageBox.h>
-#include <fwtest/GdiplusSession.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
@@ -33,6 +32,9 @@
 using fwtest::Utf8;
 using palvex_test::WindowText;
 using palvex_test::Click;
+using palvex_test::ChooseItem;
+using palvex_test::PressSpin;
+using palvex_test::TypeOver;
 using palvex_test::FormValue;
 using palvex_test::PumpUntil;
 using palvex_test::AnswerBox;
@@ -74,12 +76,8 @@ class CorrectionWindowTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_gdiplus.reset(new fwtest::GdiplusSession);
-        s_scheme.reset(new CFaceScheme);
-        s_scheme->Contruct(L"");
-        sim::Reset();
-        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
-        CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+        s_skin.reset(new palvex_test::CSkinSession);
+        CHttpDataManager& hub = palvex_test::HubOnFreshService();
         if (!palvex_test::SignInHub(hub))
             return;
         CReqMarketData marketData;
@@ -94,8 +92,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        s_scheme.reset();
-        s_gdiplus.reset();
+        s_skin.reset();
     }
 
     void SetUp() override
@@ -142,27 +139,6 @@ protected:
         AfxSetMessageBoxHook(m_previousHook);
     }
 
-    void Choose(CComboBoxCheck& box, UINT id, const wchar_t* text)
-    {
-        int index = box.GetCount() - 1;
-        while (index >= 0 && box.GetExtUserData(index) != text)
-            --index;
-        ASSERT_GE(index, 0) << Utf8(text);
-        box.SetCurSel(index);
-        m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
-    }
-
-    // The spin's arrow as the operator presses it (up: a negative delta).
-    void Spin(UINT id, bool up)
-    {
-        NMUPDOWN change = {};
-        change.hdr.hwndFrom = m_dialog->GetDlgItem(id)->GetSafeHwnd();
-        change.hdr.idFrom = id;
-        change.hdr.code = UDN_DELTAPOS;
-        change.iDelta = up ? -1 : 1;
-        m_dialog->SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&change));
-    }
-
     void Fill(const wchar_t* code, const wchar_t* volume, const wchar_t* price)
     {
         m_dialog->GetVarietyBox().SetWindowText(code);
@@ -172,33 +148,17 @@ protected:
 
     void Submit() { Click(*m_dialog->GetDlgItem(IDC_HOLD_OK)); }
 
-    // Types text into an edit (or a drop-down's own edit) as the keyboard would, after
-    // selecting what it holds.
-    static void Type(CWnd& wnd, const wchar_t* text)
-    {
-        HWND target = wnd.GetSafeHwnd();
-        if (HWND child = ::GetWindow(target, GW_CHILD))
-            target = child;
-        ::SetFocus(target);
-        ::SendMessageW(target, EM_SETSEL, 0, -1);
-        ::SendMessageW(target, WM_CHAR, VK_BACK, 0);
-        for (const wchar_t* c = text; *c != 0; ++c)
-            ::SendMessageW(target, WM_CHAR, *c, 0);
-    }
-
     CViewList m_views;
     std::unique_ptr<CQuoteDataManager> m_quotes;
     fwtest::CLoggingParent m_stage;
     std::unique_ptr<CDlgModifyHold> m_dialog;
     AFX_MESSAGEBOX_HOOK m_previousHook = nullptr;
 
-    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
-    static std::unique_ptr<CFaceScheme> s_scheme;
+    static std::unique_ptr<palvex_test::CSkinSession> s_skin;
     static bool s_ready;
 };
 
-std::unique_ptr<fwtest::GdiplusSession> CorrectionWindowTest::s_gdiplus;
-std::unique_ptr<CFaceScheme> CorrectionWindowTest::s_scheme;
+std::unique_ptr<palvex_test::CSkinSession> CorrectionWindowTest::s_skin;
 bool CorrectionWindowTest::s_ready = false;
 } // namespace
 
@@ -211,19 +171,19 @@ TEST_F(CorrectionWindowTest, VarietyThenCodeAndTheRadioGroups)
     EXPECT_FALSE(contract.IsWindowVisible());
     EXPECT_EQ("1", WindowText(m_dialog->GetVolumeBox()));
 
-    Choose(variety, IDC_HOLD_VARIETY, L"沪铜");
+    ChooseItem(variety, L"沪铜");
     EXPECT_FALSE(variety.IsWindowVisible());
     ASSERT_TRUE(contract.IsWindowVisible());
     ASSERT_EQ(1, contract.GetCount());
     EXPECT_EQ("cu2407", Utf8(contract.GetExtUserData(0)));
-    Choose(contract, IDC_HOLD_CONTRACT, L"cu2407");
+    ChooseItem(contract, L"cu2407");
     EXPECT_TRUE(variety.IsWindowVisible());
     EXPECT_FALSE(contract.IsWindowVisible());
     EXPECT_EQ("cu2407", WindowText(variety));
 
     // A variety chosen and no code picked: the next tick brings the empty variety box back.
     contract.ShowDropDown(FALSE);
-    Choose(variety, IDC_HOLD_VARIETY, L"豆粕");
+    ChooseItem(variety, L"豆粕");
     EXPECT_FALSE(variety.IsWindowVisible());
     contract.ShowDropDown(FALSE);
     m_dialog->SendMessage(WM_TIMER, CDlgModifyHold::ChoiceTimerId, 0);
@@ -271,24 +231,24 @@ TEST_F(CorrectionWindowTest, SpinsStepQuantityAndPriceByTick)
     for (const auto& c : cases)
     {
         Fill(c.code, L"1", c.price);
-        Spin(IDC_HOLD_PRICE_SPIN, c.up);
+        PressSpin(*m_dialog, IDC_HOLD_PRICE_SPIN, c.up);
         EXPECT_EQ(c.stepped, WindowText(m_dialog->GetPriceBox())) << Utf8(c.code) << " " << Utf8(c.price);
     }
     // Copper chosen through the boxes, then another code typed over it: the price steps by the
     // typed contract's tick (the code the request would carry), not by the chosen one's.
-    Choose(m_dialog->GetVarietyBox(), IDC_HOLD_VARIETY, L"沪铜");
+    ChooseItem(m_dialog->GetVarietyBox(), L"沪铜");
     m_dialog->GetContractBox().ShowDropDown(FALSE);
-    Choose(m_dialog->GetContractBox(), IDC_HOLD_CONTRACT, L"cu2407");
+    ChooseItem(m_dialog->GetContractBox(), L"cu2407");
     ASSERT_EQ("cu2407", WindowText(m_dialog->GetVarietyBox()));
     Fill(L"i2409", L"1", L"800.5");
-    Spin(IDC_HOLD_PRICE_SPIN, true);
+    PressSpin(*m_dialog, IDC_HOLD_PRICE_SPIN, true);
     EXPECT_EQ("801.0", WindowText(m_dialog->GetPriceBox())) << "i2409's tick 0.5, not copper's 10";
 
     Fill(L"cu2407", L"1", L"");
-    Spin(IDC_HOLD_VOLUME_SPIN, true);
+    PressSpin(*m_dialog, IDC_HOLD_VOLUME_SPIN, true);
     EXPECT_EQ("2", WindowText(m_dialog->GetVolumeBox()));
-    Spin(IDC_HOLD_VOLUME_SPIN, false);
-    Spin(IDC_HOLD_VOLUME_SPIN, false);
+    PressSpin(*m_dialog, IDC_HOLD_VOLUME_SPIN, false);
+    PressSpin(*m_dialog, IDC_HOLD_VOLUME_SPIN, false);
     EXPECT_EQ("1", WindowText(m_dialog->GetVolumeBox()));
 }
 
@@ -332,10 +292,10 @@ TEST_F(CorrectionWindowTest, ConfirmedCorrectionReachesTheService)
     Click(m_dialog->GetRadio(IDC_HOLD_SELL));
     Click(m_dialog->GetRadio(IDC_HOLD_CLOSE_TODAY));
     fwtest::PumpPending();
-    Type(m_dialog->GetVarietyBox(), L"cu2407");
-    Type(m_dialog->GetVolumeBox(), L"2");
-    Type(m_dialog->GetPriceBox(), L"78120");
-    Spin(IDC_HOLD_PRICE_SPIN, true);
+    TypeOver(m_dialog->GetVarietyBox(), L"cu2407");
+    TypeOver(m_dialog->GetVolumeBox(), L"2");
+    TypeOver(m_dialog->GetPriceBox(), L"78120");
+    PressSpin(*m_dialog, IDC_HOLD_PRICE_SPIN, true);
     ASSERT_EQ("cu2407", WindowText(m_dialog->GetVarietyBox()));
     ASSERT_EQ("2", WindowText(m_dialog->GetVolumeBox()));
     ASSERT_EQ("78130", WindowText(m_dialog->GetPriceBox()));

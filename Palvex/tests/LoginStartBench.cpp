@@ -6,6 +6,8 @@
 //     scripts/with-peer Palvex/tests/peer_pair.py -- scripts/wine-run BUILD/bin/palvex_login_bench.exe [RUNS]
 //
 // Each run is cancelled at the dialog (the process then ends); prints every figure and the median.
+#include "ProgramWindows.h"
+
 #include <fwtest/Clock.h>
 
 #include <windows.h>
@@ -18,27 +20,6 @@
 
 namespace
 {
-struct T_Find
-{
-    DWORD process;
-    HWND found;
-};
-
-BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
-{
-    T_Find& find = *reinterpret_cast<T_Find*>(lParam);
-    DWORD process = 0;
-    GetWindowThreadProcessId(hWnd, &process);
-    wchar_t name[16] = {};
-    if (process == find.process && IsWindowVisible(hWnd) && GetClassNameW(hWnd, name, 15) > 0 &&
-        wcscmp(name, L"#32770") == 0)
-    {
-        find.found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Milliseconds from the start of the process to its visible login dialog; -1 when none came.
 double TimeToLogin(const std::wstring& program)
 {
@@ -53,12 +34,10 @@ double TimeToLogin(const std::wstring& program)
     double elapsed = -1;
     while (fwtest::Now() - start < 20.0)
     {
-        T_Find find = {process.dwProcessId, nullptr};
-        EnumWindows(&FindDialog, reinterpret_cast<LPARAM>(&find));
-        if (find.found != nullptr)
+        if (HWND dialog = palvex_test::FindProcessWindow(process.dwProcessId, L"#32770", nullptr))
         {
             elapsed = (fwtest::Now() - start) * 1000.0;
-            PostMessageW(find.found, WM_COMMAND, IDCANCEL, 0);
+            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
             break;
         }
         Sleep(5);
@@ -74,10 +53,7 @@ double TimeToLogin(const std::wstring& program)
 int wmain(int argc, wchar_t** argv)
 {
     const int runs = argc > 1 ? _wtoi(argv[1]) : 5;
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring program = self;
-    program = program.substr(0, program.find_last_of(L"\\/") + 1) + L"Palvex.exe";
+    const std::wstring program = palvex_test::ProgramPath();
 
     std::vector<double> figures;
     for (int i = 0; i < runs; ++i)

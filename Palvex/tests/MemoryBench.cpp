@@ -159,10 +159,7 @@ int wmain(int argc, wchar_t** argv)
         return 2;
     }
     const int pushSeconds = argc > 4 ? _wtoi(argv[4]) : 60;
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring program = self;
-    program = program.substr(0, program.find_last_of(L"\\/") + 1) + L"Palvex.exe";
+    const std::wstring program = palvex_test::ProgramPath();
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);

@@ -14,7 +14,7 @@ struct T_FindWindow
     HWND found;
 };
 
-BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK MatchProcessWindow(HWND hWnd, LPARAM lParam)
 {
     T_FindWindow& find = *reinterpret_cast<T_FindWindow*>(lParam);
     DWORD process = 0;
@@ -31,15 +31,28 @@ BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
 }
 } // namespace
 
+std::wstring ProgramPath()
+{
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring path = self;
+    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"Palvex.exe";
+}
+
+HWND FindProcessWindow(DWORD process, const wchar_t* className, const wchar_t* title)
+{
+    T_FindWindow find = {process, className, title, nullptr};
+    EnumWindows(&MatchProcessWindow, reinterpret_cast<LPARAM>(&find));
+    return find.found;
+}
+
 HWND WaitForProcessWindow(DWORD process, const wchar_t* className, const wchar_t* title, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < timeoutMs)
     {
-        T_FindWindow find = {process, className, title, nullptr};
-        EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&find));
-        if (find.found != nullptr)
-            return find.found;
+        if (HWND found = FindProcessWindow(process, className, title))
+            return found;
         Sleep(50);
     }
     return nullptr;

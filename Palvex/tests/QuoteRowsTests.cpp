@@ -193,26 +193,31 @@ TEST(QuoteRows, PricesLimitsAndDashes)
     EXPECT_EQ(" -", Utf8(unpriced[QcLimitDown]));
 }
 
+namespace
+{
+// A price request or push registration for the rows of markets 1 and 3: cu2601 as its own
+// contract, then al2601 and m2605 as further keys.
+template <class TMessage>
+void ExpectAttendedContracts(const TMessage* message, const char* what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_NE(nullptr, message);
+    EXPECT_EQ(1, message->m_nMarketId);
+    EXPECT_EQ("cu2601", Utf8(message->m_strMerchCode));
+    ASSERT_EQ(2, message->m_aMerchKeys.GetSize());
+    EXPECT_EQ("al2601", Utf8(message->m_aMerchKeys[0].m_strMerchCode));
+    EXPECT_EQ(3, message->m_aMerchKeys[1].m_nMarketId);
+}
+} // namespace
+
 TEST(QuoteRows, RequestOnlyForAttendedRows)
 {
     Model model;
     EXPECT_EQ(nullptr, BuildRealtimePriceRequest({})) << "no row attended: nothing is requested";
     const std::vector<CMerch*> merchs = CollectGroupMerchs(model.manager, {1, 3});
-    const std::unique_ptr<CMmiReqRealtimePrice> request = BuildRealtimePriceRequest(merchs);
-    ASSERT_NE(nullptr, request);
-    EXPECT_EQ(1, request->m_nMarketId);
-    EXPECT_EQ("cu2601", Utf8(request->m_strMerchCode));
-    ASSERT_EQ(2, request->m_aMerchKeys.GetSize());
-    EXPECT_EQ("al2601", Utf8(request->m_aMerchKeys[0].m_strMerchCode));
-    EXPECT_EQ(3, request->m_aMerchKeys[1].m_nMarketId);
+    ExpectAttendedContracts(BuildRealtimePriceRequest(merchs).get(), "price request");
 
     // The push registration names the same contracts the same way.
     EXPECT_EQ(nullptr, BuildRegisterPushPrice({}));
-    const std::unique_ptr<CMmiRegisterPushPrice> registration = BuildRegisterPushPrice(merchs);
-    ASSERT_NE(nullptr, registration);
-    EXPECT_EQ(1, registration->m_nMarketId);
-    EXPECT_EQ("cu2601", Utf8(registration->m_strMerchCode));
-    ASSERT_EQ(2, registration->m_aMerchKeys.GetSize());
-    EXPECT_EQ("al2601", Utf8(registration->m_aMerchKeys[0].m_strMerchCode));
-    EXPECT_EQ(3, registration->m_aMerchKeys[1].m_nMarketId);
+    ExpectAttendedContracts(BuildRegisterPushPrice(merchs).get(), "push registration");
 }

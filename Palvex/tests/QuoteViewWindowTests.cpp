@@ -3,7 +3,9 @@
 // the texts of a priced row from the service's market data, the watch lists, and the attended
 // rows. A screenshot of the filled board goes to the test folder.
 #include "PumpUntil.h"
+#include "SignedInHub.h"
 #include "SimPeer.h"
+#include "SkinSession.h"
 #include "WindowReading.h"
 
 #include "app/Handshake.h"
@@ -17,7 +19,6 @@
 #include <Trevix/FaceScheme.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
-#include <fwtest/GdiplusSession.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
@@ -63,13 +64,8 @@ class QuoteViewTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_gdiplus.reset(new fwtest::GdiplusSession);
-        CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
-        s_scheme.reset(new CFaceScheme);
-        s_scheme->Contruct(L"");
-        sim::Reset();
-        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
-        CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+        s_skin.reset(new palvex_test::CSkinSession);
+        CHttpDataManager& hub = palvex_test::HubOnFreshService();
         if (!RequestHeadToken(hub, sim::Control("public_key")) || !WaitForHeadToken(hub))
             return;
         CReqMarketData request;
@@ -80,8 +76,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        s_scheme.reset();
-        s_gdiplus.reset();
+        s_skin.reset();
     }
 
     void SetUp() override
@@ -140,13 +135,11 @@ protected:
     CMerch* m_cu = nullptr;
     CMerch* m_m = nullptr;
 
-    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
-    static std::unique_ptr<CFaceScheme> s_scheme;
+    static std::unique_ptr<palvex_test::CSkinSession> s_skin;
     static bool s_marketData;
 };
 
-std::unique_ptr<fwtest::GdiplusSession> QuoteViewTest::s_gdiplus;
-std::unique_ptr<CFaceScheme> QuoteViewTest::s_scheme;
+std::unique_ptr<palvex_test::CSkinSession> QuoteViewTest::s_skin;
 bool QuoteViewTest::s_marketData = false;
 } // namespace
 

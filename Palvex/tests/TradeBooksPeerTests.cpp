@@ -4,6 +4,8 @@
 // monitoring service logged, and the new orders back in the orders book.
 #include "LoginStage.h"
 #include "PumpUntil.h"
+#include "QuoteLookup.h"
+#include "SignedInHub.h"
 #include "SimPeer.h"
 #include "WindowReading.h"
 
@@ -12,23 +14,19 @@
 #include "quote/QuoteDataManager.h"
 #include "views/TradeView.h"
 
-#include <Orvane/ReqSession.h>
 #include <Dornik/ProxyInfo.h>
 #include <Zephan/AbsQuotePluginManager.h>
 #include <Zephan/Merch.h>
-#include <Zephan/MerchManager.h>
 #include <Zephan/MmiRealtimePrice.h>
 #include <fw/MessageBox.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
 #include <fwtest/WindowShot.h>
-#include <share/CodeFile.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
 using fwtest::Utf8;
 using namespace palvex_test;
@@ -50,19 +48,6 @@ protected:
     CString GetSelectedSubAccount() const override { return L"10010001"; }
 };
 
-CMerch* FindMerch(CQuoteDataManager& quotes, const wchar_t* code, int marketId)
-{
-    std::lock_guard<LockSingle> lock(quotes.GetLock());
-    CMerch* merch = nullptr;
-    quotes.GetMerchManager().FindMerch(code, marketId, merch);
-    return merch;
-}
-
-bool HasPrice(CQuoteDataManager& quotes, CMerch* merch)
-{
-    std::lock_guard<LockSingle> lock(quotes.GetLock());
-    return merch != nullptr && merch->m_pRealtimePrice != nullptr;
-}
 } // namespace
 
 TEST(TradeBooksPeerTest, ForceCloseAllFromQuotesToTheOrdersBook)
@@ -73,17 +58,8 @@ TEST(TradeBooksPeerTest, ForceCloseAllFromQuotesToTheOrdersBook)
     ASSERT_NE(nullptr, quotes);
 
     // Signed in with the right to close, as the login dialog leaves it.
-    CReqUserLogIn login;
-    login.m_loginAccount = L"fk001";
-    login.m_pwd = CString(CCodeFile::md5("Risk@2024").c_str());
-    login.m_macAddr = GetMacAddressText();
-    login.m_code = L"4821";
-    hub.SendWithToken(&login);
-    ASSERT_TRUE(PumpUntil([&] { return !hub.GetLoginToken().IsEmpty(); }));
-    CReqUserRights rights;
-    rights.m_token = hub.GetLoginToken();
-    hub.SendWithToken(&rights);
-    ASSERT_TRUE(PumpUntil([&] { return hub.HasRight(CHttpDataManager::RightCloseHold); }));
+    ASSERT_TRUE(LogIn(hub));
+    ASSERT_TRUE(ReceiveRights(hub, CHttpDataManager::RightCloseHold));
 
     // The market tree from the quote server, and prices of copper and rebar only.
     quotes->BuildMarketTree();

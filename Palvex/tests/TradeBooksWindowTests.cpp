@@ -5,6 +5,7 @@
 // Screenshots go to the test folder.
 #include "SignedInHub.h"
 #include "SimPeer.h"
+#include "SkinSession.h"
 #include "WindowReading.h"
 
 #include "hub/HttpDataManager.h"
@@ -13,13 +14,11 @@
 #include "views/ViewRegistry.h"
 
 #include <Orvane/ReqSession.h>
-#include <Trevix/FaceScheme.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
 #include <Zephan/Merch.h>
 #include <Zephan/RealtimePrice.h>
 #include <fw/MessageBox.h>
-#include <fwtest/GdiplusSession.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
@@ -74,25 +73,14 @@ class TradeBooksWindowTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_gdiplus.reset(new fwtest::GdiplusSession);
-        CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
-        s_scheme.reset(new CFaceScheme);
-        s_scheme->Contruct(L"");
-        sim::Reset();
-        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
-        CHttpDataManager& hub = *CHttpDataManager::GetInstance();
-        if (!palvex_test::SignInHub(hub))
-            return;
-        CReqUserRights rights;
-        rights.m_token = hub.GetLoginToken();
-        hub.SendWithToken(&rights);
-        s_signedIn = PumpUntil([&] { return hub.HasRight(CHttpDataManager::RightCloseHold); });
+        s_skin.reset(new palvex_test::CSkinSession);
+        CHttpDataManager& hub = palvex_test::HubOnFreshService();
+        s_signedIn = palvex_test::SignInHub(hub) && palvex_test::ReceiveRights(hub, CHttpDataManager::RightCloseHold);
     }
 
     static void TearDownTestSuite()
     {
-        s_scheme.reset();
-        s_gdiplus.reset();
+        s_skin.reset();
     }
 
     void SetUp() override
@@ -169,13 +157,11 @@ protected:
     CMerch* m_cu = nullptr;
     AFX_MESSAGEBOX_HOOK m_oldHook = nullptr;
 
-    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
-    static std::unique_ptr<CFaceScheme> s_scheme;
+    static std::unique_ptr<palvex_test::CSkinSession> s_skin;
     static bool s_signedIn;
 };
 
-std::unique_ptr<fwtest::GdiplusSession> TradeBooksWindowTest::s_gdiplus;
-std::unique_ptr<CFaceScheme> TradeBooksWindowTest::s_scheme;
+std::unique_ptr<palvex_test::CSkinSession> TradeBooksWindowTest::s_skin;
 bool TradeBooksWindowTest::s_signedIn = false;
 } // namespace
 

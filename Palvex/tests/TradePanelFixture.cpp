@@ -2,12 +2,10 @@
 
 #include "PumpUntil.h"
 #include "SignedInHub.h"
-#include "SimPeer.h"
 #include "WindowReading.h"
 
 #include "hub/HttpDataManager.h"
 #include "views/TradeView.h"
-#include "views/ViewRegistry.h"
 
 #include <Orvane/ReqMarket.h>
 #include <Orvane/ReqSession.h>
@@ -130,35 +128,24 @@ LRESULT CPanelHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CBaseView::WindowProc(message, wParam, lParam);
 }
 
-std::unique_ptr<fwtest::GdiplusSession> TradePanelWindowTest::s_gdiplus;
-std::unique_ptr<CFaceScheme> TradePanelWindowTest::s_scheme;
+std::unique_ptr<CSkinSession> TradePanelWindowTest::s_skin;
 bool TradePanelWindowTest::s_ready = false;
 
 void TradePanelWindowTest::SetUpTestSuite()
 {
-    s_gdiplus.reset(new fwtest::GdiplusSession);
-    CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
-    s_scheme.reset(new CFaceScheme);
-    s_scheme->Contruct(L"");
-    sim::Reset();
-    CHttpDataManager::SetDefaultServer(sim::BaseUrl());
-    CHttpDataManager& hub = *CHttpDataManager::GetInstance();
-    if (!SignInHub(hub))
+    s_skin.reset(new CSkinSession);
+    CHttpDataManager& hub = HubOnFreshService();
+    if (!SignInHub(hub) || !ReceiveRights(hub, CHttpDataManager::RightOpenHold))
         return;
-    CReqUserRights rights;
-    rights.m_token = hub.GetLoginToken();
-    hub.SendWithToken(&rights);
     CReqMarketData marketData;
     marketData.m_marketIds = L"2001,2002";
     hub.SendWithToken(&marketData);
-    s_ready = PumpUntil(
-        [&] { return hub.HasRight(CHttpDataManager::RightOpenHold) && !hub.GetMarketData().list.empty(); });
+    s_ready = PumpUntil([&] { return !hub.GetMarketData().list.empty(); });
 }
 
 void TradePanelWindowTest::TearDownTestSuite()
 {
-    s_scheme.reset();
-    s_gdiplus.reset();
+    s_skin.reset();
 }
 
 void TradePanelWindowTest::SetUp()

@@ -3,13 +3,13 @@
 // (10010001 selected), a market model of market 2001 built in the test (copper and aluminium,
 // priced), the process's hub signed in to the simulated monitoring service as fk001 with its
 // rights and market data, and a quote engine that records what is sent to the quote server.
+#include "SkinSession.h"
+
 #include "quote/QuoteDataManager.h"
 #include "views/BaseView.h"
 #include "views/SubAccountView.h"
 #include "views/panel/OrderPanel.h"
 
-#include <Trevix/FaceScheme.h>
-#include <fwtest/GdiplusSession.h>
 #include <fwtest/MessageRecorder.h>
 
 #include <gtest/gtest.h>
@@ -99,8 +99,7 @@ protected:
     CPanelHost* m_host = nullptr;
     AFX_MESSAGEBOX_HOOK m_previousHook = nullptr;
 
-    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
-    static std::unique_ptr<CFaceScheme> s_scheme;
+    static std::unique_ptr<CSkinSession> s_skin;
     static bool s_ready;
 };
 

@@ -59,6 +59,18 @@ T_Drawn Drawn(const LOGFONTW& font, const CString& text)
     drawn.width = size.cx;
     return drawn;
 }
+
+// A hold of market 2001 as the holds book hands it to the panel (direction "B" or "S").
+T_HoldInfo HoldOf(const wchar_t* code, const wchar_t* hqCode, const wchar_t* direction, int available)
+{
+    T_HoldInfo hold;
+    hold.contractCode = code;
+    hold.hqCode = hqCode;
+    hold.direction = direction;
+    hold.availableVolume = available;
+    hold.marketId = L"2001";
+    return hold;
+}
 } // namespace
 
 TEST_F(TradePanelWindowTest, ABoardContractFillsCodeButtonsAndLadder)
@@ -204,13 +216,7 @@ TEST_F(TradePanelWindowTest, TheLadderAndTheResetButtonAreDrawnAsSet)
 TEST_F(TradePanelWindowTest, AHoldStaysThePanelsContractAgainstPushesOfTheOldOne)
 {
     Panel().OnQuoteRowSelected(m_cu);
-    T_HoldInfo hold;
-    hold.contractCode = L"al2407";
-    hold.direction = L"S";
-    hold.availableVolume = 4;
-    hold.hqCode = L"AL2407";
-    hold.marketId = L"2001";
-    Panel().OnHoldChosen(hold);
+    Panel().OnHoldChosen(HoldOf(L"al2407", L"AL2407", L"S", 4));
     EXPECT_EQ("al2407", WindowText(Panel().ContractBox()));
     EXPECT_TRUE(Checked(IDC_PANEL_CLOSE));
     EXPECT_FALSE(Checked(IDC_PANEL_OPEN));
@@ -396,13 +402,7 @@ TEST_F(TradePanelWindowTest, LockAndAutoKeepWhatTheOperatorSet)
     // Auto: a hold's double click and a reset leave open/close as the operator set it.
     palvex_test::Click(*m_host->GetDlgItem(IDC_PANEL_AUTO));
     Click(IDC_PANEL_CLOSE_TODAY);
-    T_HoldInfo hold;
-    hold.contractCode = L"cu2407";
-    hold.direction = L"B";
-    hold.availableVolume = 2;
-    hold.hqCode = L"CU2407";
-    hold.marketId = L"2001";
-    Panel().OnHoldChosen(hold);
+    Panel().OnHoldChosen(HoldOf(L"cu2407", L"CU2407", L"B", 2));
     EXPECT_EQ("cu2407", WindowText(Panel().ContractBox()));
     EXPECT_EQ("2", WindowText(Panel().VolumeEdit()));
     EXPECT_TRUE(Checked(IDC_PANEL_CLOSE_TODAY));

@@ -7,6 +7,8 @@
 // trade_path_bill.png, trade_path_correction.png.
 #include "LoginStage.h"
 #include "PumpUntil.h"
+#include "QuoteLookup.h"
+#include "SignedInHub.h"
 #include "SimPeer.h"
 #include "WindowReading.h"
 
@@ -25,9 +27,7 @@
 #include "../res/PalvexViewsResource.h"
 
 #include <Dornik/ProxyInfo.h>
-#include <Orvane/ReqSession.h>
 #include <Zephan/Merch.h>
-#include <Zephan/MerchManager.h>
 #include <fw/CommonDialog.h>
 #include <fw/FileDialog.h>
 #include <fw/MessageBox.h>
@@ -35,12 +35,10 @@
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
 #include <fwtest/WindowShot.h>
-#include <share/CodeFile.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -160,41 +158,6 @@ void ClickCell(CGridCtrl& grid, int row, int column, bool twice = false)
     }
 }
 
-// Text typed into an edit (or a drop-down's own edit) over what it holds.
-void TypeOver(CWnd& wnd, const wchar_t* text)
-{
-    HWND target = wnd.GetSafeHwnd();
-    if (HWND child = ::GetWindow(target, GW_CHILD))
-        target = child;
-    ::SetFocus(target);
-    ::SendMessageW(target, EM_SETSEL, 0, -1);
-    ::SendMessageW(target, WM_CHAR, VK_BACK, 0);
-    TypeText(target, text);
-}
-
-// An item of a drop-down chosen as the operator picks it: selection, then the notification.
-void ChooseItem(CComboBoxCheck& box, const wchar_t* text)
-{
-    int index = box.GetCount() - 1;
-    while (index >= 0 && box.GetExtUserData(index) != text)
-        --index;
-    ASSERT_GE(index, 0) << Utf8(text);
-    box.SetCurSel(index);
-    box.GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(box.GetDlgCtrlID(), CBN_SELCHANGE),
-                                 reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
-}
-
-// A spin's arrow as the operator presses it (up: a negative delta).
-void PressSpin(CWnd& parent, UINT id, bool up)
-{
-    NMUPDOWN change = {};
-    change.hdr.hwndFrom = parent.GetDlgItem(id)->GetSafeHwnd();
-    change.hdr.idFrom = id;
-    change.hdr.code = UDN_DELTAPOS;
-    change.iDelta = up ? -1 : 1;
-    parent.SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&change));
-}
-
 // The top-level window of this thread with the caption, or null.
 HWND FindThreadWindow(const wchar_t* caption)
 {
@@ -231,19 +194,33 @@ void CloseDialog(const wchar_t* caption)
         ::EndDialog(hWnd, IDCANCEL);
 }
 
-CMerch* FindMerch(CQuoteDataManager& quotes, const wchar_t* code, int marketId)
+// The fields every order request carries beside the case's own.
+struct T_Field
 {
-    std::lock_guard<LockSingle> lock(quotes.GetLock());
-    CMerch* merch = nullptr;
-    quotes.GetMerchManager().FindMerch(code, marketId, merch);
-    return merch;
+    const char* key;
+    std::string value;
+};
+
+void ExpectFields(const Json::Value& entry, const std::vector<T_Field>& fields, const std::string& label)
+{
+    EXPECT_TRUE(entry["error"].isNull()) << label << ": " << entry["error"].asString();
+    for (const T_Field& field : fields)
+        EXPECT_EQ(field.value, FormValue(entry, field.key)) << label << ": " << field.key;
 }
 
-bool HasPrice(CQuoteDataManager& quotes, CMerch* merch)
+std::vector<T_Field> CommonOrderFields(const char* repairType)
 {
-    std::lock_guard<LockSingle> lock(quotes.GetLock());
-    return merch != nullptr && merch->m_pRealtimePrice != nullptr && merch->m_pRealtimePrice->m_fPriceNew > 0;
+    return {{"token", Utf8(CHttpDataManager::GetInstance()->GetLoginToken())},
+            {"subAccount", "10010001"},
+            {"repairType", repairType},
+            {"macAddr", Utf8(GetMacAddressText())},
+            {"productInfo", "2"}};
 }
+// What an order's row in the orders book shows.
+struct T_OrderRow
+{
+    const char *name, *side, *open, *price;
+};
 
 class TradePathTest : public ::testing::Test
 {
@@ -257,18 +234,7 @@ protected:
             return;
 
         // Signed in with every right, as the login dialog leaves it.
-        CReqUserLogIn login;
-        login.m_loginAccount = L"fk001";
-        login.m_pwd = CString(CCodeFile::md5("Risk@2024").c_str());
-        login.m_macAddr = GetMacAddressText();
-        login.m_code = L"4821";
-        hub.SendWithToken(&login);
-        if (!PumpUntil([&] { return !hub.GetLoginToken().IsEmpty(); }))
-            return;
-        CReqUserRights rights;
-        rights.m_token = hub.GetLoginToken();
-        hub.SendWithToken(&rights);
-        if (!PumpUntil([&] { return hub.HasRight(CHttpDataManager::RightModifyHold); }))
+        if (!LogIn(hub) || !ReceiveRights(hub, CHttpDataManager::RightModifyHold))
             return;
 
         // The market tree from the quote server, as the login's last step loads it.
@@ -466,6 +432,28 @@ protected:
         return row;
     }
 
+    // The order the service logged carries the common fields (with the repair type) and its own,
+    // and comes back in the orders book as the row given; its row there, or -1.
+    static int ExpectOrderLoggedAndBooked(const Json::Value& sent, const char* repairType, const std::vector<T_Field>& own,
+                                          const std::string& label, const T_OrderRow& expected)
+    {
+        std::vector<T_Field> fields = CommonOrderFields(repairType);
+        fields.insert(fields.end(), own.begin(), own.end());
+        ExpectFields(sent, fields, label);
+        const int row = WaitForOrderRow(LoggedOrderId(sent));
+        if (row <= 0)
+        {
+            ADD_FAILURE() << label << ": order " << LoggedOrderId(sent) << " not in the orders book";
+            return row;
+        }
+        CGridCtrl& orders = Book(BookOrders);
+        EXPECT_EQ(expected.name, CellText(orders, row, OrderNameColumn)) << label;
+        EXPECT_EQ(expected.side, CellText(orders, row, OrderSideColumn)) << label;
+        EXPECT_EQ(expected.open, CellText(orders, row, OrderOpenColumn)) << label;
+        EXPECT_EQ(expected.price, CellText(orders, row, OrderPriceColumn)) << label;
+        return row;
+    }
+
     AFX_MESSAGEBOX_HOOK m_previousHook = nullptr;
 
     static CQuoteDataManager* s_quotes;
@@ -490,29 +478,6 @@ CMerch* TradePathTest::s_cu = nullptr;
 CMerch* TradePathTest::s_rb = nullptr;
 CMerch* TradePathTest::s_au = nullptr;
 bool TradePathTest::s_ready = false;
-
-// The fields every order request carries beside the case's own.
-struct T_Field
-{
-    const char* key;
-    std::string value;
-};
-
-void ExpectFields(const Json::Value& entry, const std::vector<T_Field>& fields, const std::string& label)
-{
-    EXPECT_TRUE(entry["error"].isNull()) << label << ": " << entry["error"].asString();
-    for (const T_Field& field : fields)
-        EXPECT_EQ(field.value, FormValue(entry, field.key)) << label << ": " << field.key;
-}
-
-std::vector<T_Field> CommonOrderFields(const char* repairType)
-{
-    return {{"token", Utf8(CHttpDataManager::GetInstance()->GetLoginToken())},
-            {"subAccount", "10010001"},
-            {"repairType", repairType},
-            {"macAddr", Utf8(GetMacAddressText())},
-            {"productInfo", "2"}};
-}
 } // namespace
 
 TEST_F(TradePathTest, OrdersFromThePanelReachTheServiceAndTheOrdersBook)
@@ -587,20 +552,14 @@ TEST_F(TradePathTest, OrdersFromThePanelReachTheServiceAndTheOrdersBook)
         EXPECT_EQ(c.confirm, g_answeredBoxes[0]);
         ASSERT_TRUE(PumpUntil([&] { return sim::LogOf(OrderPath).size() == before + 1; }));
         const Json::Value sent = sim::LogOf(OrderPath)[static_cast<Json::ArrayIndex>(before)];
-        std::vector<T_Field> fields = CommonOrderFields("0");
-        fields.insert(fields.end(), {{"ocType", c.ocType}, {"bsType", c.bsType}, {"orderType", c.orderType},
-                                     {"marketId", "2001"}, {"contractCode", c.code}, {"volume", c.volume},
-                                     {"price", c.price}});
-        ExpectFields(sent, fields, c.name);
-
         // The answer re-queries the orders book shown: the new order's row.
-        const int row = WaitForOrderRow(LoggedOrderId(sent));
-        ASSERT_GT(row, 0) << "order " << LoggedOrderId(sent) << " in the orders book";
+        const int row = ExpectOrderLoggedAndBooked(
+            sent, "0",
+            {{"ocType", c.ocType}, {"bsType", c.bsType}, {"orderType", c.orderType}, {"marketId", "2001"},
+             {"contractCode", c.code}, {"volume", c.volume}, {"price", c.price}},
+            c.name, {c.rowName, c.rowSide, c.rowOpen, c.rowPrice});
+        ASSERT_GT(row, 0);
         CGridCtrl& orders = Book(BookOrders);
-        EXPECT_EQ(c.rowName, CellText(orders, row, OrderNameColumn));
-        EXPECT_EQ(c.rowSide, CellText(orders, row, OrderSideColumn));
-        EXPECT_EQ(c.rowOpen, CellText(orders, row, OrderOpenColumn));
-        EXPECT_EQ(c.rowPrice, CellText(orders, row, OrderPriceColumn));
         EXPECT_EQ(c.volume, CellText(orders, row, OrderVolumeColumn));
         EXPECT_EQ("未成", CellText(orders, row, OrderStatusColumn));
     }
@@ -722,19 +681,13 @@ TEST_F(TradePathTest, ForceCloseOfTheSelectedHold)
         ASSERT_EQ(1u, g_answeredBoxes.size());
         ASSERT_TRUE(PumpUntil([&] { return sim::LogOf(OrderPath).size() == before + 1; }));
         const Json::Value sent = sim::LogOf(OrderPath)[static_cast<Json::ArrayIndex>(before)];
-        std::vector<T_Field> fields = CommonOrderFields("0");
-        fields.insert(fields.end(), {{"ocType", "2"}, {"orderType", "2"}, {"marketId", "2001"},
-                                     {"contractCode", c.code}, {"bsType", c.bsType}, {"volume", c.volume},
-                                     {"price", c.price}});
-        ExpectFields(sent, fields, c.name);
-        const int orderRow = WaitForOrderRow(LoggedOrderId(sent));
+        const int orderRow = ExpectOrderLoggedAndBooked(
+            sent, "0",
+            {{"ocType", "2"}, {"orderType", "2"}, {"marketId", "2001"}, {"contractCode", c.code},
+             {"bsType", c.bsType}, {"volume", c.volume}, {"price", c.price}},
+            c.name, {"螺纹钢2410", "买", "平", "市价"});
         ASSERT_GT(orderRow, 0) << "the close in the orders book";
-        CGridCtrl& orders = Book(BookOrders);
-        EXPECT_EQ("螺纹钢2410", CellText(orders, orderRow, OrderNameColumn));
-        EXPECT_EQ("买", CellText(orders, orderRow, OrderSideColumn));
-        EXPECT_EQ("平", CellText(orders, orderRow, OrderOpenColumn));
-        EXPECT_EQ("市价", CellText(orders, orderRow, OrderPriceColumn));
-        EXPECT_EQ("20", CellText(orders, orderRow, OrderVolumeColumn));
+        EXPECT_EQ("20", CellText(Book(BookOrders), orderRow, OrderVolumeColumn));
     }
 }
 
@@ -881,17 +834,11 @@ TEST_F(TradePathTest, CorrectionFromTheHoldsMenuReachesTheServiceAndTheOrdersBoo
     EXPECT_EQ("cu2407 卖出 平仓 1手 价格：78310, 确认吗？", g_answeredBoxes[0]);
     ASSERT_TRUE(PumpUntil([] { return sim::LogOf(OrderPath).size() == 1; }));
     const Json::Value sent = sim::LogOf(OrderPath)[0];
-    std::vector<T_Field> fields = CommonOrderFields("1");
-    fields.insert(fields.end(), {{"ocType", "2"}, {"orderType", "1"}, {"marketId", "2001"}, {"contractCode", "cu2407"},
-                                 {"bsType", "S"}, {"volume", "1"}, {"price", "78310"}});
-    ExpectFields(sent, fields, "correction");
-
     // The trade view hears the answer and re-queries the orders book it shows.
-    const int row = WaitForOrderRow(LoggedOrderId(sent));
-    ASSERT_GT(row, 0) << "the correction in the orders book";
-    CGridCtrl& orders = Book(BookOrders);
-    EXPECT_EQ("沪铜2407", CellText(orders, row, OrderNameColumn));
-    EXPECT_EQ("卖", CellText(orders, row, OrderSideColumn));
-    EXPECT_EQ("平", CellText(orders, row, OrderOpenColumn));
-    EXPECT_EQ("78310.00", CellText(orders, row, OrderPriceColumn));
+    const int row = ExpectOrderLoggedAndBooked(sent, "1",
+                                               {{"ocType", "2"}, {"orderType", "1"}, {"marketId", "2001"},
+                                                {"contractCode", "cu2407"}, {"bsType", "S"}, {"volume", "1"},
+                                                {"price", "78310"}},
+                                               "correction", {"沪铜2407", "卖", "平", "78310.00"});
+    EXPECT_GT(row, 0) << "the correction in the orders book";
 }

@@ -1,7 +1,12 @@
 #include "WindowReading.h"
 
+#include <Trevix/ComboBoxCheck.h>
 #include <Trevix/GridCellBase.h>
 #include <fwtest/Text.h>
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
 
 namespace palvex_test
 {
@@ -27,6 +32,39 @@ void Click(CWnd& wnd)
     wnd.SendMessage(WM_LBUTTONUP, 0, at);
 }
 
+void TypeOver(CWnd& wnd, const wchar_t* text)
+{
+    HWND target = wnd.GetSafeHwnd();
+    if (HWND child = ::GetWindow(target, GW_CHILD))
+        target = child;
+    ::SetFocus(target);
+    ::SendMessageW(target, EM_SETSEL, 0, -1);
+    ::SendMessageW(target, WM_CHAR, VK_BACK, 0);
+    for (const wchar_t* c = text; *c != 0; ++c)
+        ::SendMessageW(target, WM_CHAR, *c, 1);
+}
+
+void ChooseItem(CComboBoxCheck& box, const wchar_t* text)
+{
+    int index = box.GetCount() - 1;
+    while (index >= 0 && box.GetExtUserData(index) != text)
+        --index;
+    ASSERT_GE(index, 0) << fwtest::Utf8(text);
+    box.SetCurSel(index);
+    box.GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(box.GetDlgCtrlID(), CBN_SELCHANGE),
+                                 reinterpret_cast<LPARAM>(box.GetSafeHwnd()));
+}
+
+void PressSpin(CWnd& parent, UINT id, bool up)
+{
+    NMUPDOWN change = {};
+    change.hdr.hwndFrom = parent.GetDlgItem(id)->GetSafeHwnd();
+    change.hdr.idFrom = id;
+    change.hdr.code = UDN_DELTAPOS;
+    change.iDelta = up ? -1 : 1;
+    parent.SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&change));
+}
+
 std::string FormValue(const Json::Value& entry, const char* key)
 {
     for (const Json::Value& pair : entry["form"])
@@ -36,6 +74,7 @@ std::string FormValue(const Json::Value& entry, const char* key)
     }
     return std::string();
 }
+
 std::vector<std::string> g_answeredBoxes;
 int g_boxAnswer = IDNO;
 

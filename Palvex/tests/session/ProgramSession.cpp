@@ -33,14 +33,6 @@ const POINT LoginButton = {564, 396};
 // after the dialog shows.
 const DWORD PictureMs = 300;
 
-std::wstring ProgramPath()
-{
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring path = self;
-    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"Palvex.exe";
-}
-
 bool Expired(DWORD start, DWORD timeoutMs)
 {
     return GetTickCount() - start >= timeoutMs;
