@@ -151,6 +151,9 @@ class ServiceTest(unittest.TestCase):
         self.assertEqual([e["attempt"] for e in log], [1, 2, 3, 4])
         self.assertEqual(log[0]["form"], [["marketIds", "2001"]])
         self.assertEqual(log[0]["action"], "refuse")
+        counts = json.loads(self.peer.control("counts"))
+        self.assertEqual(counts["requests"][path], 4)
+        self.assertNotIn(path, counts["refused"])
 
     def test_log_keeps_header_bytes(self):
         # The log shows a header value as it arrived: only blanks and tabs around it are dropped.
