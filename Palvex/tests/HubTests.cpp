@@ -305,6 +305,11 @@ TEST_F(HubTest, AFailedMarketDataAnswerKeepsTheCachedRows)
     const CRespMarketData first = m_hub->GetMarketData();
     ASSERT_EQ(0, first.code);
     ASSERT_FALSE(first.list.empty());
+    // Readers that run for every price share the rows instead of copying them.
+    const std::shared_ptr<const CRespMarketData> shared = m_hub->GetMarketDataShared();
+    ASSERT_NE(nullptr, shared);
+    EXPECT_EQ(shared, m_hub->GetMarketDataShared());
+    EXPECT_EQ(first.list.size(), shared->list.size());
 
     struct Case
     {
@@ -328,7 +333,19 @@ TEST_F(HubTest, AFailedMarketDataAnswerKeepsTheCachedRows)
         const CRespMarketData kept = m_hub->GetMarketData();
         EXPECT_EQ(0, kept.code);
         EXPECT_EQ(first.list.size(), kept.list.size());
+        EXPECT_EQ(shared, m_hub->GetMarketDataShared());
     }
+
+    // A new answer replaces the shared rows; a reader that holds the old ones keeps them whole.
+    CReqMarketData fewer;
+    fewer.m_marketIds = L"2001";
+    const int before = m_listener.Count(118);
+    m_hub->SendWithToken(&fewer);
+    ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(118) == before + 1; }));
+    const std::shared_ptr<const CRespMarketData> replaced = m_hub->GetMarketDataShared();
+    EXPECT_NE(shared, replaced);
+    EXPECT_LT(replaced->list.size(), first.list.size());
+    EXPECT_EQ(first.list.size(), shared->list.size());
 }
 
 TEST_F(HubTest, APeriodicQueryIsNotQueuedWhileThePreviousWaits)

@@ -33,34 +33,53 @@ void WritePeerConfig()
                               "<Market id=\"2004\" showId=\"1\" name=\"中金所\"/></MarketInfo></QuoteMarket>"));
 }
 
-CPalvexCore& StartedCore()
+CPalvexCore& StartCore(bool* ready)
 {
     static fwtest::GdiplusSession gdiplus;
     static CPalvexCore* core = nullptr;
-    if (core != nullptr)
-        return *core;
-    WritePeerConfig();
-    LoadLibraryW(L"riched20.dll");
-    static CFaceScheme scheme;
-    CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
-    scheme.Contruct(L"");
-    core = new CPalvexCore;
-    CBaseView::SetCore(core);
-    core->CreateQuoteSide(GetQuotePluginEngineObj());
-    core->LoadServerConfig();
-    core->LoadMarketConfig();
-    CHttpDataManager::SetDefaultServer(core->m_httpServer.ip);
-    CHttpDataManager& hub = *CHttpDataManager::GetInstance();
-    EXPECT_TRUE(core->RunHandshake(hub, LoadServicePublicKey()));
-    core->RequestStartData(hub);
-    for (int i = 0; i < 200 && (hub.GetMarketData().list.empty() || hub.GetValidCode().IsEmpty()); ++i)
+    static bool started = false;
+    if (core == nullptr)
     {
-        fwtest::PumpPending();
-        Sleep(25);
+        LoadLibraryW(L"riched20.dll");
+        static CFaceScheme scheme;
+        CFaceScheme::SetIoViewObjects(IoViewObjectCount, gIoViewObjects);
+        scheme.Contruct(L"");
+        core = new CPalvexCore;
+        CBaseView::SetCore(core);
+        core->CreateQuoteSide(GetQuotePluginEngineObj());
+        core->LoadServerConfig();
+        core->LoadMarketConfig();
+        CHttpDataManager::SetDefaultServer(core->m_httpServer.ip);
+        CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+        const bool handshake = core->RunHandshake(hub, LoadServicePublicKey());
+        core->RequestStartData(hub);
+        for (int i = 0; i < 200 && (hub.GetMarketData().list.empty() || hub.GetValidCode().IsEmpty()); ++i)
+        {
+            fwtest::PumpPending();
+            Sleep(25);
+        }
+        started = handshake && !hub.GetMarketData().list.empty() && !hub.GetValidCode().IsEmpty();
     }
+    if (ready != nullptr)
+        *ready = started;
+    return *core;
+}
+
+CPalvexCore& StartedCore()
+{
+    static bool configWritten = false;
+    if (!configWritten)
+    {
+        WritePeerConfig();
+        configWritten = true;
+    }
+    bool ready = false;
+    CPalvexCore& core = StartCore(&ready);
+    CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+    EXPECT_TRUE(ready) << "the handshake, the market data and the verification picture came";
     EXPECT_FALSE(hub.GetMarketData().list.empty()) << "the market data came";
     EXPECT_FALSE(hub.GetValidCode().IsEmpty()) << "the verification picture came";
-    return *core;
+    return core;
 }
 
 namespace

@@ -19,8 +19,12 @@ void WritePeerConfig();
 
 // The application's start-up steps before the login: quote side, files, handshake, first
 // requests; waits until the market data is cached. One per process (the quote plug-in manager
-// is a process-wide object).
+// is a process-wide object). Writes the configuration folder first (WritePeerConfig).
 CPalvexCore& StartedCore();
+// The same steps on the configuration folder already in the working folder (a run folder that
+// scripts/run prepared); ready tells whether the handshake, the market data and the
+// verification picture came. Later calls (and StartedCore) answer the same core.
+CPalvexCore& StartCore(bool* ready = nullptr);
 
 // Steps run one after the other from a thread timer (every 50 ms), so they run inside whatever
 // message loop is active (a dialog's modal loop). A step answers true when it is done; a step

@@ -152,6 +152,9 @@ class ServiceTest(unittest.TestCase):
         self.assertEqual([e["attempt"] for e in log], [1, 2, 3, 4])
         self.assertEqual(log[0]["form"], [["marketIds", "2001"]])
         self.assertEqual(log[0]["action"], "refuse")
+        counts = json.loads(self.peer.control("counts"))
+        self.assertEqual(counts["requests"][path], 4)
+        self.assertNotIn(path, counts["refused"])
 
     def test_outage_fails_every_path_for_a_time(self):
         c = Client(self.peer)

@@ -185,6 +185,16 @@ class Handler(socketserver.BaseRequestHandler):
             with st.lock:
                 text = json.dumps(st.log, ensure_ascii=False)
             send_answer(sock, 200, text.encode("utf-8"), "application/json")
+        elif what == "counts":
+            # The log in brief, for long runs: requests per path, and those refused per path.
+            requests, refused = {}, {}
+            with st.lock:
+                for entry in st.log:
+                    requests[entry["path"]] = requests.get(entry["path"], 0) + 1
+                    if entry["error"]:
+                        refused[entry["path"]] = refused.get(entry["path"], 0) + 1
+            text = json.dumps({"requests": requests, "refused": refused}, ensure_ascii=False)
+            send_answer(sock, 200, text.encode("utf-8"), "application/json")
         elif what == "public_key":
             send_answer(sock, 200, st.keys.public_pem.encode("ascii"))
         else:

@@ -268,6 +268,9 @@ class Connection:
         self.authenticated = False
         self.registered = []
         self.push_step = 0
+        # Held from reading the push step to writing a price answer or push, so that prices go
+        # out in the order of their steps and time stamps.
+        self.price_lock = threading.Lock()
 
     # -- writing
 
@@ -459,10 +462,13 @@ class Connection:
                 self.registered = keys
                 self.answer(wire, W_REGISTER, request_id, struct.pack("<i", 0))
                 return
-            stamp = now_stamp()
-            recs = [price_record(state.contracts[k], FULL_PRICE_BITS, cp, stamp, 1) for k in keys]
-            self.answer(wire, wire, request_id, b"".join(recs),
-                        records=lambda fault, arg: self.bad_records(recs, fault, arg))
+            # The latest values this connection was pushed: an answer never takes a price back.
+            with self.price_lock:
+                stamp = now_stamp()
+                recs = [price_record(state.contracts[k], FULL_PRICE_BITS, cp, stamp, 1, self.push_step)
+                        for k in keys]
+                self.answer(wire, wire, request_id, b"".join(recs),
+                            records=lambda fault, arg: self.bad_records(recs, fault, arg))
             return
         self.answer(wire, W_ERROR, request_id, error_body(1, "未知请求 %d" % wire, cp))
 
@@ -504,12 +510,13 @@ class Connection:
         with self.state.lock:
             if self.state.silent:
                 return
-        self.push_step += 1
-        stamp = now_stamp()
-        recs = [price_record(self.state.contracts[k], PUSH_PRICE_BITS, self.state.codepage, stamp,
-                             0, self.push_step) for k in self.registered]
-        self.answer(W_PUSH, W_PUSH, 0, b"".join(recs), kind=2,
-                    records=lambda fault, arg: self.bad_records(recs, fault, arg))
+        with self.price_lock:
+            self.push_step += 1
+            stamp = now_stamp()
+            recs = [price_record(self.state.contracts[k], PUSH_PRICE_BITS, self.state.codepage, stamp,
+                                 0, self.push_step) for k in self.registered]
+            self.answer(W_PUSH, W_PUSH, 0, b"".join(recs), kind=2,
+                        records=lambda fault, arg: self.bad_records(recs, fault, arg))
 
 
 def now_stamp():
@@ -711,14 +718,22 @@ class Server(socketserver.ThreadingTCPServer):
 
 
 def pusher(state):
+    # Pushes on a fixed schedule (one every push_ms from the first), so that the time a push
+    # takes to build and write does not stretch the period.
+    due = None
     while True:
         with state.lock:
             interval = state.push_ms
             conns = list(state.connections.values())
         if interval <= 0:
+            due = None
             time.sleep(0.2)
             continue
-        time.sleep(interval / 1000.0)
+        now = time.monotonic()
+        due = now + interval / 1000.0 if due is None else due + interval / 1000.0
+        if due < now:
+            due = now   # fell behind (a slow write): start again from now instead of catching up
+        time.sleep(max(0.0, due - now))
         for conn in conns:
             conn.push()
 

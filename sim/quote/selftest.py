@@ -167,6 +167,25 @@ class QuoteServerTest(unittest.TestCase):
         reply, lines = self.control("WAITLOG 0 5000 wire=2 ")
         self.assertIn("user=ab pwlen=2 params=100,100,100,100,100", lines[0])
 
+    def test_pushes_move_price_and_volume_and_answers_follow_them(self):
+        self.client.authenticate()
+        self.client.send(202, keys_body([(2001, "CU2407")]))
+        self.assertEqual(202, self.client.packet().wire)
+        pushed = []
+        for _ in range(3):
+            self.assertEqual("OK 1", self.control("PUSH"))
+            push = self.client.packet()
+            # Bits 1 and 9 come first among the pushed fields: latest price, then volume.
+            pushed.append(struct.unpack_from("<ff", push.body, 46))
+        # Latest 78480 moves by a tick of 10 in a cycle of five; the volume 61234 grows by one.
+        self.assertEqual([(78470.0, 61235.0), (78480.0, 61236.0), (78490.0, 61237.0)], pushed)
+        # A real-time answer carries the last push's values, never older ones.
+        self.client.send(200, keys_body([(2001, "CU2407")]))
+        prices = self.client.packet()
+        latest = struct.unpack_from("<f", prices.body, 46)[0]
+        volume = struct.unpack_from("<f", prices.body, 46 + 4 * 7)[0]   # bit 9, after bits 1-5, 7, 8
+        self.assertEqual((78490.0, 61237.0), (latest, volume))
+
     def test_requests_before_authentication_get_error_30(self):
         self.client.send(50, struct.pack("<HB", 2001, 0xFF))
         error = self.client.packet()

@@ -202,8 +202,13 @@ CString CHttpDataManager::GetValidCode() const
 
 CRespMarketData CHttpDataManager::GetMarketData() const
 {
+    return *GetMarketDataShared();
+}
+
+std::shared_ptr<const CRespMarketData> CHttpDataManager::GetMarketDataShared() const
+{
     std::lock_guard<LockSingle> guard(m_lock);
-    return m_respMarketData;
+    return m_pMarketData;
 }
 
 CRespUserRights CHttpDataManager::GetUserRights() const

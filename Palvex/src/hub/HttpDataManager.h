@@ -105,6 +105,11 @@ public:
     int GetLoginLevel() const;
     CString GetValidCode() const;
     CRespMarketData GetMarketData() const;
+    // The same cache without copying its rows: the rows of the last successful answer, shared
+    // (a new answer replaces the pointer, never the rows behind it; never null). For readers that
+    // run for every price, where a copy of thousands of rows each time would hold up the
+    // user-interface thread.
+    std::shared_ptr<const CRespMarketData> GetMarketDataShared() const;
     CRespUserRights GetUserRights() const;
     CRespQueryContracts GetContractList() const;
     bool HasRight(int right) const;
@@ -148,7 +153,7 @@ private:
     CString m_strLoginToken;
     CString m_strValidCode;
     int m_nLoginLevel = 0;
-    CRespMarketData m_respMarketData;
+    std::shared_ptr<const CRespMarketData> m_pMarketData = std::make_shared<const CRespMarketData>();
     CRespUserRights m_respUserRights;
     CRespQueryContracts m_respContractList;
     std::set<int> m_setPeriodicWaiting;   // types of periodic queries sent and not yet answered

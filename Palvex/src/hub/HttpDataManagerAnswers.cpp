@@ -205,8 +205,9 @@ void CHttpDataManager::OnMarketData(CRespMarketData* resp)
     // would otherwise empty the price ticks and multipliers every window relies on.
     if (resp != nullptr && resp->code == 0)
     {
+        std::shared_ptr<const CRespMarketData> rows = std::make_shared<const CRespMarketData>(*resp);
         std::lock_guard<LockSingle> guard(m_lock);
-        m_respMarketData = *resp;
+        m_pMarketData = std::move(rows);
     }
     Forward(resp, &iHttpDataNotifyInterface::OnMarketData);
 }

@@ -245,7 +245,7 @@ float GetMerchPriceTick(const CMerchInfo* info)
     CHttpDataManager* hub = CHttpDataManager::GetInstance();
     if (info == nullptr || hub == nullptr)
         return 0.0f;
-    return MerchPriceTick(info, hub->GetMarketData());
+    return MerchPriceTick(info, *hub->GetMarketDataShared());
 }
 
 CRedrawLock::CRedrawLock(CWnd* wnd)

@@ -288,9 +288,12 @@ void CQuoteView::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
 
 void CQuoteView::FillQuoteRows(CMerch* only, bool blink)
 {
-    // One copy of the market data for the whole fill.
+    // The market data as it stands, for the whole fill; shared, not copied: this runs for every
+    // pushed price.
     CHttpDataManager* hub = CHttpDataManager::GetInstance();
-    const CRespMarketData marketData = hub != nullptr ? hub->GetMarketData() : CRespMarketData();
+    const std::shared_ptr<const CRespMarketData> shared =
+        hub != nullptr ? hub->GetMarketDataShared() : std::make_shared<const CRespMarketData>();
+    const CRespMarketData& marketData = *shared;
     for (int row = 1; row < m_grid.GetRowCount(); ++row)
     {
         CMerch* merch = GetRowMerch(row);

@@ -1,0 +1,51 @@
+#pragma once
+// CQuoteArrivalClock: stands between the quote plug-in manager and the quote data manager as the
+// manager's notifier, passes every call on, and notes when each batch of quote answers arrived
+// (the socket thread calls OnQuoteResponse once a packet is read whole). After each batch it
+// reads the time of a sentinel contract's price, which every push carries: that is the push's own
+// time stamp (the server's clock), so a pushed price can later be traced to its arrival.
+#include <Zephan/AbsQuotePluginManager.h>
+
+#include <map>
+#include <mutex>
+
+class CMerch;
+class CQuoteDataManager;
+
+namespace palvex_load
+{
+// Milliseconds since 1970 (UTC) of this machine's clock, the clock of the quote server's stamps.
+long long NowUtcMs();
+// The time stamp (UTC ms) of the contract's stored price, or -1; hold the quote lock.
+long long PriceStampMs(const CMerch* merch);
+
+class CQuoteArrivalClock : public CAbsCQuotePluginManagerNotify
+{
+public:
+    explicit CQuoteArrivalClock(CQuoteDataManager& quotes);
+
+    // Puts itself between the manager's plug-in manager and the manager (Detach undoes it).
+    void Attach();
+    void Detach();
+    // The contract whose price time names the push a batch brought.
+    void SetSentinel(CMerch* merch);
+
+    void OnQuoteResponse() override;
+    void OnServerConnected(int serverId) override;
+    void OnServerClosed(int serverId) override;
+
+    // When the push stamped `stampMs` arrived (UTC ms), or -1 when no batch brought it.
+    long long ArrivalOf(long long stampMs) const;
+    // Batches that brought a new sentinel price (pushes, and price answers naming the sentinel).
+    int StampsSeen() const;
+
+private:
+    CQuoteDataManager& m_quotes;
+    mutable std::mutex m_mutex;
+    CMerch* m_pSentinel = nullptr;
+    long long m_lastStamp = -1;
+    long long m_inProgress = -1;                 // arrival of the batch being read, or -1
+    int m_stampsSeen = 0;
+    std::map<long long, long long> m_arrivals;   // stamp -> arrival, the last ten minutes
+};
+} // namespace palvex_load
