@@ -275,6 +275,7 @@ protected:
     // file's UTF-16 text, "" when the export did not happen.
     std::wstring ExportedText(HWND grid, const wchar_t* name)
     {
+        DeleteFileW(name);   // a file of an earlier run would bring the question to replace it
         CProgramSession::RightClick(grid, POINT{40, HeaderHeight + 4});
         if (!m_session.ChoosePopupItem(0))
             return std::wstring();
@@ -284,7 +285,8 @@ protected:
         if (save == nullptr || !CProgramSession::ChooseFile(save, std::wstring(folder) + L"\\" + name))
             return std::wstring();
         CProgramSession::WaitForGone(save);
-        Answer(BoxTitle, IDOK);   // "导出数据成功."
+        const std::wstring done = Answer(nullptr, IDOK);
+        EXPECT_NE(std::wstring::npos, done.find(L"导出数据成功")) << "the export reported: " << fwtest::Utf8(done);
         const std::string bytes = fwtest::ReadBytes(name);
         std::wstring text(bytes.size() / 2, L'\0');
         if (!text.empty())
