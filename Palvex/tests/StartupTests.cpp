@@ -116,6 +116,7 @@ TEST_F(StartupTest, LogoutAtShutDownIsAnsweredBeforeTheClientGoes)
         {
             EXPECT_GE(waited, 1900u);
         }
+        EXPECT_LT(waited, CPalvexCore::LogoutWaitMs + 1000u) << "a slow service does not hold the closing program";
         const Json::Value logout = sim::LogOf("/monitor/user/logout");
         ASSERT_EQ(1u, logout.size());
         EXPECT_EQ(Json::Value(), logout[0]["error"]) << "the logout carried the login token";

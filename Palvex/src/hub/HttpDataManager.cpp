@@ -59,6 +59,9 @@ CHttpDataManager::CHttpDataManager()
 CHttpDataManager::~CHttpDataManager()
 {
     Release();
+    // Its worker may still call this manager: it is waited for before the manager goes.
+    if (m_pSetAsideClient != nullptr)
+        m_pSetAsideClient->Release();
     if (m_hLogoutAnswered != nullptr)
         CloseHandle(m_hLogoutAnswered);
 }
@@ -160,8 +163,18 @@ bool CHttpDataManager::LogoutAndRelease(DWORD waitMs)
     bool answered = false;
     if (SendWithToken(&logout))
         answered = WaitForSingleObject(m_hLogoutAnswered, waitMs) == WAIT_OBJECT_0;
-    Release();
-    return answered;
+    if (answered)
+    {
+        Release();
+        return true;
+    }
+    std::lock_guard<LockSingle> guard(m_lock);
+    if (m_pSetAsideClient == nullptr)
+    {
+        m_pSetAsideClient = m_pClient;
+        m_pClient = nullptr;
+    }
+    return false;
 }
 
 void CHttpDataManager::SetSessionKey(const std::string& key)

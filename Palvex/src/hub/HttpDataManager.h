@@ -44,7 +44,7 @@ public:
 
     // Construct on the user-interface thread. No client yet: see Open.
     CHttpDataManager();
-    // Releases the client (see Release) and drops answers not yet delivered.
+    // Releases the client (see Release), also one set aside, and drops answers not yet delivered.
     virtual ~CHttpDataManager();
 
     // Creates the trading client, makes this manager its notifier and gives it the base address.
@@ -93,7 +93,10 @@ public:
     bool SendPeriodic(CReqDataBase* req);
 
     // Shut-down: sends the logout (request 105 with the login token), waits up to waitMs for its
-    // answer, then releases the client. True when the answer arrived in time.
+    // answer, then releases the client. True when the answer arrived in time. Without an answer
+    // in time the client's worker may be held in a request by a stalled service for as long as
+    // its time-outs allow: the client is then only set aside (later sends do nothing), so that
+    // the closing program does not wait for it; it ends with the process.
     bool LogoutAndRelease(DWORD waitMs);
 
     // ---- Tokens, caches and rights (copies, any thread) -------------------------------------
@@ -145,6 +148,7 @@ private:
 
     mutable LockSingle m_lock;
     CHttpReqClient* m_pClient = nullptr;
+    CHttpReqClient* m_pSetAsideClient = nullptr;   // see LogoutAndRelease; released by the destructor
     std::vector<iHttpDataNotifyInterface*> m_vecListener;
     HWND m_hWndFrame = nullptr;
     std::string m_strSessionKey;

@@ -3,6 +3,7 @@
 // sees what the program shows for it, no order, force close or cancel reaches the service twice,
 // and the program recovers when the peer behaves again. A picture of the frame is saved for
 // every scenario (fault_*.png in the test's folder).
+
 // The quote server's control connection speaks through winsock2, which must come before windows.h.
 #include "../../Zephan/tests/QuoteControl.h"
 
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,7 +101,6 @@ std::unique_ptr<QuoteControl> ConnectQuoteControl()
     _putenv_s("PALVEX_PEER_PORT", quotePort.c_str());
     std::unique_ptr<QuoteControl> control(new QuoteControl);
     _putenv_s("PALVEX_PEER_PORT", servicePort);
-    SetEnvironmentVariableA("PALVEX_PEER_PORT", servicePort);
     return control;
 }
 
@@ -128,7 +129,8 @@ class PeerFaultTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        sim::Control("reset", R"({"data": true, "sessions": false})");
+        // A service that an earlier case left gone comes back within its time.
+        ASSERT_TRUE(WaitFor([]() { return !sim::Control("reset", R"({"data": true, "sessions": false})").empty(); }));
         ASSERT_TRUE(m_session.Start());
         m_frame = m_session.SignIn();
         ASSERT_NE(nullptr, m_frame) << "signed in";
@@ -160,12 +162,10 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
 
-    // Selects data row `index` (from 0) of a grid: a click on the first row, then Down.
-    static void SelectRow(HWND grid, int index)
+    // A click on the first row below the grid's header.
+    static void SelectFirstRow(HWND grid)
     {
         CProgramSession::Click(grid, POINT{40, HeaderHeight + 4});
-        for (int i = 0; i < index; ++i)
-            CProgramSession::PressKey(grid, VK_DOWN);
         Sleep(300);
     }
 
@@ -173,11 +173,11 @@ protected:
     void SelectSubAccount()
     {
         const size_t subQueries = sim::LogOf(SubFundsPath).size();
-        SelectRow(Child(MainGridId), 0);
+        SelectFirstRow(Child(MainGridId));
         ASSERT_TRUE(CProgramSession::WaitForRequests(SubFundsPath, subQueries + 1));
         Sleep(500);
         const size_t before = CountWithForm(HoldsPath, "subAccount", SubAccount);
-        SelectRow(Child(SubGridId), 0);
+        SelectFirstRow(Child(SubGridId));
         ASSERT_TRUE(WaitFor([&]() { return CountWithForm(HoldsPath, "subAccount", SubAccount) > before; }))
             << "the holds of the sub-account were queried";
     }
@@ -228,7 +228,7 @@ protected:
     HWND AskToBuy()
     {
         HWND contract = Child(IDC_PANEL_CONTRACT);
-        SelectRow(Child(CQuoteView::GridId), 0);
+        SelectFirstRow(Child(CQuoteView::GridId));
         EXPECT_TRUE(WaitFor([&]() { return !CProgramSession::Text(contract).empty(); }, 5000))
             << "the quote row's contract reached the panel";
         CProgramSession::Click(m_tradeView, BuyButton);
@@ -256,7 +256,7 @@ protected:
         std::vector<std::wstring> boxes = Confirm(AskToBuy(), orderBoxMs);
         auto add = [&boxes](const std::vector<std::wstring>& more) { boxes.insert(boxes.end(), more.begin(), more.end()); };
 
-        SelectRow(Child(CTradeView::HoldGridId), 0);
+        SelectFirstRow(Child(CTradeView::HoldGridId));
         CProgramSession::Click(m_tradeView, ForceCloseButton);
         HWND askClose = m_session.WaitForDialog(ConfirmTitle);
         EXPECT_NE(nullptr, askClose) << "the force close asked";
@@ -269,6 +269,29 @@ protected:
         add(Confirm(askCancel, boxMs));
         EXPECT_TRUE(ShowBook(CTradeView::HoldGridId));
         return boxes;
+    }
+
+    // The grid's rows as the program exports them (right click, "导出数据", saved as name): the
+    // file's UTF-16 text, "" when the export did not happen.
+    std::wstring ExportedText(HWND grid, const wchar_t* name)
+    {
+        DeleteFileW(name);   // a file of an earlier run would bring the question to replace it
+        CProgramSession::RightClick(grid, POINT{40, HeaderHeight + 4});
+        if (!m_session.ChoosePopupItem(0))
+            return std::wstring();
+        HWND save = m_session.WaitForDialog();
+        wchar_t folder[MAX_PATH] = {};
+        GetCurrentDirectoryW(MAX_PATH, folder);
+        if (save == nullptr || !CProgramSession::ChooseFile(save, std::wstring(folder) + L"\\" + name))
+            return std::wstring();
+        CProgramSession::WaitForGone(save);
+        const std::wstring done = Answer(nullptr, IDOK);
+        EXPECT_NE(std::wstring::npos, done.find(L"导出数据成功")) << "the export reported: " << fwtest::Utf8(done);
+        const std::string bytes = fwtest::ReadBytes(name);
+        std::wstring text(bytes.size() / 2, L'\0');
+        if (!text.empty())
+            memcpy(&text[0], bytes.data(), text.size() * sizeof(wchar_t));
+        return text;
     }
 
     static bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs = CProgramSession::WaitMs)
@@ -364,7 +387,8 @@ TEST_P(ServiceFaultTest, StaysResponsiveSendsEachTradeOnceAndRecovers)
     const size_t holds = CountWithForm(HoldsPath, "subAccount", SubAccount);
     EXPECT_TRUE(WaitFor([&]() { return CountWithForm(HoldsPath, "subAccount", SubAccount) > holds; }, 12000))
         << "the sub-account is selected again and its holds are asked for";
-    Sleep(1500);
+    const std::wstring subAccounts = ExportedText(Child(SubGridId), fwtest::Wide(std::string(fault.name) + "_sub.csv").c_str());
+    EXPECT_NE(std::wstring::npos, subAccounts.find(L"\"10010001\"")) << "the sub-accounts are shown again";
     Picture(std::string(fault.name) + "_after");
     EXPECT_EQ(0u, CollectBoxes(500).size()) << "no further box";
     EXPECT_EQ(0, watch.Stop()) << "the frame answered within a second in every one of " << watch.Samples()
@@ -394,8 +418,12 @@ const T_ServiceFault ServiceFaults[] = {
     // A stalled service holds a request until the client's receive time-out (30 s): the order
     // stalls once; the force close and the cancels wait in the client's queue, then go out.
     {"stall", "outage", R"({"do": "hang"})", 6000, R"([{"do": "hang"}])", nullptr, false, 60000, Unsent},
+    // A connection reset in the middle of the answer or before it (the request was read): the
+    // service may have carried the trade out, so it is not sent again.
     {"reset", "outage", R"({"do": "reset_mid_body"})", 8000, STEPS4(R"({"do": "reset_mid_body"})"),
      STEPS4(R"({"do": "reset_mid_body"})"), true, 15000, Unsent},
+    {"refuse", "outage", R"({"do": "refuse"})", 8000, STEPS4(R"({"do": "refuse"})"), STEPS4(R"({"do": "refuse"})"),
+     true, 15000, Unsent},
     // The status is not looked at: the answers are read as usual.
     {"status500", "outage", R"({"do": "status_500"})", 8000, STEPS4(R"({"do": "status_500"})"),
      STEPS4(R"({"do": "status_500"})"), false, 3000, L""},
@@ -423,9 +451,25 @@ TEST_F(PeerFaultTest, LostConnectionAnswerTellsTheOperatorToSignInAgain)
     EXPECT_EQ(L"监控端与服务器连接中断，请关闭程序，重新登陆！", CProgramSession::DialogText(box));
     EXPECT_EQ(m_frame, GetWindow(box, GW_OWNER));
     Picture("relogin");
+    const size_t refreshes = sim::LogOf(RefreshPath).size();
     CProgramSession::PressButton(box, IDOK);
     EXPECT_TRUE(CProgramSession::WaitForGone(box));
     EXPECT_TRUE(CProgramSession::Responds(m_frame));
+    // Nothing else changes: the frame goes on refreshing the token.
+    EXPECT_TRUE(CProgramSession::WaitForRequests(RefreshPath, refreshes + 1, 20000));
+    EXPECT_EQ(nullptr, m_session.WaitForDialog(BoxTitle, 1000)) << "a good refresh shows nothing";
+}
+
+// ---- Closing while the service stalls ---------------------------------------------------------------
+
+TEST_F(PeerFaultTest, ClosesWhileTheServiceStalls)
+{
+    sim::Control("outage", R"({"step": {"do": "hang"}, "ms": 60000})");
+    Sleep(2000);   // the periodic queries hang by now
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(0u, m_session.Quit(20000)) << "the program ended cleanly";
+    EXPECT_LT(GetTickCount() - start, 15000u) << "the stalled service does not hold the program";
+    sim::Control("reset");
 }
 
 // ---- The quote server -------------------------------------------------------------------------------
