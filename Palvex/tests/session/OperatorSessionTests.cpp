@@ -8,6 +8,7 @@
 //
 // The grids are drawn by the program itself: the test chooses their rows by a click on the first
 // row and the arrow keys, and reads what they hold from the files the program exports.
+#include "session/FrameDriver.h"
 #include "session/ProgramSession.h"
 
 #include "PumpUntil.h"
@@ -39,45 +40,12 @@ namespace
 {
 typedef CProgramSession S;
 
-// The account views' grids.
-const int MainGridId = 6005;
-const int SubGridId = 7005;
-const int HeaderHeight = 24;   // the grids' header row
+const int MainGridId = CFrameDriver::MainGridId;
+const int SubGridId = CFrameDriver::SubGridId;
 const char* const SubAccount = "10010001";
 const int MainAccountId = 101;  // the main account of SubAccount, the first row of its view
 
 // ---- Reading what the program wrote ------------------------------------------------------------
-
-std::wstring FullPath(const wchar_t* name)
-{
-    wchar_t folder[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, folder);
-    return std::wstring(folder) + L"\\" + name;
-}
-
-// The lines of a UTF-16 text file with a byte-order mark (the grid export), in UTF-8.
-std::vector<std::string> ReadUtf16Lines(const wchar_t* name)
-{
-    const std::string bytes = fwtest::ReadBytes(name);
-    std::vector<std::string> lines;
-    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF || static_cast<unsigned char>(bytes[1]) != 0xFE)
-        return lines;
-    std::wstring text((bytes.size() - 2) / 2, L'\0');
-    memcpy(&text[0], bytes.data() + 2, text.size() * 2);
-    size_t start = 0;
-    while (start < text.size())
-    {
-        size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos)
-            end = text.size();
-        std::wstring line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == L'\r')
-            line.pop_back();
-        lines.push_back(Utf8(line));
-        start = end + 1;
-    }
-    return lines;
-}
 
 // The index of the first line holding text (-1 for none).
 int LineWith(const std::vector<std::string>& lines, const std::string& text)
@@ -212,88 +180,14 @@ protected:
         EXPECT_TRUE(S::Responds(m_program.Frame())) << "the frame answers after: " << step;
     }
 
-    // The view's child window with the id; fails the test when it is missing.
-    HWND Child(int id)
-    {
-        const std::vector<HWND> found = S::FindChildren(m_program.Frame(), id);
-        EXPECT_FALSE(found.empty()) << "child " << id << "\n" << S::Describe(m_program.Frame());
-        return found.empty() ? nullptr : found.front();
-    }
-    HWND TradeView()
-    {
-        HWND tabs = Child(CTradeView::TabBarId);
-        return tabs != nullptr ? GetParent(tabs) : nullptr;
-    }
-
-    // Selects data row `index` (from 0) of a grid: a click on the first row, then Down.
-    void SelectRow(HWND grid, int index)
-    {
-        S::Click(grid, POINT{40, HeaderHeight + 4});
-        for (int i = 0; i < index; ++i)
-            S::PressKey(grid, VK_DOWN);
-        Sleep(300);
-    }
-
-    // The book grid the trade view shows (null while none).
-    HWND ShownBook()
-    {
-        for (int id : {CTradeView::HoldGridId, CTradeView::OrderGridId, CTradeView::DealGridId, CTradeView::CondGridId})
-        {
-            HWND grid = Child(id);
-            if (grid != nullptr && IsWindowVisible(grid))
-                return grid;
-        }
-        return nullptr;
-    }
-    // Shows a book of the trade view by clicking along its tab strip, from the left, until its
-    // grid shows (each click handled before the next).
-    bool ShowBook(int gridId)
-    {
-        HWND tabs = Child(CTradeView::TabBarId);
-        HWND target = Child(gridId);
-        RECT strip = {};
-        GetClientRect(tabs, &strip);
-        for (int x = 10; x < strip.right && ShownBook() != target; x += 20)
-            EXPECT_TRUE(S::ClickHandled(tabs, POINT{x, strip.bottom / 2}));
-        return ShownBook() == target;
-    }
-
-    // The box or dialog that opens now, by its title; its text is checked when `expected` is set.
-    HWND Dialog(const wchar_t* title, const char* expected = nullptr)
-    {
-        HWND dialog = m_program.WaitForDialog(title);
-        EXPECT_NE(nullptr, dialog) << (title != nullptr ? Utf8(title) : std::string("a box")) << " opened";
-        if (dialog != nullptr && expected != nullptr)
-        {
-            EXPECT_NE(std::string::npos, Utf8(S::DialogText(dialog)).find(expected)) << Utf8(S::DialogText(dialog));
-        }
-        return dialog;
-    }
-    void Press(HWND dialog, int id)
-    {
-        ASSERT_TRUE(S::PressButton(dialog, id)) << S::Describe(dialog);
-        EXPECT_TRUE(S::WaitForGone(dialog)) << "button " << id << " closes\n" << S::Describe(dialog);
-    }
-
-    // Right-click on the grid's first row, "导出数据" of its menu, saved as name; the lines.
+    // The grid exported as name, its lines; a picture of the save dialog for the step.
     std::vector<std::string> ExportGrid(HWND grid, int item, const wchar_t* name, const char* step)
     {
-        S::RightClick(grid, POINT{40, HeaderHeight + 4});
-        EXPECT_TRUE(m_program.ChoosePopupItem(item)) << "the grid's menu opened";
-        HWND save = m_program.WaitForDialog();
-        EXPECT_NE(nullptr, save) << "the save dialog opened";
-        if (save == nullptr)
-            return {};
-        Shot(save, step);
-        EXPECT_TRUE(S::ChooseFile(save, FullPath(name)));
-        EXPECT_TRUE(S::WaitForGone(save));
-        HWND done = Dialog(nullptr, "导出数据成功.");
-        if (done != nullptr)
-            Press(done, IDOK);
-        return ReadUtf16Lines(name);
+        return CFrameDriver::Lines(m_driver.ExportGrid(grid, item, name, [&](HWND save) { Shot(save, step); }));
     }
 
     CProgramSession m_program;
+    CFrameDriver m_driver{m_program};
     int m_shots = 0;
 };
 
@@ -341,7 +235,7 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
         sim::Control("plan", Json::FastWriter().write(plan));
         const size_t before = funds.size();
         ASSERT_TRUE(S::WaitForRequests("/monitor/user/query_primary_funds", before + 2));
-        const std::vector<std::string> lines = ExportGrid(Child(MainGridId), 0, L"session_main.csv", "export_main");
+        const std::vector<std::string> lines = ExportGrid(m_driver.Child(MainGridId), 0, L"session_main.csv", "export_main");
         ASSERT_GE(lines.size(), 2u) << "the main accounts exported";
         EXPECT_NE(std::string::npos, lines[1].find("\"5234567.89\"")) << lines[1];
         sim::Control("plan", R"({"path": "/monitor/user/query_primary_funds", "steps": []})");
@@ -350,24 +244,24 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
 
     // ---- A sub-account: its main account first, then its row ----
     const size_t subQueries = sim::LogOf("/monitor/user/query_sub_funds").size();
-    SelectRow(Child(MainGridId), 0);
+    m_driver.SelectRow(m_driver.Child(MainGridId), 0);
     ASSERT_TRUE(S::WaitForRequests("/monitor/user/query_sub_funds", subQueries + 1));
     EXPECT_EQ(std::to_string(MainAccountId),
               FormValue(sim::LogOf("/monitor/user/query_sub_funds")[static_cast<int>(subQueries)], "accountId"));
     Sleep(500);
-    SelectRow(Child(SubGridId), 0);
+    m_driver.SelectRow(m_driver.Child(SubGridId), 0);
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/query_holds", 1)) << "the trade view asks for the sub-account's holds";
     EXPECT_EQ(SubAccount, FormValue(sim::LogOf("/monitor/trade/query_holds")[0], "subAccount"));
     Shot(frame, "sub_account");
     ExpectResponsive("sub-account");
 
     // ---- An order: a contract of the quote board, the panel's buy button, confirmed ----
-    HWND trade = TradeView();
+    HWND trade = m_driver.TradeView();
     ASSERT_NE(nullptr, trade);
-    HWND contract = Child(IDC_PANEL_CONTRACT);
+    HWND contract = m_driver.Child(IDC_PANEL_CONTRACT);
     // The board's first row by a click, the second by Down, back to the first by Up.
-    HWND board = Child(CQuoteView::GridId);
-    SelectRow(board, 0);
+    HWND board = m_driver.Child(CQuoteView::GridId);
+    m_driver.SelectRow(board, 0);
     ASSERT_TRUE(PumpUntil([&] { return !S::Text(contract).empty(); }, 5000)) << "the quote row's contract reached the panel";
     const std::string first = Utf8(S::Text(contract));
     S::PressKey(board, VK_DOWN);
@@ -375,20 +269,20 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     S::PressKey(board, VK_UP);
     EXPECT_TRUE(PumpUntil([&] { return Utf8(S::Text(contract)) == first; }, 3000)) << "Up chose the first row again";
     const std::string code = Utf8(S::Text(contract));
-    S::ReplaceText(Child(IDC_PANEL_VOLUME), L"1");
+    S::ReplaceText(m_driver.Child(IDC_PANEL_VOLUME), L"1");
     Shot(frame, "panel");
     // "买入" below the price box: a "No" to its question sends nothing, a "Yes" the order.
     const POINT buy = {100, 185};
     S::Click(trade, buy);
-    HWND declined = Dialog(L"确认", code.c_str());
+    HWND declined = m_driver.Dialog(L"确认", code.c_str());
     ASSERT_NE(nullptr, declined) << S::Describe(trade);
-    Press(declined, IDNO);
+    m_driver.Press(declined, IDNO);
     S::Click(trade, buy);
-    HWND confirm = Dialog(L"确认", code.c_str());
+    HWND confirm = m_driver.Dialog(L"确认", code.c_str());
     ASSERT_NE(nullptr, confirm) << S::Describe(trade);
     Shot(confirm, "order_confirm");
     EXPECT_EQ(0u, sim::LogOf("/monitor/trade/create_order").size()) << "nothing sent before a Yes";
-    Press(confirm, IDYES);
+    m_driver.Press(confirm, IDYES);
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/create_order", 1));
     const Json::Value created = sim::LogOf("/monitor/trade/create_order")[0];
     const std::string orderId = FindMember(ParseJson(created["answer"].asString()), "orderid");
@@ -400,22 +294,22 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     ExpectResponsive("order");
 
     // ---- The order in the books: the orders book exported and read back ----
-    ASSERT_TRUE(ShowBook(CTradeView::OrderGridId)) << S::Describe(trade);
+    ASSERT_TRUE(m_driver.ShowBook(CTradeView::OrderGridId)) << S::Describe(trade);
     const size_t orderQueries = sim::LogOf("/monitor/trade/query_orders").size();
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/query_orders", orderQueries + 1));
     Sleep(500);
     Shot(frame, "orders");
-    const std::vector<std::string> orders = ExportGrid(Child(CTradeView::OrderGridId), 0, L"session_orders.csv", "export_orders");
+    const std::vector<std::string> orders = ExportGrid(m_driver.Child(CTradeView::OrderGridId), 0, L"session_orders.csv", "export_orders");
     const int orderLine = LineWith(orders, "\"" + orderId + "\"");
     ASSERT_GT(orderLine, 0) << "the new order is a row of the orders book";
 
     // ---- Cancel it: its row chosen by keys, "撤单", confirmed ----
-    SelectRow(Child(CTradeView::OrderGridId), orderLine - 1);
+    m_driver.SelectRow(m_driver.Child(CTradeView::OrderGridId), orderLine - 1);
     S::Click(trade, POINT{TradePanelWidth + 160, 15});
-    HWND askCancel = Dialog(L"确认", orderId.c_str());
+    HWND askCancel = m_driver.Dialog(L"确认", orderId.c_str());
     ASSERT_NE(nullptr, askCancel) << S::Describe(trade);
     Shot(askCancel, "cancel_confirm");
-    Press(askCancel, IDYES);
+    m_driver.Press(askCancel, IDYES);
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/cancel_order", 1));
     EXPECT_EQ(orderId, FormValue(sim::LogOf("/monitor/trade/cancel_order")[0], "orderId"));
     // The book asked again shows the order cancelled.
@@ -423,23 +317,23 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     Sleep(300);
     Shot(frame, "cancelled");
     const std::vector<std::string> after =
-        ExportGrid(Child(CTradeView::OrderGridId), 0, L"session_orders_after.csv", "export_cancelled");
+        ExportGrid(m_driver.Child(CTradeView::OrderGridId), 0, L"session_orders_after.csv", "export_cancelled");
     const int cancelledLine = LineWith(after, "\"" + orderId + "\"");
     ASSERT_GT(cancelledLine, 0);
     EXPECT_NE(std::string::npos, after[cancelledLine].find("\"已撤\"")) << after[cancelledLine];
 
     // ---- Force-close the first hold: a double click puts it into the panel, "强平" closes it ----
-    ASSERT_TRUE(ShowBook(CTradeView::HoldGridId));
-    HWND holds = Child(CTradeView::HoldGridId);
-    S::DoubleClick(holds, POINT{40, HeaderHeight + 4});
+    ASSERT_TRUE(m_driver.ShowBook(CTradeView::HoldGridId));
+    HWND holds = m_driver.Child(CTradeView::HoldGridId);
+    S::DoubleClick(holds, POINT{40, CFrameDriver::HeaderHeight + 4});
     EXPECT_TRUE(PumpUntil([&] { return Utf8(S::Text(contract)) == "cu2407"; }, 3000)) << Utf8(S::Text(contract));
-    EXPECT_EQ("2", Utf8(S::Text(Child(IDC_PANEL_VOLUME)))) << "the hold's available volume";
+    EXPECT_EQ("2", Utf8(S::Text(m_driver.Child(IDC_PANEL_VOLUME)))) << "the hold's available volume";
     Shot(frame, "hold_in_panel");
     S::Click(trade, POINT{TradePanelWidth + 45, 15});
-    HWND askClose = Dialog(L"确认");
+    HWND askClose = m_driver.Dialog(L"确认");
     ASSERT_NE(nullptr, askClose) << S::Describe(trade);
     Shot(askClose, "force_close_confirm");
-    Press(askClose, IDYES);
+    m_driver.Press(askClose, IDYES);
     // A force close is an order that closes the hold at its limit price.
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/create_order", 2))
         << Utf8(S::DialogText(m_program.WaitForDialog(nullptr, 100)));
@@ -456,15 +350,15 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
 
     // ---- The dialogs of the menu ----
     m_program.Command(ID_QUERY_FUND_CONDITION);
-    HWND fund = Dialog(L"资金状况");
+    HWND fund = m_driver.Dialog(L"资金状况");
     ASSERT_NE(nullptr, fund);
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/query_funds", 1));
     EXPECT_TRUE(PumpUntil([&] { return !S::Text(GetDlgItem(fund, IDC_FUND_RESULT)).empty(); }, 5000));
     Shot(fund, "fund_condition");
-    Press(fund, IDC_FUND_CLOSE);
+    m_driver.Press(fund, IDC_FUND_CLOSE);
 
     m_program.Command(ID_QUERY_RISK_RECORD);
-    HWND risk = Dialog(L"风控通知");
+    HWND risk = m_driver.Dialog(L"风控通知");
     ASSERT_NE(nullptr, risk);
     ASSERT_TRUE(S::WaitForRequests("/monitor/trade/query_risk_notifys", 1));
     Shot(risk, "risk_records");
@@ -472,7 +366,7 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     EXPECT_TRUE(S::WaitForGone(risk));
 
     m_program.Command(ID_QUERY_TRADE_BILL);
-    HWND bill = Dialog(L"结算单查询");
+    HWND bill = m_driver.Dialog(L"结算单查询");
     ASSERT_NE(nullptr, bill);
     // The trading day of the bill, typed into the date picker: its tick box, then each field.
     HWND picker = GetDlgItem(bill, IDC_BILL_DATE);
@@ -498,24 +392,24 @@ TEST_F(OperatorSession, RunsTheWholeSessionByKeysAndClicks)
     S::PressButton(bill, IDC_BILL_SAVE_AS);
     HWND saveBill = m_program.WaitForDialog(nullptr, S::WaitMs, bill);
     ASSERT_NE(nullptr, saveBill);
-    EXPECT_TRUE(S::ChooseFile(saveBill, FullPath(L"session_bill.txt")));
+    EXPECT_TRUE(S::ChooseFile(saveBill, CFrameDriver::FullPath(L"session_bill.txt")));
     EXPECT_TRUE(PumpUntil([] { return fwtest::PathExists(L"session_bill.txt"); }, 5000)) << "the bill was saved";
     EXPECT_NE(std::string::npos, fwtest::ReadBytes(L"session_bill.txt").find(SubAccount)) << "the saved bill names the account";
     if (HWND saved = m_program.WaitForDialog(nullptr, 2000, bill))
-        Press(saved, IDOK);
-    Press(bill, IDC_BILL_EXIT);
+        m_driver.Press(saved, IDOK);
+    m_driver.Press(bill, IDC_BILL_EXIT);
 
     m_program.Command(ID_TOOL_MODIFY_HOLD);
-    HWND correction = Dialog(L"修正持仓");
+    HWND correction = m_driver.Dialog(L"修正持仓");
     ASSERT_NE(nullptr, correction);
     Shot(correction, "position_correction");
-    Press(correction, IDC_HOLD_CANCEL);
+    m_driver.Press(correction, IDC_HOLD_CANCEL);
 
     m_program.Command(ID_APP_ABOUT);
-    HWND about = Dialog(L"关于");
+    HWND about = m_driver.Dialog(L"关于");
     ASSERT_NE(nullptr, about);
     Shot(about, "about");
-    Press(about, IDOK);
+    m_driver.Press(about, IDOK);
     ExpectResponsive("dialogs");
 
     // ---- Quit by "系统 / 退出", once the frame has kept the token alive (every 15 s) ----

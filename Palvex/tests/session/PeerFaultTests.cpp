@@ -7,6 +7,7 @@
 // The quote server's control connection speaks through winsock2, which must come before windows.h.
 #include "../../Zephan/tests/QuoteControl.h"
 
+#include "session/FrameDriver.h"
 #include "session/ProgramSession.h"
 #include "SimPeer.h"
 #include "WindowReading.h"
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +31,7 @@
 
 namespace
 {
+using palvex_test::CFrameDriver;
 using palvex_test::CProgramSession;
 using palvex_test::FormValue;
 
@@ -42,10 +43,8 @@ const char* const CancelPath = "/monitor/trade/cancel_order";
 const char* const RefreshPath = "/monitor/user/refresh_token";
 const char* const SubAccount = "10010001";   // the first sub-account of the first main account
 
-// The grids of the account views; the grids' header row.
-const int MainGridId = 6005;
-const int SubGridId = 7005;
-const int HeaderHeight = 24;
+const int MainGridId = CFrameDriver::MainGridId;
+const int SubGridId = CFrameDriver::SubGridId;
 // Points in the trade view's client area: the order panel's buy button, and in the bar above
 // the books "强平" (holds) and "全部撤单" (orders).
 const POINT BuyButton = {100, 185};
@@ -138,9 +137,8 @@ protected:
         ShowWindow(m_frame, SW_RESTORE);
         MoveWindow(m_frame, 0, 0, 1500, 960, TRUE);
         ASSERT_TRUE(CProgramSession::WaitForRequests(SubFundsPath, 1)) << "the sub-accounts were asked for";
-        HWND tabs = Child(CTradeView::TabBarId);
-        ASSERT_NE(nullptr, tabs);
-        m_tradeView = GetParent(tabs);
+        m_tradeView = m_driver.TradeView();
+        ASSERT_NE(nullptr, m_tradeView);
     }
 
     void TearDown() override
@@ -155,59 +153,17 @@ protected:
         EXPECT_EQ(0u, m_session.Quit()) << "the program closed cleanly";
     }
 
-    HWND Child(int id)
-    {
-        const std::vector<HWND> found = CProgramSession::FindChildren(m_frame, id);
-        EXPECT_FALSE(found.empty()) << "child " << id << "\n" << CProgramSession::Describe(m_frame);
-        return found.empty() ? nullptr : found.front();
-    }
-
-    // A click on the first row below the grid's header.
-    static void SelectFirstRow(HWND grid)
-    {
-        CProgramSession::Click(grid, POINT{40, HeaderHeight + 4});
-        Sleep(300);
-    }
-
     // The first main account, then its first sub-account: the trade view queries its books.
     void SelectSubAccount()
     {
         const size_t subQueries = sim::LogOf(SubFundsPath).size();
-        SelectFirstRow(Child(MainGridId));
+        CFrameDriver::SelectRow(m_driver.Child(MainGridId), 0);
         ASSERT_TRUE(CProgramSession::WaitForRequests(SubFundsPath, subQueries + 1));
         Sleep(500);
         const size_t before = CountWithForm(HoldsPath, "subAccount", SubAccount);
-        SelectFirstRow(Child(SubGridId));
+        CFrameDriver::SelectRow(m_driver.Child(SubGridId), 0);
         ASSERT_TRUE(WaitFor([&]() { return CountWithForm(HoldsPath, "subAccount", SubAccount) > before; }))
             << "the holds of the sub-account were queried";
-    }
-
-    // Shows a book of the trade view by clicking along its tab strip until its grid shows.
-    bool ShowBook(int gridId)
-    {
-        HWND tabs = Child(CTradeView::TabBarId);
-        RECT strip = {};
-        GetClientRect(tabs, &strip);
-        for (int x = 8; x < strip.right; x += 12)
-        {
-            CProgramSession::Click(tabs, POINT{x, strip.bottom / 2});
-            if (WaitFor([&]() { return IsWindowVisible(Child(gridId)) != FALSE; }, 300))
-                return true;
-        }
-        return false;
-    }
-
-    // Presses a button of a window the program opens (the confirmation, a box): its text, ""
-    // when none came.
-    std::wstring Answer(const wchar_t* title, int button, DWORD timeoutMs = CProgramSession::WaitMs)
-    {
-        HWND box = m_session.WaitForDialog(title, timeoutMs);
-        if (box == nullptr)
-            return std::wstring();
-        const std::wstring text = CProgramSession::DialogText(box);
-        CProgramSession::PressButton(box, button);
-        CProgramSession::WaitForGone(box, 5000);
-        return text;
     }
 
     // The boxes the program shows, each answered OK: the first within firstMs, each further one
@@ -217,7 +173,7 @@ protected:
         std::vector<std::wstring> texts;
         for (DWORD wait = firstMs;; wait = 5000)
         {
-            const std::wstring text = Answer(BoxTitle, IDOK, wait);
+            const std::wstring text = m_driver.Answer(BoxTitle, IDOK, wait);
             if (text.empty())
                 return texts;
             texts.push_back(text);
@@ -227,8 +183,8 @@ protected:
     // Opens the order confirmation for one lot of the first quote-board contract.
     HWND AskToBuy()
     {
-        HWND contract = Child(IDC_PANEL_CONTRACT);
-        SelectFirstRow(Child(CQuoteView::GridId));
+        HWND contract = m_driver.Child(IDC_PANEL_CONTRACT);
+        CFrameDriver::SelectRow(m_driver.Child(CQuoteView::GridId), 0);
         EXPECT_TRUE(WaitFor([&]() { return !CProgramSession::Text(contract).empty(); }, 5000))
             << "the quote row's contract reached the panel";
         CProgramSession::Click(m_tradeView, BuyButton);
@@ -256,42 +212,19 @@ protected:
         std::vector<std::wstring> boxes = Confirm(AskToBuy(), orderBoxMs);
         auto add = [&boxes](const std::vector<std::wstring>& more) { boxes.insert(boxes.end(), more.begin(), more.end()); };
 
-        SelectFirstRow(Child(CTradeView::HoldGridId));
+        CFrameDriver::SelectRow(m_driver.Child(CTradeView::HoldGridId), 0);
         CProgramSession::Click(m_tradeView, ForceCloseButton);
         HWND askClose = m_session.WaitForDialog(ConfirmTitle);
         EXPECT_NE(nullptr, askClose) << "the force close asked";
         add(Confirm(askClose, boxMs));
 
-        EXPECT_TRUE(ShowBook(CTradeView::OrderGridId));
+        EXPECT_TRUE(m_driver.ShowBook(CTradeView::OrderGridId));
         CProgramSession::Click(m_tradeView, CancelAllButton);
         HWND askCancel = m_session.WaitForDialog(ConfirmTitle);
         EXPECT_NE(nullptr, askCancel) << "the cancel asked";
         add(Confirm(askCancel, boxMs));
-        EXPECT_TRUE(ShowBook(CTradeView::HoldGridId));
+        EXPECT_TRUE(m_driver.ShowBook(CTradeView::HoldGridId));
         return boxes;
-    }
-
-    // The grid's rows as the program exports them (right click, "导出数据", saved as name): the
-    // file's UTF-16 text, "" when the export did not happen.
-    std::wstring ExportedText(HWND grid, const wchar_t* name)
-    {
-        DeleteFileW(name);   // a file of an earlier run would bring the question to replace it
-        CProgramSession::RightClick(grid, POINT{40, HeaderHeight + 4});
-        if (!m_session.ChoosePopupItem(0))
-            return std::wstring();
-        HWND save = m_session.WaitForDialog();
-        wchar_t folder[MAX_PATH] = {};
-        GetCurrentDirectoryW(MAX_PATH, folder);
-        if (save == nullptr || !CProgramSession::ChooseFile(save, std::wstring(folder) + L"\\" + name))
-            return std::wstring();
-        CProgramSession::WaitForGone(save);
-        const std::wstring done = Answer(nullptr, IDOK);
-        EXPECT_NE(std::wstring::npos, done.find(L"导出数据成功")) << "the export reported: " << fwtest::Utf8(done);
-        const std::string bytes = fwtest::ReadBytes(name);
-        std::wstring text(bytes.size() / 2, L'\0');
-        if (!text.empty())
-            memcpy(&text[0], bytes.data(), text.size() * sizeof(wchar_t));
-        return text;
     }
 
     static bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs = CProgramSession::WaitMs)
@@ -313,6 +246,7 @@ protected:
     }
 
     CProgramSession m_session;
+    CFrameDriver m_driver{m_session};
     HWND m_frame = nullptr;
     HWND m_tradeView = nullptr;
 };
@@ -387,7 +321,7 @@ TEST_P(ServiceFaultTest, StaysResponsiveSendsEachTradeOnceAndRecovers)
     const size_t holds = CountWithForm(HoldsPath, "subAccount", SubAccount);
     EXPECT_TRUE(WaitFor([&]() { return CountWithForm(HoldsPath, "subAccount", SubAccount) > holds; }, 12000))
         << "the sub-account is selected again and its holds are asked for";
-    const std::wstring subAccounts = ExportedText(Child(SubGridId), fwtest::Wide(std::string(fault.name) + "_sub.csv").c_str());
+    const std::wstring subAccounts = m_driver.ExportGrid(m_driver.Child(SubGridId), 0, fwtest::Wide(std::string(fault.name) + "_sub.csv").c_str());
     EXPECT_NE(std::wstring::npos, subAccounts.find(L"\"10010001\"")) << "the sub-accounts are shown again";
     Picture(std::string(fault.name) + "_after");
     EXPECT_EQ(0u, CollectBoxes(500).size()) << "no further box";
