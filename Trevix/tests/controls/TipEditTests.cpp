@@ -7,7 +7,7 @@
 #include <Trevix/EditFlat.h>
 #include <Trevix/MoneyEdit.h>
 #include <Trevix/NumericInputFilter.h>
-#include <Trevix/SpecialCEdit.h>
+#include <Trevix/ImageTipEdit.h>
 #include <algorithm>
 
 namespace

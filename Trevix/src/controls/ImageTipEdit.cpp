@@ -1,5 +1,5 @@
 // CSpecialCEdit: the edit over a background image with a label.
-#include <Trevix/SpecialCEdit.h>
+#include <Trevix/ImageTipEdit.h>
 #include "TipEditSupport.h"
 
 IMPLEMENT_DYNAMIC(CSpecialCEdit, CEdit)
