@@ -1,5 +1,6 @@
 #include "views/QuoteView.h"
 
+#include "views/BottomTabs.h"
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
 #include "views/QuoteRows.h"
@@ -79,20 +80,7 @@ int CQuoteView::OnCreate(LPCREATESTRUCT lpCreateStruct)
             m_tabInfos.push_back(T_QuoteTabInfo{list});
     }
 
-    m_tabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, TabId);
-    m_tabs.SetFontByName(L"微软雅黑", 134);
-    m_tabs.SetFontHeight(-13);
-    m_tabs.SetTabSpace(1);
-    m_tabs.SetALingTabs(CGuiTabWnd::ALN_BOTTOM);
-    m_tabs.SetLayoutStyle(CGuiTabWnd::ELSWishWidth);
-    unsigned long back = RGB(255, 255, 255), t1 = back, t2 = back, t3 = back, s1 = 0, s2 = 0, s3 = 0;
-    CSkinManager::Ins()->GetOneColor(static_cast<E_SkinOneColor>(0), back);
-    CSkinManager::Ins()->GetThreeColor(static_cast<E_SkinThreeColor>(0), t1, t2, t3);
-    CSkinManager::Ins()->GetThreeColor(static_cast<E_SkinThreeColor>(1), s1, s2, s3);
-    m_tabs.SetTabTextColor(s1, s3);
-    m_tabs.SetTabBkColor(t1, t3);
-    m_tabs.SetBkGround(0, back, 0, 0, 1, 0);
-    m_tabs.SetTabFrameColor(t3);
+    CreateBottomTabs(m_tabs, this, TabId, L"微软雅黑");
 
     PostMessage(BuildTabsMessage);
     SetTimer(PriceTimer, 5000, nullptr);

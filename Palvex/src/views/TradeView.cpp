@@ -1,5 +1,6 @@
 #include "views/TradeView.h"
 
+#include "views/BottomTabs.h"
 #include "views/GridExport.h"
 #include "views/TextButton.h"
 
@@ -87,20 +88,7 @@ int CTradeView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CTradeView::CreateTabBar()
 {
-    m_tabBooks.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, TabBarId);
-    m_tabBooks.SetFontByName(gFontFactory.GetExistFontName(L"微软雅黑"), 134);
-    m_tabBooks.SetFontHeight(-13);
-    m_tabBooks.SetTabSpace(1);
-    m_tabBooks.SetALingTabs(CGuiTabWnd::ALN_BOTTOM);
-    m_tabBooks.SetLayoutStyle(CGuiTabWnd::ELSWishWidth);
-    unsigned long back = RGB(255, 255, 255), t1 = back, t2 = back, t3 = back, s1 = 0, s2 = 0, s3 = 0;
-    CSkinManager::Ins()->GetOneColor(static_cast<E_SkinOneColor>(0), back);
-    CSkinManager::Ins()->GetThreeColor(static_cast<E_SkinThreeColor>(0), t1, t2, t3);
-    CSkinManager::Ins()->GetThreeColor(static_cast<E_SkinThreeColor>(1), s1, s2, s3);
-    m_tabBooks.SetTabTextColor(s1, s3);
-    m_tabBooks.SetTabBkColor(t1, t3);
-    m_tabBooks.SetBkGround(0, back, 0, 0, 1, 0);
-    m_tabBooks.SetTabFrameColor(t3);
+    CreateBottomTabs(m_tabBooks, this, TabBarId, gFontFactory.GetExistFontName(L"微软雅黑"));
     m_tabBooks.DeleteAll();
     for (const CString& title : TradeBookTabTitles())
         m_tabBooks.Addtab(title, title, title, title, L"");
