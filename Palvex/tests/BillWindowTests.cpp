@@ -3,6 +3,7 @@
 // stored answer), the monthly list, and the saved file (CR LF, asked before replacing a file).
 // Screenshot: trade_bill.png in the test folder.
 #include "SignedInHub.h"
+#include "SkinSession.h"
 #include "SimPeer.h"
 #include "WindowReading.h"
 
@@ -60,18 +61,13 @@ protected:
     static void SetUpTestSuite()
     {
         LoadLibraryW(L"riched20.dll");
-        s_gdiplus.reset(new fwtest::GdiplusSession);
-        s_scheme.reset(new CFaceScheme);
-        s_scheme->Contruct(L"");
-        sim::Reset();
-        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
-        s_signedIn = palvex_test::SignInHub(*CHttpDataManager::GetInstance());
+        s_skin.reset(new palvex_test::CSkinSession);
+        s_signedIn = palvex_test::SignInHub(palvex_test::HubOnFreshService());
     }
 
     static void TearDownTestSuite()
     {
-        s_scheme.reset();
-        s_gdiplus.reset();
+        s_skin.reset();
     }
 
     void SetUp() override
@@ -111,13 +107,11 @@ protected:
     CTestBillDialog m_dialog{L"10010001", L"张三"};
     AFX_MESSAGEBOX_HOOK m_previousHook = nullptr;
 
-    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
-    static std::unique_ptr<CFaceScheme> s_scheme;
+    static std::unique_ptr<palvex_test::CSkinSession> s_skin;
     static bool s_signedIn;
 };
 
-std::unique_ptr<fwtest::GdiplusSession> BillWindowTest::s_gdiplus;
-std::unique_ptr<CFaceScheme> BillWindowTest::s_scheme;
+std::unique_ptr<palvex_test::CSkinSession> BillWindowTest::s_skin;
 bool BillWindowTest::s_signedIn = false;
 } // namespace
 

@@ -3,6 +3,7 @@
 // service was asked, the selection following its account, the export of every row, and the
 // dialogs ignoring an answer to a request they did not send. Screenshots go to the test folder.
 #include "SignedInHub.h"
+#include "SkinSession.h"
 #include "SimPeer.h"
 #include "WindowReading.h"
 
@@ -71,19 +72,14 @@ protected:
     static void SetUpTestSuite()
     {
         LoadLibraryW(L"riched20.dll");
-        s_gdiplus.reset(new fwtest::GdiplusSession);
-        s_scheme.reset(new CFaceScheme);
-        s_scheme->Contruct(L"");
-        sim::Reset();
-        CHttpDataManager::SetDefaultServer(sim::BaseUrl());
-        CHttpDataManager& hub = *CHttpDataManager::GetInstance();
+        s_skin.reset(new palvex_test::CSkinSession);
+        CHttpDataManager& hub = palvex_test::HubOnFreshService();
         s_signedIn = palvex_test::SignInHub(hub);
     }
 
     static void TearDownTestSuite()
     {
-        s_scheme.reset();
-        s_gdiplus.reset();
+        s_skin.reset();
     }
 
     void SetUp() override
@@ -114,13 +110,11 @@ protected:
     CPalvexCore m_core;
     fwtest::CLoggingParent m_stage;
 
-    static std::unique_ptr<fwtest::GdiplusSession> s_gdiplus;
-    static std::unique_ptr<CFaceScheme> s_scheme;
+    static std::unique_ptr<palvex_test::CSkinSession> s_skin;
     static bool s_signedIn;
 };
 
-std::unique_ptr<fwtest::GdiplusSession> ViewWindowTest::s_gdiplus;
-std::unique_ptr<CFaceScheme> ViewWindowTest::s_scheme;
+std::unique_ptr<palvex_test::CSkinSession> ViewWindowTest::s_skin;
 bool ViewWindowTest::s_signedIn = false;
 } // namespace
 
