@@ -57,8 +57,21 @@ bool CFrameDriver::ShowBook(int gridId) const
     HWND target = Child(gridId);
     RECT strip = {};
     GetClientRect(tabs, &strip);
+    std::string trail;
     for (int x = 10; x < strip.right && ShownBook() != target; x += 20)
+    {
         EXPECT_TRUE(S::ClickHandled(tabs, POINT{x, strip.bottom / 2}));
+        // The book may show a moment after the click was handled (seen on a loaded machine).
+        for (DWORD start = GetTickCount(); ShownBook() != target && GetTickCount() - start < 1000;)
+            Sleep(50);
+        HWND shown = ShownBook();
+        trail += " x" + std::to_string(x) + ":" + std::to_string(shown ? GetDlgCtrlID(shown) : 0);
+    }
+    if (ShownBook() != target)
+    {
+        ADD_FAILURE() << "strip " << strip.right << "x" << strip.bottom << " clicks" << trail << " windows of id "
+                      << gridId << ": " << S::FindChildren(m_session.Frame(), gridId).size();
+    }
     return ShownBook() == target;
 }
 

@@ -218,12 +218,12 @@ protected:
         EXPECT_NE(nullptr, askClose) << "the force close asked";
         add(Confirm(askClose, boxMs));
 
-        EXPECT_TRUE(m_driver.ShowBook(CTradeView::OrderGridId));
+        EXPECT_TRUE(m_driver.ShowBook(CTradeView::OrderGridId)) << CProgramSession::Describe(m_tradeView);
         CProgramSession::Click(m_tradeView, CancelAllButton);
         HWND askCancel = m_session.WaitForDialog(ConfirmTitle);
         EXPECT_NE(nullptr, askCancel) << "the cancel asked";
         add(Confirm(askCancel, boxMs));
-        EXPECT_TRUE(m_driver.ShowBook(CTradeView::HoldGridId));
+        EXPECT_TRUE(m_driver.ShowBook(CTradeView::HoldGridId)) << CProgramSession::Describe(m_tradeView);
         return boxes;
     }
 
