@@ -42,13 +42,19 @@ void CFrameDriver::SelectRow(HWND grid, int index)
 
 HWND CFrameDriver::ShownBook() const
 {
-    for (int id : {CTradeView::HoldGridId, CTradeView::OrderGridId, CTradeView::DealGridId, CTradeView::CondGridId})
+    // A book being refilled has its redraw turned off, which takes its visible style away for
+    // that moment: while no book looks shown, look again for a while.
+    for (const DWORD start = GetTickCount();; Sleep(20))
     {
-        HWND grid = Child(id);
-        if (grid != nullptr && IsWindowVisible(grid))
-            return grid;
+        for (int id : {CTradeView::HoldGridId, CTradeView::OrderGridId, CTradeView::DealGridId, CTradeView::CondGridId})
+        {
+            HWND grid = Child(id);
+            if (grid != nullptr && IsWindowVisible(grid))
+                return grid;
+        }
+        if (GetTickCount() - start >= 1000)
+            return nullptr;
     }
-    return nullptr;
 }
 
 bool CFrameDriver::ShowBook(int gridId) const
@@ -58,21 +64,16 @@ bool CFrameDriver::ShowBook(int gridId) const
     RECT strip = {};
     GetClientRect(tabs, &strip);
     std::string trail;
-    for (int x = 10; x < strip.right && ShownBook() != target; x += 20)
+    HWND shown = ShownBook();
+    for (int x = 10; x < strip.right && shown != target; x += 20)
     {
         EXPECT_TRUE(S::ClickHandled(tabs, POINT{x, strip.bottom / 2}));
-        // The book may show a moment after the click was handled (seen on a loaded machine).
-        for (DWORD start = GetTickCount(); ShownBook() != target && GetTickCount() - start < 1000;)
-            Sleep(50);
-        HWND shown = ShownBook();
+        shown = ShownBook();
         trail += " x" + std::to_string(x) + ":" + std::to_string(shown ? GetDlgCtrlID(shown) : 0);
     }
-    if (ShownBook() != target)
-    {
-        ADD_FAILURE() << "strip " << strip.right << "x" << strip.bottom << " clicks" << trail << " windows of id "
-                      << gridId << ": " << S::FindChildren(m_session.Frame(), gridId).size();
-    }
-    return ShownBook() == target;
+    if (shown != target)
+        ADD_FAILURE() << "clicks along the tab strip (x: book shown after it):" << trail;
+    return shown == target;
 }
 
 HWND CFrameDriver::Dialog(const wchar_t* title, const char* expected) const

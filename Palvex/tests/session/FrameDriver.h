@@ -36,11 +36,11 @@ public:
     // Selects data row `index` (from 0) of a grid: a click on the first row, then Down.
     static void SelectRow(HWND grid, int index);
 
-    // The book grid the trade view shows (null while none).
+    // The book grid the trade view shows (null when none shows within a second).
     HWND ShownBook() const;
     // Shows a book of the trade view by clicking along its tab strip, from the left, until its
-    // grid shows (each click handled, and given a second to show the book, before the next);
-    // fails the test with the clicks made when it never shows.
+    // grid shows (each click handled before the next); fails the test with the clicks made when
+    // it never shows.
     bool ShowBook(int gridId) const;
 
     // The box or dialog that opens now, by its title (null: any); fails the test when none
