@@ -12,6 +12,7 @@
 #include "dialogs/DlgRiskRecord.h"
 #include "dialogs/RequestTurn.h"
 #include "hub/HttpDataManager.h"
+#include "views/BaseView.h"
 #include "views/GridExport.h"
 #include "views/MainAccountView.h"
 #include "views/SubAccountView.h"
@@ -339,4 +340,26 @@ TEST_F(ViewWindowTest, ViewFontsAndTheViewList)
     second->DestroyWindow();
     EXPECT_EQ(1, m_core.m_viewList.GetCount());
     EXPECT_EQ(nullptr, CBaseView::FindView(EVTSubAccount));
+}
+
+// A book refilled while another is shown must stay hidden: turning redraw back on would give it
+// its visible style.
+TEST(RedrawLock, TurnsDrawingOffForAScopeAndLeavesAHiddenWindowHidden)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    parent.ShowWindow(SW_SHOWNOACTIVATE);
+    for (bool shown : {true, false})
+    {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        CWnd child;
+        ASSERT_TRUE(child.Create(L"STATIC", L"", WS_CHILD | (shown ? WS_VISIBLE : 0), CRect(0, 0, 50, 50), &parent, 1));
+        {
+            CRedrawLock noDraw(&child);
+            EXPECT_FALSE(child.IsWindowVisible()) << "no drawing while locked";
+        }
+        EXPECT_EQ(shown, child.IsWindowVisible() != FALSE);
+        child.DestroyWindow();
+    }
+    parent.DestroyWindow();
 }

@@ -250,7 +250,10 @@ float GetMerchPriceTick(const CMerchInfo* info)
 
 CRedrawLock::CRedrawLock(CWnd* wnd)
 {
-    if (wnd != nullptr && ::IsWindow(wnd->GetSafeHwnd()))
+    // Turning redraw back on gives a window its visible style: a hidden window (which draws
+    // nothing anyway) is left alone, or the lock would show it.
+    if (wnd != nullptr && ::IsWindow(wnd->GetSafeHwnd()) &&
+        (::GetWindowLongW(wnd->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0)
     {
         m_hWnd = wnd->GetSafeHwnd();
         ::SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);

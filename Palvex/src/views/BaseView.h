@@ -98,7 +98,7 @@ void GetDefaultGridFont(LOGFONTW& font);
 // The contract's price tick from the hub's market data (see MerchPriceTick).
 float GetMerchPriceTick(const CMerchInfo* info);
 
-// Turns a window's drawing off for a scope.
+// Turns a window's drawing off for a scope (a hidden window stays as it is).
 class CRedrawLock
 {
 public:
