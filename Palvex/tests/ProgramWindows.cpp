@@ -46,15 +46,20 @@ HWND FindProcessWindow(DWORD process, const wchar_t* className, const wchar_t* t
     return find.found;
 }
 
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs, DWORD everyMs)
+{
+    for (const DWORD start = GetTickCount(); !done(); Sleep(everyMs))
+    {
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+    }
+    return true;
+}
+
 HWND WaitForProcessWindow(DWORD process, const wchar_t* className, const wchar_t* title, DWORD timeoutMs)
 {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < timeoutMs)
-    {
-        if (HWND found = FindProcessWindow(process, className, title))
-            return found;
-        Sleep(50);
-    }
-    return nullptr;
+    HWND found = nullptr;
+    WaitUntil([&]() { return (found = FindProcessWindow(process, className, title)) != nullptr; }, timeoutMs);
+    return found;
 }
 } // namespace palvex_test

@@ -3,6 +3,7 @@
 // windows.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace palvex_test
@@ -13,6 +14,10 @@ std::wstring ProgramPath();
 // A visible top-level window of the process with the class and title given (null: any); null
 // when there is none now.
 HWND FindProcessWindow(DWORD process, const wchar_t* className, const wchar_t* title);
+
+// Asks `done` every everyMs until it says yes or timeoutMs has passed (asked at least once); no
+// messages are pumped: for windows of another process. Whether it said yes.
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs, DWORD everyMs = 50);
 
 // A visible top-level window of the process with the class and title given (null: any), waiting
 // up to timeoutMs; null when none came.

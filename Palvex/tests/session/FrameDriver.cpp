@@ -1,5 +1,7 @@
 #include "session/FrameDriver.h"
 
+#include "ProgramWindows.h"
+
 #include "views/TradeView.h"
 
 #include <fwtest/Files.h>
@@ -44,17 +46,20 @@ HWND CFrameDriver::ShownBook() const
 {
     // A book being refilled has its redraw turned off, which takes its visible style away for
     // that moment: while no book looks shown, look again for a while.
-    for (const DWORD start = GetTickCount();; Sleep(20))
-    {
+    HWND shown = nullptr;
+    WaitUntil([&]() {
         for (int id : {CTradeView::HoldGridId, CTradeView::OrderGridId, CTradeView::DealGridId, CTradeView::CondGridId})
         {
             HWND grid = Child(id);
             if (grid != nullptr && IsWindowVisible(grid))
-                return grid;
+            {
+                shown = grid;
+                return true;
+            }
         }
-        if (GetTickCount() - start >= 1000)
-            return nullptr;
-    }
+        return false;
+    }, 1000, 20);
+    return shown;
 }
 
 bool CFrameDriver::ShowBook(int gridId) const

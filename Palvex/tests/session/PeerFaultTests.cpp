@@ -9,6 +9,7 @@
 
 #include "session/FrameDriver.h"
 #include "session/ProgramSession.h"
+#include "ProgramWindows.h"
 #include "SimPeer.h"
 #include "WindowReading.h"
 #include "views/QuoteView.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +34,7 @@ namespace
 using palvex_test::CFrameDriver;
 using palvex_test::CProgramSession;
 using palvex_test::FormValue;
+using palvex_test::WaitUntil;
 
 const char* const PrimaryFundsPath = "/monitor/user/query_primary_funds";
 const char* const SubFundsPath = "/monitor/user/query_sub_funds";
@@ -129,7 +130,8 @@ protected:
     void SetUp() override
     {
         // A service that an earlier case left gone comes back within its time.
-        ASSERT_TRUE(WaitFor([]() { return !sim::Control("reset", R"({"data": true, "sessions": false})").empty(); }));
+        ASSERT_TRUE(WaitUntil([]() { return !sim::Control("reset", R"({"data": true, "sessions": false})").empty(); },
+                              CProgramSession::WaitMs));
         ASSERT_TRUE(m_session.Start());
         m_frame = m_session.SignIn();
         ASSERT_NE(nullptr, m_frame) << "signed in";
@@ -162,7 +164,7 @@ protected:
         Sleep(500);
         const size_t before = CountWithForm(HoldsPath, "subAccount", SubAccount);
         CFrameDriver::SelectRow(m_driver.Child(SubGridId), 0);
-        ASSERT_TRUE(WaitFor([&]() { return CountWithForm(HoldsPath, "subAccount", SubAccount) > before; }))
+        ASSERT_TRUE(WaitUntil([&]() { return CountWithForm(HoldsPath, "subAccount", SubAccount) > before; }, CProgramSession::WaitMs))
             << "the holds of the sub-account were queried";
     }
 
@@ -185,7 +187,7 @@ protected:
     {
         HWND contract = m_driver.Child(IDC_PANEL_CONTRACT);
         CFrameDriver::SelectRow(m_driver.Child(CQuoteView::GridId), 0);
-        EXPECT_TRUE(WaitFor([&]() { return !CProgramSession::Text(contract).empty(); }, 5000))
+        EXPECT_TRUE(WaitUntil([&]() { return !CProgramSession::Text(contract).empty(); }, 5000))
             << "the quote row's contract reached the panel";
         CProgramSession::Click(m_tradeView, BuyButton);
         HWND confirm = m_session.WaitForDialog(ConfirmTitle);
@@ -225,18 +227,6 @@ protected:
         add(Confirm(askCancel, boxMs));
         EXPECT_TRUE(m_driver.ShowBook(CTradeView::HoldGridId)) << CProgramSession::Describe(m_tradeView);
         return boxes;
-    }
-
-    static bool WaitFor(const std::function<bool()>& done, DWORD timeoutMs = CProgramSession::WaitMs)
-    {
-        const DWORD start = GetTickCount();
-        while (!done())
-        {
-            if (GetTickCount() - start >= timeoutMs)
-                return false;
-            Sleep(100);
-        }
-        return true;
     }
 
     void Picture(const std::string& name)
@@ -316,10 +306,10 @@ TEST_P(ServiceFaultTest, StaysResponsiveSendsEachTradeOnceAndRecovers)
 
     // Recovery: funds answered again, and the books of the chosen sub-account asked for again
     // (they are asked for only while a sub-account is selected).
-    EXPECT_TRUE(WaitFor([&]() { return AnsweredAfter(PrimaryFundsPath, fundsBefore) >= 2; }, 60000))
+    EXPECT_TRUE(WaitUntil([&]() { return AnsweredAfter(PrimaryFundsPath, fundsBefore) >= 2; }, 60000))
         << "the funds are queried and answered again";
     const size_t holds = CountWithForm(HoldsPath, "subAccount", SubAccount);
-    EXPECT_TRUE(WaitFor([&]() { return CountWithForm(HoldsPath, "subAccount", SubAccount) > holds; }, 12000))
+    EXPECT_TRUE(WaitUntil([&]() { return CountWithForm(HoldsPath, "subAccount", SubAccount) > holds; }, 12000))
         << "the sub-account is selected again and its holds are asked for";
     const std::wstring subAccounts = m_driver.ExportGrid(m_driver.Child(SubGridId), 0, fwtest::Wide(std::string(fault.name) + "_sub.csv").c_str());
     EXPECT_NE(std::wstring::npos, subAccounts.find(L"\"10010001\"")) << "the sub-accounts are shown again";

@@ -33,11 +33,6 @@ const POINT LoginButton = {564, 396};
 // after the dialog shows.
 const DWORD PictureMs = 300;
 
-bool Expired(DWORD start, DWORD timeoutMs)
-{
-    return GetTickCount() - start >= timeoutMs;
-}
-
 struct T_FindDialog
 {
     DWORD process;
@@ -158,14 +153,7 @@ bool CProgramSession::TypeLogin(const wchar_t* account, const wchar_t* password,
     HWND codeEdit = GetDlgItem(m_login, CDlgMonitorLogin::IdEditValidCode);
     ReplaceText(codeEdit, code);
     // The keys are taken in the order they were posted: the code's last one comes last.
-    const DWORD start = GetTickCount();
-    while (Text(codeEdit) != code)
-    {
-        if (Expired(start, AnswerMs))
-            return false;
-        Sleep(20);
-    }
-    return true;
+    return WaitUntil([&]() { return Text(codeEdit) == code; }, AnswerMs, 20);
 }
 
 void CProgramSession::ClickLogin()
@@ -187,15 +175,12 @@ std::wstring CProgramSession::LoginStatus() const
 
 std::wstring CProgramSession::WaitForLoginStatus(const std::wstring& previous, DWORD timeoutMs) const
 {
-    const DWORD start = GetTickCount();
-    while (!Expired(start, timeoutMs))
-    {
-        const std::wstring status = LoginStatus();
-        if (status != previous)
-            return status;
-        Sleep(50);
-    }
-    return std::wstring();
+    std::wstring status;
+    const bool changed = WaitUntil([&]() {
+        status = LoginStatus();
+        return status != previous;
+    }, timeoutMs);
+    return changed ? status : std::wstring();
 }
 
 HWND CProgramSession::WaitForFrame(DWORD timeoutMs)
@@ -221,28 +206,17 @@ HWND CProgramSession::WaitForWindow(const wchar_t* className, const wchar_t* tit
 
 HWND CProgramSession::WaitForDialog(const wchar_t* title, DWORD timeoutMs, HWND except) const
 {
-    const DWORD start = GetTickCount();
-    do
-    {
-        T_FindDialog find = {m_process.dwProcessId, title, except, nullptr};
+    T_FindDialog find = {m_process.dwProcessId, title, except, nullptr};
+    WaitUntil([&]() {
         EnumWindows(&FindActiveDialog, reinterpret_cast<LPARAM>(&find));
-        if (find.found != nullptr)
-            return find.found;
-        Sleep(50);
-    } while (!Expired(start, timeoutMs));
-    return nullptr;
+        return find.found != nullptr;
+    }, timeoutMs);
+    return find.found;
 }
 
 bool CProgramSession::WaitForGone(HWND wnd, DWORD timeoutMs)
 {
-    const DWORD start = GetTickCount();
-    while (IsWindow(wnd) && IsWindowVisible(wnd))
-    {
-        if (Expired(start, timeoutMs))
-            return false;
-        Sleep(50);
-    }
-    return true;
+    return WaitUntil([wnd]() { return !IsWindow(wnd) || !IsWindowVisible(wnd); }, timeoutMs);
 }
 
 std::vector<HWND> CProgramSession::FindChildren(HWND parent, int id, const wchar_t* className)
@@ -409,14 +383,7 @@ bool CProgramSession::Screenshot(HWND wnd, const wchar_t* fileName)
 
 bool CProgramSession::WaitForRequests(const char* path, size_t count, DWORD timeoutMs)
 {
-    const DWORD start = GetTickCount();
-    while (sim::LogOf(path).size() < count)
-    {
-        if (Expired(start, timeoutMs))
-            return false;
-        Sleep(100);
-    }
-    return true;
+    return WaitUntil([path, count]() { return sim::LogOf(path).size() >= count; }, timeoutMs, 100);
 }
 } // namespace palvex_test
 
