@@ -114,7 +114,16 @@ class QuoteServerTest(unittest.TestCase):
 
     def setUp(self):
         self.assertEqual("OK", self.control("RESET"))
+        self.wait_for_no_connections()
         self.client = Client(self.port)
+
+    def wait_for_no_connections(self):
+        # The server drops the previous case's connection on its own thread; a PUSH or CLOSE
+        # sent before that would count it too.
+        deadline = time.monotonic() + 5
+        while not self.control("CONNS").startswith("OK open=0 "):
+            self.assertLess(time.monotonic(), deadline, "the previous connection stays open")
+            time.sleep(0.01)
 
     def tearDown(self):
         self.client.close()
