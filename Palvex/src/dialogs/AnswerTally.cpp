@@ -30,3 +30,8 @@ void CAnswerTally::OnQueryFundCondition(CRespQueryFundCondition*)
 {
     CRequestTurn::Seen(114);
 }
+
+void CAnswerTally::OnQueryTradeBill(CRespQueryTradeBill*)
+{
+    CRequestTurn::Seen(120);
+}

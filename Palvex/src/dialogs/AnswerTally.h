@@ -14,6 +14,7 @@ public:
 
     void OnQueryRiskRecord(CRespQueryRiskRecord* resp) override;
     void OnQueryFundCondition(CRespQueryFundCondition* resp) override;
+    void OnQueryTradeBill(CRespQueryTradeBill* resp) override;
 
 private:
     CHttpDataManager* m_pHub = nullptr;

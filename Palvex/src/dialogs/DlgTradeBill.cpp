@@ -1,7 +1,9 @@
 #include "dialogs/DlgTradeBill.h"
 
+#include "dialogs/AnswerTally.h"
 #include "dialogs/DialogBackground.h"
 #include "dialogs/DialogFont.h"
+#include "dialogs/RequestTurn.h"
 #include "dialogs/TableFont.h"
 #include "dialogs/TradeBillText.h"
 #include "hub/HttpDataManager.h"
@@ -15,6 +17,7 @@
 namespace
 {
 const COLORREF ItemColor = RGB(61, 69, 76);
+const int TradeBillType = 120;
 // Wide enough for the picker's no-date tick box and a whole date.
 const int DateWidth = 116;
 
@@ -140,6 +143,7 @@ BOOL CDlgTradeBill::OnInitDialog()
 
     if (CHttpDataManager* hub = CHttpDataManager::GetInstance())
     {
+        CAnswerTally::Ensure(*hub);
         hub->AddListener(this);
         m_bListening = true;
     }
@@ -231,16 +235,14 @@ void CDlgTradeBill::QueryBill()
     if (request.m_tradeDay.IsEmpty())
         return;
     if (hub->SendWithToken(&request))
-        ++m_nPending;
+        m_nTicket = CRequestTurn::TakeTicket(TradeBillType);
 }
 
 void CDlgTradeBill::OnQueryTradeBill(CRespQueryTradeBill* resp)
 {
-    // Only answers to this dialog's own queries (a dialog closed before its answer came leaves
-    // that answer unclaimed).
-    if (resp == nullptr || m_nPending == 0)
+    // An answer to an earlier dialog's query (another sub-account's, maybe) is not ours.
+    if (resp == nullptr || !CRequestTurn::IsAnswerTo(TradeBillType, m_nTicket))
         return;
-    --m_nPending;
     m_bill = *resp;
     m_bHasBill = true;
     ShowBill();

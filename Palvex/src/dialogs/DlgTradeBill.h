@@ -2,7 +2,7 @@
 // CDlgTradeBill: the settlement bill of the selected sub-account for a trading day or a month
 // (request 120), shown as fixed-width text in either settlement mode and saved as a text file.
 // The answer holds both modes' values; the mode buttons choose which the text shows, also after
-// the answer has come.
+// the answer has come. Only the answer to the dialog's last query is shown (CRequestTurn).
 #include "hub/HttpDataNotifyInterface.h"
 
 #include <Orvane/RespTradeBill.h>
@@ -83,6 +83,6 @@ private:
     bool m_bHasBill = false;
     CString m_strCustomerNo;
     CString m_strCustomerName;
-    int m_nPending = 0;       // queries of this dialog still waiting for their answer
+    long m_nTicket = 0;       // the turn of this dialog's last query (CRequestTurn), 0 before
     bool m_bListening = false;
 };

@@ -16,6 +16,14 @@ CString& DefaultServer()
     return s_url;
 }
 
+// The body a request is sent with: what tells two questions of one type apart (account, filter).
+std::string BodyOf(CReqDataBase& req)
+{
+    std::string body;
+    req.PackSendDataFomat(body);
+    return body;
+}
+
 // The service's keys of the three rights, letter for letter as it spells them.
 const wchar_t* RightKey(int right)
 {
@@ -74,14 +82,10 @@ bool CHttpDataManager::Open(const CString& baseUrl)
     // The notifier is set before the first request can go out.
     client->SetNotifyer(this);
     client->SetServer(baseUrl);
-    CHttpReqClient* old = nullptr;
-    {
-        std::lock_guard<LockSingle> guard(m_lock);
-        old = m_pClient;
-        m_pClient = client;
-    }
-    if (old != nullptr)
-        old->Release();
+    // A client in use goes first: its answers (the one in hand included) pair with its requests.
+    Release();
+    std::lock_guard<LockSingle> guard(m_lock);
+    m_pClient = client;
     return true;
 }
 
@@ -94,8 +98,12 @@ void CHttpDataManager::Release()
         m_pClient = nullptr;
     }
     // Outside the lock: releasing waits for the answer in hand, whose slot takes the lock.
-    if (client != nullptr)
-        client->Release();
+    if (client == nullptr)
+        return;
+    client->Release();
+    // Requests still queued are never answered.
+    std::lock_guard<LockSingle> guard(m_lock);
+    m_mapWaiting.clear();
 }
 
 void CHttpDataManager::AddListener(iHttpDataNotifyInterface* listener)
@@ -126,33 +134,76 @@ bool CHttpDataManager::SendWithToken(CReqDataBase* req)
     if (req == nullptr)
         return false;
     std::lock_guard<LockSingle> guard(m_lock);
-    if (m_pClient == nullptr)
-        return false;
-    req->m_headToken = m_strHeadToken;
-    req->m_key = m_strSessionKey;
-    // Queuing only copies the request; the worker never waits for this lock while sending.
-    return m_pClient->SendRequest(req) != 0;
+    return SendLocked(*req);
 }
 
 bool CHttpDataManager::SendPeriodic(CReqDataBase* req)
 {
     if (req == nullptr)
         return false;
-    {
-        std::lock_guard<LockSingle> guard(m_lock);
-        if (m_pClient == nullptr || !m_setPeriodicWaiting.insert(req->m_reqType).second)
-            return false;
-    }
-    if (SendWithToken(req))
-        return true;
-    AnswerArrived(req->m_reqType);
-    return false;
+    std::lock_guard<LockSingle> guard(m_lock);
+    if (IsWaitingLocked(req->m_reqType, BodyOf(*req)))
+        return false;
+    return SendLocked(*req);
 }
 
-void CHttpDataManager::AnswerArrived(int reqType)
+bool CHttpDataManager::SendQuery(CReqDataBase* req, E_Asker asker)
+{
+    return asker == AskedByTimer ? SendPeriodic(req) : SendWithToken(req);
+}
+
+bool CHttpDataManager::SendLocked(CReqDataBase& req)
+{
+    if (m_pClient == nullptr)
+        return false;
+    req.m_headToken = m_strHeadToken;
+    req.m_key = m_strSessionKey;
+    // Queuing only copies the request; the worker never waits for this lock while sending.
+    if (m_pClient->SendRequest(&req) == 0)
+        return false;
+    // Remembered under the same lock as the queuing, so the order is the client's.
+    m_mapWaiting[req.m_reqType].push_back(BodyOf(req));
+    return true;
+}
+
+bool CHttpDataManager::IsWaiting(CReqDataBase& req) const
+{
+    const std::string body = BodyOf(req);
+    std::lock_guard<LockSingle> guard(m_lock);
+    return IsWaitingLocked(req.m_reqType, body);
+}
+
+bool CHttpDataManager::IsWaitingLocked(int reqType, const std::string& body) const
+{
+    auto found = m_mapWaiting.find(reqType);
+    return found != m_mapWaiting.end() && std::find(found->second.begin(), found->second.end(), body) != found->second.end();
+}
+
+CHttpDataManager::T_Question CHttpDataManager::TakeQuestionLocked(int reqType)
+{
+    T_Question question;
+    question.type = reqType;
+    auto found = m_mapWaiting.find(reqType);
+    if (found != m_mapWaiting.end() && !found->second.empty())
+    {
+        question.known = true;
+        question.body = std::move(found->second.front());
+        found->second.pop_front();
+    }
+    return question;
+}
+
+void CHttpDataManager::AnswerDropped(int reqType)
 {
     std::lock_guard<LockSingle> guard(m_lock);
-    m_setPeriodicWaiting.erase(reqType);
+    TakeQuestionLocked(reqType);
+}
+
+bool CHttpDataManager::IsAnswerTo(CReqDataBase& req) const
+{
+    if (m_pDelivering == nullptr || !m_pDelivering->known)
+        return true;
+    return m_pDelivering->type == req.m_reqType && m_pDelivering->body == BodyOf(req);
 }
 
 bool CHttpDataManager::LogoutAndRelease(DWORD waitMs)

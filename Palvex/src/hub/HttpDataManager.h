@@ -13,6 +13,12 @@
 //   after RemoveListener for it has returned.
 // - Readers take copies under the lock; the handshake flag is set on the worker, so a thread that
 //   waits for it need not pump messages.
+//
+// Questions: the service's answers do not name the account or filter they were asked for, but the
+// client answers one request at a time, in the order sent. The manager keeps, per request type,
+// the bodies of the requests it sent and that wait for their answer; each answer is paired with
+// the oldest of its type (its question) and handed on with it, so that a window can tell an
+// answer to its current selection from a stale one (IsAnswerTo).
 #include "hub/HttpDataNotifyInterface.h"
 #include "hub/UiDispatcher.h"
 
@@ -20,8 +26,9 @@
 #include <share/Locks.h>
 
 #include <atomic>
+#include <deque>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -86,11 +93,30 @@ public:
     // ---- Sending (any thread) ---------------------------------------------------------------
     // Stamps the handshake token and session key into req and queues it; false without a client.
     // The caller fills the request's own fields (and its body token) and destroys it afterwards.
+    // What the operator's actions ask goes out this way: always.
     bool SendWithToken(CReqDataBase* req);
-    // The same for a query that a window repeats on a timer: while the previous request of the
-    // same type is still waiting for its answer, req is not queued and the result is false, so
-    // a stalled service does not pile repeated queries up in the client's queue.
+    // The same for a query that a window repeats on a timer: while a request of the same type
+    // and body (the same account and filter) waits for its answer, req is not queued and the
+    // result is false, so a stalled service does not pile repeated queries up in the client's
+    // queue. A query of another account or filter goes out.
     bool SendPeriodic(CReqDataBase* req);
+    // Who asks a query: an action of the operator (a selection, a filter, a button) or a window's
+    // timer. The operator's query is always sent (SendWithToken), the timer's through
+    // SendPeriodic.
+    enum E_Asker
+    {
+        AskedByOperator,
+        AskedByTimer,
+    };
+    bool SendQuery(CReqDataBase* req, E_Asker asker);
+    // Whether a request of req's type and body was sent and waits for its answer.
+    bool IsWaiting(CReqDataBase& req) const;
+
+    // ---- Answers and their questions (user-interface thread, inside a listener call) --------
+    // Whether the answer being handed to the listeners answers req as the window would send it
+    // now: the same type and body. An answer whose question is unknown (a listener called by
+    // other code than the manager) is taken as answering it.
+    bool IsAnswerTo(CReqDataBase& req) const;
 
     // Shut-down: sends the logout (request 105 with the login token), waits up to waitMs for its
     // answer, then releases the client. True when the answer arrived in time. Without an answer
@@ -135,16 +161,34 @@ private:
         bool needsFrame = true;   // shown only when the frame exists
     };
 
-    // Copies the answer and posts it to the user-interface thread for box and listeners.
+    // The request an answer answers: its type and body as sent; not known for an answer that
+    // came with no request of its type waiting.
+    struct T_Question
+    {
+        int type = 0;
+        bool known = false;
+        std::string body;
+    };
+
+    // Copies the answer and posts it, with its question, to the user-interface thread for box and
+    // listeners. An answer of a kind the windows refresh on timers replaces one of the same
+    // question that is still queued: behind a box only the latest of each waits.
     template <class TResp>
-    void Forward(TResp* resp, void (iHttpDataNotifyInterface::*slot)(TResp*), const T_Box& box = T_Box());
+    void Forward(int reqType, TResp* resp, void (iHttpDataNotifyInterface::*slot)(TResp*), const T_Box& box = T_Box());
     // User-interface thread: the box, then every listener still registered, in order.
     template <class TResp>
-    void Deliver(TResp* resp, void (iHttpDataNotifyInterface::*slot)(TResp*), const T_Box& box);
+    void Deliver(const T_Question& question, TResp* resp, void (iHttpDataNotifyInterface::*slot)(TResp*),
+                 const T_Box& box);
     void ShowBox(const T_Box& box);
     bool IsListening(iHttpDataNotifyInterface* listener) const;
-    // The answer of a request type arrived: a periodic query of that type may go out again.
-    void AnswerArrived(int reqType);
+    // Queues req and remembers its body as the question of its answer; the lock is held.
+    bool SendLocked(CReqDataBase& req);
+    bool IsWaitingLocked(int reqType, const std::string& body) const;
+    // The answer of a request type arrived: pairs it with the oldest request of its type still
+    // waiting (a periodic query of that question may go out again). The lock is held.
+    T_Question TakeQuestionLocked(int reqType);
+    // An answer that is not handed on still answers its request.
+    void AnswerDropped(int reqType);
 
     mutable LockSingle m_lock;
     CHttpReqClient* m_pClient = nullptr;
@@ -160,7 +204,10 @@ private:
     std::shared_ptr<const CRespMarketData> m_pMarketData = std::make_shared<const CRespMarketData>();
     CRespUserRights m_respUserRights;
     CRespQueryContracts m_respContractList;
-    std::set<int> m_setPeriodicWaiting;   // types of periodic queries sent and not yet answered
+    // Per request type, the bodies of the requests sent and not yet answered, in sending order.
+    std::map<int, std::deque<std::string>> m_mapWaiting;
+    // The question of the answer the listeners are hearing now (user-interface thread only).
+    const T_Question* m_pDelivering = nullptr;
     HANDLE m_hLogoutAnswered = nullptr;
     CUiDispatcher m_dispatcher;
 };

@@ -16,6 +16,26 @@ const wchar_t UnreadOrderText[] = L"委托结果未知，请查看当日委托!"
 const wchar_t UnreadCancelText[] = L"撤单结果未知，请查看当日委托!";
 const int ConnectionLostCode = -9999;
 
+// The kinds the windows ask again on timers: a newer answer to the same question makes an
+// undelivered one worthless.
+bool IsRefreshedKind(int reqType)
+{
+    switch (reqType)
+    {
+    case 104: // token refresh
+    case 106: // main accounts
+    case 107: // sub-accounts
+    case 108: // the books
+    case 109:
+    case 110:
+    case 111:
+    case 118: // market data
+        return true;
+    default:
+        return false;
+    }
+}
+
 CString FailureText(const CString& message, const wchar_t* unread)
 {
     return message.IsEmpty() ? CString(unread) : message;
@@ -24,17 +44,23 @@ CString FailureText(const CString& message, const wchar_t* unread)
 } // namespace
 
 template <class TResp>
-void CHttpDataManager::Forward(TResp* resp, void (iHttpDataNotifyInterface::*slot)(TResp*), const T_Box& box)
+void CHttpDataManager::Forward(int reqType, TResp* resp, void (iHttpDataNotifyInterface::*slot)(TResp*), const T_Box& box)
 {
     // The answer dies when the slot returns: the user-interface thread gets its own copy.
     std::shared_ptr<TResp> copy;
     if (resp != nullptr)
         copy = std::make_shared<TResp>(*resp);
-    m_dispatcher.Post([this, copy, slot, box]() { Deliver(copy.get(), slot, box); });
+    std::lock_guard<LockSingle> guard(m_lock);
+    // Paired and posted under one lock: once IsWaiting says no, the answer is queued.
+    const T_Question question = TakeQuestionLocked(reqType);
+    const std::string replaces = question.known && IsRefreshedKind(reqType) ? std::to_string(reqType) + "?" + question.body
+                                                                              : std::string();
+    m_dispatcher.Post([this, question, copy, slot, box]() { Deliver(question, copy.get(), slot, box); }, replaces);
 }
 
 template <class TResp>
-void CHttpDataManager::Deliver(TResp* resp, void (iHttpDataNotifyInterface::*slot)(TResp*), const T_Box& box)
+void CHttpDataManager::Deliver(const T_Question& question, TResp* resp, void (iHttpDataNotifyInterface::*slot)(TResp*),
+                               const T_Box& box)
 {
     ShowBox(box);
     std::vector<iHttpDataNotifyInterface*> listeners;
@@ -42,165 +68,159 @@ void CHttpDataManager::Deliver(TResp* resp, void (iHttpDataNotifyInterface::*slo
         std::lock_guard<LockSingle> guard(m_lock);
         listeners = m_vecListener;
     }
+    const T_Question* outer = m_pDelivering;
+    m_pDelivering = &question;
     for (iHttpDataNotifyInterface* listener : listeners)
     {
         // A listener removed by an earlier one (or by a box's owner) is not called any more.
         if (listener != nullptr && IsListening(listener))
             (listener->*slot)(resp);
     }
+    m_pDelivering = outer;
 }
 
 void CHttpDataManager::OnGetValidCode(CRespGetValidCode* resp)
 {
-    AnswerArrived(100);
     if (resp == nullptr)
+    {
+        AnswerDropped(100);
         return;
+    }
     {
         std::lock_guard<LockSingle> guard(m_lock);
         m_strValidCode = resp->result;
     }
-    Forward(resp, &iHttpDataNotifyInterface::OnGetValidCode);
+    Forward(100, resp, &iHttpDataNotifyInterface::OnGetValidCode);
 }
 
 void CHttpDataManager::OnHeadToken(CRespHeadToken* resp)
 {
-    AnswerArrived(101);
     if (resp == nullptr)
+    {
+        AnswerDropped(101);
         return;
+    }
     {
         std::lock_guard<LockSingle> guard(m_lock);
         m_strHeadToken = resp->result;
     }
     // Set here on the worker: start-up waits for it without pumping messages.
     m_bHeadTokenReceived.store(true);
-    Forward(resp, &iHttpDataNotifyInterface::OnHeadToken);
+    Forward(101, resp, &iHttpDataNotifyInterface::OnHeadToken);
 }
 
 void CHttpDataManager::OnUserLogIn(CRespUserLogIn* resp)
 {
-    AnswerArrived(102);
     if (resp == nullptr)
+    {
+        AnswerDropped(102);
         return;
+    }
     {
         std::lock_guard<LockSingle> guard(m_lock);
         m_strLoginToken = resp->token;
         m_nLoginLevel = resp->level;
     }
-    Forward(resp, &iHttpDataNotifyInterface::OnUserLogIn);
+    Forward(102, resp, &iHttpDataNotifyInterface::OnUserLogIn);
 }
 
 void CHttpDataManager::OnUserRights(CRespUserRights* resp)
 {
-    AnswerArrived(103);
-    if (resp == nullptr)
-        return;
+    // The rights are the manager's own: no listener hears them.
     std::lock_guard<LockSingle> guard(m_lock);
-    m_respUserRights = *resp;
+    TakeQuestionLocked(103);
+    if (resp != nullptr)
+        m_respUserRights = *resp;
 }
 
 void CHttpDataManager::OnRefreshToken(CRespRefreshToken* resp)
 {
-    AnswerArrived(104);
     T_Box box;
     if (resp != nullptr && resp->code == ConnectionLostCode)
     {
         box.text = ConnectionLostText;
         box.needsFrame = false;
     }
-    Forward(resp, &iHttpDataNotifyInterface::OnRefreshToken, box);
+    Forward(104, resp, &iHttpDataNotifyInterface::OnRefreshToken, box);
 }
 
 void CHttpDataManager::OnUserLogOut(CRespUserLogOut* resp)
 {
-    AnswerArrived(105);
-    Forward(resp, &iHttpDataNotifyInterface::OnUserLogOut);
+    Forward(105, resp, &iHttpDataNotifyInterface::OnUserLogOut);
     SetEvent(m_hLogoutAnswered);
 }
 
 void CHttpDataManager::OnQueryPrimaryFund(CRespQueryPrimaryFund* resp)
 {
-    AnswerArrived(106);
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryPrimaryFund);
+    Forward(106, resp, &iHttpDataNotifyInterface::OnQueryPrimaryFund);
 }
 
 void CHttpDataManager::OnQuerySubFund(CRespQuerySubFund* resp)
 {
-    AnswerArrived(107);
-    Forward(resp, &iHttpDataNotifyInterface::OnQuerySubFund);
+    Forward(107, resp, &iHttpDataNotifyInterface::OnQuerySubFund);
 }
 
 void CHttpDataManager::OnQueryHold(CRespQueryHold* resp)
 {
-    AnswerArrived(108);
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryHold);
+    Forward(108, resp, &iHttpDataNotifyInterface::OnQueryHold);
 }
 
 void CHttpDataManager::OnQueryEntrust(CRespQueryEntrust* resp)
 {
-    AnswerArrived(109);
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryEntrust);
+    Forward(109, resp, &iHttpDataNotifyInterface::OnQueryEntrust);
 }
 
 void CHttpDataManager::OnQueryDeal(CRespQueryDeal* resp)
 {
-    AnswerArrived(110);
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryDeal);
+    Forward(110, resp, &iHttpDataNotifyInterface::OnQueryDeal);
 }
 
 void CHttpDataManager::OnQueryCond(CRespQueryCond* resp)
 {
-    AnswerArrived(111);
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryCond);
+    Forward(111, resp, &iHttpDataNotifyInterface::OnQueryCond);
 }
 
 void CHttpDataManager::OnQueryRiskRecord(CRespQueryRiskRecord* resp)
 {
-    AnswerArrived(112);
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryRiskRecord);
+    Forward(112, resp, &iHttpDataNotifyInterface::OnQueryRiskRecord);
 }
 
 void CHttpDataManager::OnBuySellTrade(CRespBuySellTrade* resp)
 {
-    AnswerArrived(113);
     T_Box box;
     if (resp != nullptr && resp->code != 0)
         box.text = FailureText(resp->message, UnreadOrderText);
-    Forward(resp, &iHttpDataNotifyInterface::OnBuySellTrade, box);
+    Forward(113, resp, &iHttpDataNotifyInterface::OnBuySellTrade, box);
 }
 
 void CHttpDataManager::OnQueryFundCondition(CRespQueryFundCondition* resp)
 {
-    AnswerArrived(114);
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryFundCondition);
+    Forward(114, resp, &iHttpDataNotifyInterface::OnQueryFundCondition);
 }
 
 void CHttpDataManager::OnModifyHold(CRespModifyHold* resp)
 {
-    AnswerArrived(115);
-    Forward(resp, &iHttpDataNotifyInterface::OnModifyHold);
+    Forward(115, resp, &iHttpDataNotifyInterface::OnModifyHold);
 }
 
 void CHttpDataManager::OnCloseOrder(CRespCloseOrder* resp)
 {
-    AnswerArrived(116);
     T_Box box;
     if (resp != nullptr)
         box.text = resp->code != 0 ? resp->message : CString(CloseSucceededText);
-    Forward(resp, &iHttpDataNotifyInterface::OnCloseOrder, box);
+    Forward(116, resp, &iHttpDataNotifyInterface::OnCloseOrder, box);
 }
 
 void CHttpDataManager::OnCancelOrder(CRespCancelOrder* resp)
 {
-    AnswerArrived(117);
     T_Box box;
     if (resp != nullptr && resp->code != 0)
         box.text = FailureText(resp->message, UnreadCancelText);
-    Forward(resp, &iHttpDataNotifyInterface::OnCancelOrder, box);
+    Forward(117, resp, &iHttpDataNotifyInterface::OnCancelOrder, box);
 }
 
 void CHttpDataManager::OnMarketData(CRespMarketData* resp)
 {
-    AnswerArrived(118);
     // Only a successful answer replaces the cache: a failed one (a transport failure, a refusal)
     // would otherwise empty the price ticks and multipliers every window relies on.
     if (resp != nullptr && resp->code == 0)
@@ -209,29 +229,29 @@ void CHttpDataManager::OnMarketData(CRespMarketData* resp)
         std::lock_guard<LockSingle> guard(m_lock);
         m_pMarketData = std::move(rows);
     }
-    Forward(resp, &iHttpDataNotifyInterface::OnMarketData);
+    Forward(118, resp, &iHttpDataNotifyInterface::OnMarketData);
 }
 
 void CHttpDataManager::OnQueryContracts(CRespQueryContracts* resp)
 {
-    AnswerArrived(119);
     if (resp == nullptr)
+    {
+        AnswerDropped(119);
         return;
+    }
     {
         std::lock_guard<LockSingle> guard(m_lock);
         m_respContractList = *resp;
     }
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryContracts);
+    Forward(119, resp, &iHttpDataNotifyInterface::OnQueryContracts);
 }
 
 void CHttpDataManager::OnQueryTradeBill(CRespQueryTradeBill* resp)
 {
-    AnswerArrived(120);
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryTradeBill);
+    Forward(120, resp, &iHttpDataNotifyInterface::OnQueryTradeBill);
 }
 
 void CHttpDataManager::OnQueryCanOpenClose(CRespQueryCanOpenClose* resp)
 {
-    AnswerArrived(121);
-    Forward(resp, &iHttpDataNotifyInterface::OnQueryCanOpenClose);
+    Forward(121, resp, &iHttpDataNotifyInterface::OnQueryCanOpenClose);
 }

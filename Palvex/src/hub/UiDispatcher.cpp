@@ -2,6 +2,8 @@
 
 #include "PalvexMessages.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -44,12 +46,19 @@ CUiDispatcher::~CUiDispatcher()
     }
 }
 
-bool CUiDispatcher::Post(std::function<void()> task)
+bool CUiDispatcher::Post(std::function<void()> task, const std::string& key)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_hWnd == nullptr)
         return false;
-    m_tasks.push_back(std::move(task));
+    if (!key.empty())
+    {
+        // The newer task goes behind the others, as if the older one had never been queued.
+        auto older = std::find_if(m_tasks.begin(), m_tasks.end(), [&key](const T_Task& queued) { return queued.key == key; });
+        if (older != m_tasks.end())
+            m_tasks.erase(older);
+    }
+    m_tasks.push_back({key, std::move(task)});
     // One wake-up message covers every task queued before it is handled.
     if (!m_bWakePosted)
     {
@@ -75,12 +84,18 @@ void CUiDispatcher::RunPending()
                 m_bWakePosted = false;
                 return;
             }
-            task = std::move(m_tasks.front());
+            task = std::move(m_tasks.front().run);
             m_tasks.pop_front();
         }
         // Run without the queue's lock: a task may show a box or post again.
         task();
     }
+}
+
+size_t CUiDispatcher::PendingCount() const
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_tasks.size();
 }
 
 bool CUiDispatcher::IsUiThread() const

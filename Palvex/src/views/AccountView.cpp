@@ -110,7 +110,7 @@ void CAccountView::OnSize(UINT nType, int cx, int cy)
 void CAccountView::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == Ids().timer)
-        Query(GetCurrencyChoice());
+        Query(GetCurrencyChoice(), CHttpDataManager::AskedByTimer);
 }
 
 BOOL CAccountView::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -123,7 +123,7 @@ BOOL CAccountView::OnCommand(WPARAM wParam, LPARAM lParam)
         const bool base = id == ids.radioBase;
         m_radioBase.SendMessage(BM_SETCHECK, base ? 1 : 0);
         m_radioAll.SendMessage(BM_SETCHECK, base ? 0 : 1);
-        Query(base ? 0 : 1);
+        Query(base ? 0 : 1, CHttpDataManager::AskedByOperator);
         return TRUE;
     }
     if (id == ids.exportCommand)

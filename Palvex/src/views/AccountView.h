@@ -3,6 +3,7 @@
 // the caption button, the funds grid with a totals row, the one-second query, the export on the
 // context menu, and a selection that stays on the selected account (its key) when the next
 // answer reorders or inserts rows.
+#include "hub/HttpDataManager.h"
 #include "views/AccountRows.h"
 #include "views/BaseView.h"
 
@@ -31,8 +32,9 @@ public:
     // The rows as last drawn (account rows, then the totals rows).
     const std::vector<T_AccountRow>& GetRows() const { return m_rows; }
 
-    // The query this view repeats every second.
-    virtual void Query(int currencyChoice) = 0;
+    // The query this view repeats every second, asked by the operator (a currency radio button,
+    // a selection elsewhere: always sent) or by the timer (not again while the same one waits).
+    virtual void Query(int currencyChoice, CHttpDataManager::E_Asker asker) = 0;
 
 protected:
     CAccountView();

@@ -1,9 +1,6 @@
 #include "views/MainAccountView.h"
 
-#include "hub/HttpDataManager.h"
 #include "views/SubAccountView.h"
-
-#include <Orvane/ReqAccount.h>
 
 IMPLEMENT_DYNCREATE(CMainAccountView, CAccountView)
 
@@ -24,23 +21,30 @@ const CAccountView::T_Ids& CMainAccountView::Ids() const
     return ids;
 }
 
-void CMainAccountView::QueryPrimaryFunds(int currencyChoice)
+CReqQueryPrimaryFund CMainAccountView::MakeQuery(int currencyChoice) const
 {
-    CHttpDataManager* hub = CHttpDataManager::GetInstance();
-    if (hub == nullptr)
-        return;
     CReqQueryPrimaryFund request;
-    request.m_token = hub->GetLoginToken();
+    if (CHttpDataManager* hub = CHttpDataManager::GetInstance())
+        request.m_token = hub->GetLoginToken();
     request.m_currencyType = currencyChoice;
-    hub->SendPeriodic(&request);
+    return request;
+}
+
+void CMainAccountView::Query(int currencyChoice, CHttpDataManager::E_Asker asker)
+{
+    CReqQueryPrimaryFund request = MakeQuery(currencyChoice);
+    if (CHttpDataManager* hub = CHttpDataManager::GetInstance())
+        hub->SendQuery(&request, asker);
 }
 
 void CMainAccountView::OnQueryPrimaryFund(CRespQueryPrimaryFund* resp)
 {
-    if (resp == nullptr)
-        return;
     CHttpDataManager* hub = CHttpDataManager::GetInstance();
-    const bool hideFigures = hub != nullptr && hub->GetLoginLevel() == NoFiguresLevel;
+    CReqQueryPrimaryFund current = MakeQuery(GetCurrencyChoice());
+    // An answer for the other currency choice is stale.
+    if (resp == nullptr || hub == nullptr || !hub->IsAnswerTo(current))
+        return;
+    const bool hideFigures = hub->GetLoginLevel() == NoFiguresLevel;
     ShowRows(BuildMainAccountRows(resp->list, hideFigures));
 }
 

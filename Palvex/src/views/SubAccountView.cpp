@@ -1,9 +1,6 @@
 #include "views/SubAccountView.h"
 
-#include "hub/HttpDataManager.h"
 #include "views/MainAccountView.h"
-
-#include <Orvane/ReqAccount.h>
 
 IMPLEMENT_DYNCREATE(CSubAccountView, CAccountView)
 
@@ -18,17 +15,25 @@ const CAccountView::T_Ids& CSubAccountView::Ids() const
     return ids;
 }
 
-void CSubAccountView::QuerySubFunds(int currencyChoice)
+CReqQuerySubFund CSubAccountView::MakeQuery(int currencyChoice) const
+{
+    CReqQuerySubFund request;
+    if (CHttpDataManager* hub = CHttpDataManager::GetInstance())
+        request.m_token = hub->GetLoginToken();
+    request.m_currencyType = currencyChoice;
+    const CMainAccountView* main = dynamic_cast<const CMainAccountView*>(FindView(EVTMainAccount));
+    request.m_accountId = main != nullptr && main->GetSelectedAccountId() > 0 ? main->GetSelectedAccountId() : 0;
+    return request;
+}
+
+void CSubAccountView::Query(int currencyChoice, CHttpDataManager::E_Asker asker)
 {
     CHttpDataManager* hub = CHttpDataManager::GetInstance();
-    CMainAccountView* main = dynamic_cast<CMainAccountView*>(FindView(EVTMainAccount));
+    const CMainAccountView* main = dynamic_cast<const CMainAccountView*>(FindView(EVTMainAccount));
     if (hub == nullptr || main == nullptr || main->GetSelectedAccountId() == -1)
         return;
-    CReqQuerySubFund request;
-    request.m_token = hub->GetLoginToken();
-    request.m_currencyType = currencyChoice;
-    request.m_accountId = main->GetSelectedAccountId();
-    hub->SendPeriodic(&request);
+    CReqQuerySubFund request = MakeQuery(currencyChoice);
+    hub->SendQuery(&request, asker);
 }
 
 T_SubFund* CSubAccountView::GetSelectedSubFund()
@@ -45,7 +50,10 @@ T_SubFund* CSubAccountView::GetSelectedSubFund()
 
 void CSubAccountView::OnQuerySubFund(CRespQuerySubFund* resp)
 {
-    if (resp == nullptr)
+    CHttpDataManager* hub = CHttpDataManager::GetInstance();
+    CReqQuerySubFund current = MakeQuery(GetCurrencyChoice());
+    // An answer for another main account or currency is stale.
+    if (resp == nullptr || hub == nullptr || !hub->IsAnswerTo(current))
         return;
     m_funds = resp->list;
     ShowRows(BuildSubAccountRows(m_funds));

@@ -296,7 +296,7 @@ void CTradeView::ShowBook(int book)
     CRect client;
     GetClientRect(&client);
     LayoutBooks(client);
-    QueryCurrentTab();
+    QueryShownBook();
     CRect right = client;
     right.left = client.left + 405;
     RedrawWindow(&right, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
@@ -473,7 +473,7 @@ void CTradeView::OnFilterRadio(UINT id)
         m_radioDealDetail.SendMessage(BM_SETCHECK, id == DealsDetailRadioId ? 1 : 0);
         m_radioDealByContract.SendMessage(BM_SETCHECK, id == DealsDetailRadioId ? 0 : 1);
     }
-    QueryCurrentTab();
+    QueryShownBook();
 }
 
 int CTradeView::BookOfGrid(UINT gridId) const
@@ -551,7 +551,7 @@ void CTradeView::OnQuoteUpdate(CMerch* merch, T_PushDetail* detail)
 
 void CTradeView::OnSubAccountSelected()
 {
-    QueryCurrentTab();
+    QueryShownBook();
     if (m_pPanel)
         m_pPanel->OnSubAccountSelected();
 }

@@ -8,7 +8,11 @@
 //
 // A selection in the holds or orders book is kept by its key (the hold's market, contract and
 // direction; the order's id), so a refresh that moves rows never makes a command act on
-// another hold or order. User-interface thread only.
+// another hold or order. A book shows only the answer to the query it would send now (the
+// selected sub-account, the filter chosen) and its rows are dropped when another sub-account is
+// selected, so cancel and force close act only on the selected sub-account's own rows.
+// User-interface thread only.
+#include "hub/HttpDataManager.h"
 #include "views/BaseView.h"
 #include "views/TradeViewPanel.h"
 #include "views/books/TradeBookActions.h"
@@ -54,12 +58,14 @@ public:
     CTradeView();
     ~CTradeView() override;
 
-    // Queries of one book for the selected sub-account; nothing without one.
+    // Queries of one book for the selected sub-account, always sent (a selection, a tab, a
+    // filter, an order or cancel answer); nothing without a sub-account.
     void QueryHolds();
     void QueryOrders();
     void QueryDeals();
     void QueryConds();
-    // The query of the book shown (the five-second timer).
+    // The query of the book shown by the five-second timer: not queued again while the same one
+    // (sub-account and filter) waits for its answer.
     void QueryCurrentTab();
 
     // Shows a book as a click on its tab would, and queries it.
@@ -136,6 +142,20 @@ private:
     void OnFilterRadio(UINT id);
 
     // Books (TradeViewBooks.cpp).
+    // Builds the book's query for the selected sub-account and the filter chosen and hands it to
+    // act(hub, request); false without a sub-account, else act's result.
+    template <class TAct>
+    bool WithBookQuery(int book, TAct act);
+    void SendBookQuery(int book, CHttpDataManager::E_Asker asker);
+    // The book shown asked for again by the operator's action.
+    void QueryShownBook();
+    // Whether an answer (when there is one) fills the book: the book is shown and the answer is
+    // to its query of now. Notes the sub-account the book's rows then belong to.
+    bool AcceptBookAnswer(int book, bool answered);
+    void ShowBookRows(int book);
+    // Empties the books whose rows belong to another sub-account than the selected one.
+    void DropBooksOfOtherAccount();
+    bool IsBookOf(int book, const CString& account) const;
     template <class TRow, class TBuild>
     void FillBook(int book, const std::vector<TRow>& rows, TBuild build);
     void FillRow(CGridCtrlSys& grid, int gridRow, const T_BookRow& row);
@@ -152,6 +172,8 @@ private:
     std::vector<T_EntrustInfo> m_vecEntrust;
     std::vector<T_DealInfo> m_vecDeal;
     std::vector<T_CondOrderInfo> m_vecCond;
+    // The sub-account each book's rows belong to (empty: none shown).
+    CString m_strBookAccount[BookCount];
 
     // Selections: holds and orders by key, deals and conditional orders by position.
     bool m_bHoldSelected = false;

@@ -55,121 +55,195 @@ CString CTradeView::GetSelectedSubAccount() const
     return fund != nullptr ? fund->account : CString();
 }
 
-void CTradeView::QueryHolds()
+template <class TAct>
+bool CTradeView::WithBookQuery(int book, TAct act)
 {
     CHttpDataManager* hub = CHttpDataManager::GetInstance();
     const CString account = GetSelectedSubAccount();
     if (hub == nullptr || account.IsEmpty())
-        return;
-    CReqQueryHold request;
-    request.m_token = hub->GetLoginToken();
-    request.m_subAccount = account;
-    hub->SendPeriodic(&request);
+        return false;
+    switch (book)
+    {
+    case BookHolds:
+    {
+        CReqQueryHold request;
+        request.m_token = hub->GetLoginToken();
+        request.m_subAccount = account;
+        return act(*hub, request);
+    }
+    case BookOrders:
+    {
+        CReqQueryEntrust request;
+        request.m_token = hub->GetLoginToken();
+        request.m_subAccount = account;
+        request.m_type = m_radioEntrustAll.SendMessage(BM_GETCHECK) == BST_CHECKED ? 0 : 1;
+        return act(*hub, request);
+    }
+    case BookDeals:
+    {
+        CReqQueryDeal request;
+        request.m_token = hub->GetLoginToken();
+        request.m_subAccount = account;
+        request.m_type = m_radioDealDetail.SendMessage(BM_GETCHECK) == BST_CHECKED ? 0 : 1;
+        return act(*hub, request);
+    }
+    case BookConds:
+    {
+        CReqQueryCond request;
+        request.m_token = hub->GetLoginToken();
+        request.m_subAccountId = account;
+        return act(*hub, request);
+    }
+    default:
+        return false;
+    }
+}
+
+void CTradeView::SendBookQuery(int book, CHttpDataManager::E_Asker asker)
+{
+    // Whatever asks, rows of another sub-account than the selected one are not shown meanwhile.
+    DropBooksOfOtherAccount();
+    WithBookQuery(book, [asker](CHttpDataManager& hub, CReqDataBase& request) { return hub.SendQuery(&request, asker); });
+}
+
+void CTradeView::QueryHolds()
+{
+    SendBookQuery(BookHolds, CHttpDataManager::AskedByOperator);
 }
 
 void CTradeView::QueryOrders()
 {
-    CHttpDataManager* hub = CHttpDataManager::GetInstance();
-    const CString account = GetSelectedSubAccount();
-    if (hub == nullptr || account.IsEmpty())
-        return;
-    CReqQueryEntrust request;
-    request.m_token = hub->GetLoginToken();
-    request.m_subAccount = account;
-    request.m_type = m_radioEntrustAll.SendMessage(BM_GETCHECK) == BST_CHECKED ? 0 : 1;
-    hub->SendPeriodic(&request);
+    SendBookQuery(BookOrders, CHttpDataManager::AskedByOperator);
 }
 
 void CTradeView::QueryDeals()
 {
-    CHttpDataManager* hub = CHttpDataManager::GetInstance();
-    const CString account = GetSelectedSubAccount();
-    if (hub == nullptr || account.IsEmpty())
-        return;
-    CReqQueryDeal request;
-    request.m_token = hub->GetLoginToken();
-    request.m_subAccount = account;
-    request.m_type = m_radioDealDetail.SendMessage(BM_GETCHECK) == BST_CHECKED ? 0 : 1;
-    hub->SendPeriodic(&request);
+    SendBookQuery(BookDeals, CHttpDataManager::AskedByOperator);
 }
 
 void CTradeView::QueryConds()
 {
-    CHttpDataManager* hub = CHttpDataManager::GetInstance();
-    const CString account = GetSelectedSubAccount();
-    if (hub == nullptr || account.IsEmpty())
-        return;
-    CReqQueryCond request;
-    request.m_token = hub->GetLoginToken();
-    request.m_subAccountId = account;
-    hub->SendPeriodic(&request);
+    SendBookQuery(BookConds, CHttpDataManager::AskedByOperator);
+}
+
+void CTradeView::QueryShownBook()
+{
+    SendBookQuery(m_nCurTab, CHttpDataManager::AskedByOperator);
 }
 
 void CTradeView::QueryCurrentTab()
 {
-    switch (m_nCurTab)
-    {
-    case BookHolds:
-        QueryHolds();
-        break;
-    case BookOrders:
-        QueryOrders();
-        break;
-    case BookDeals:
-        QueryDeals();
-        break;
-    case BookConds:
-        QueryConds();
-        break;
-    default:
-        break;
-    }
+    SendBookQuery(m_nCurTab, CHttpDataManager::AskedByTimer);
 }
 
 // ---- Answers ----------------------------------------------------------------------------------
 
+bool CTradeView::AcceptBookAnswer(int book, bool answered)
+{
+    // Only an answer to the query the book would send now (the selected sub-account, the filter
+    // chosen) fills it; an answer to an earlier selection or filter is stale.
+    if (!answered || m_nCurTab != book ||
+        !WithBookQuery(book, [](CHttpDataManager& hub, CReqDataBase& request) { return hub.IsAnswerTo(request); }))
+        return false;
+    m_strBookAccount[book] = GetSelectedSubAccount();
+    return true;
+}
+
 void CTradeView::OnQueryHold(CRespQueryHold* resp)
 {
-    if (resp == nullptr || m_nCurTab != BookHolds)
+    if (!AcceptBookAnswer(BookHolds, resp != nullptr))
         return;
     m_vecHold = resp->code == 0 ? resp->list : std::vector<T_HoldInfo>();
-    FillBook(BookHolds, m_vecHold, [this](const T_HoldInfo& hold) { return BuildHoldRow(hold, HoldQuoteOf(hold)); });
+    ShowBookRows(BookHolds);
 }
 
 void CTradeView::OnQueryEntrust(CRespQueryEntrust* resp)
 {
-    if (resp == nullptr || m_nCurTab != BookOrders)
+    if (!AcceptBookAnswer(BookOrders, resp != nullptr))
         return;
     m_vecEntrust = resp->code == 0 ? resp->list : std::vector<T_EntrustInfo>();
-    FillBook(BookOrders, m_vecEntrust, BuildEntrustRow);
+    ShowBookRows(BookOrders);
 }
 
 void CTradeView::OnQueryDeal(CRespQueryDeal* resp)
 {
-    if (resp == nullptr || m_nCurTab != BookDeals)
+    if (!AcceptBookAnswer(BookDeals, resp != nullptr))
         return;
     m_vecDeal = resp->code == 0 ? resp->list : std::vector<T_DealInfo>();
-    FillBook(BookDeals, m_vecDeal, BuildDealRow);
+    ShowBookRows(BookDeals);
 }
 
 void CTradeView::OnQueryCond(CRespQueryCond* resp)
 {
-    if (resp == nullptr || m_nCurTab != BookConds)
+    if (!AcceptBookAnswer(BookConds, resp != nullptr))
         return;
     m_vecCond = resp->code == 0 ? resp->list : std::vector<T_CondOrderInfo>();
-    FillBook(BookConds, m_vecCond, BuildCondRow);
+    ShowBookRows(BookConds);
 }
 
 void CTradeView::OnBuySellTrade(CRespBuySellTrade* resp)
 {
     if (resp != nullptr && resp->code == 0)
-        QueryCurrentTab();
+        QueryShownBook();
 }
 
 void CTradeView::OnCancelOrder(CRespCancelOrder* resp)
 {
     if (resp != nullptr && resp->code == 0)
         QueryOrders();
+}
+
+void CTradeView::ShowBookRows(int book)
+{
+    switch (book)
+    {
+    case BookHolds:
+        FillBook(BookHolds, m_vecHold, [this](const T_HoldInfo& hold) { return BuildHoldRow(hold, HoldQuoteOf(hold)); });
+        break;
+    case BookOrders:
+        FillBook(BookOrders, m_vecEntrust, BuildEntrustRow);
+        break;
+    case BookDeals:
+        FillBook(BookDeals, m_vecDeal, BuildDealRow);
+        break;
+    case BookConds:
+        FillBook(BookConds, m_vecCond, BuildCondRow);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTradeView::DropBooksOfOtherAccount()
+{
+    const CString account = GetSelectedSubAccount();
+    for (int book = 0; book < BookCount; ++book)
+    {
+        if (m_strBookAccount[book].IsEmpty() || m_strBookAccount[book] == account)
+            continue;
+        m_strBookAccount[book].Empty();
+        switch (book)
+        {
+        case BookHolds:
+            m_vecHold.clear();
+            break;
+        case BookOrders:
+            m_vecEntrust.clear();
+            break;
+        case BookDeals:
+            m_vecDeal.clear();
+            break;
+        default:
+            m_vecCond.clear();
+            break;
+        }
+        ShowBookRows(book);
+    }
+}
+
+bool CTradeView::IsBookOf(int book, const CString& account) const
+{
+    return !account.IsEmpty() && m_strBookAccount[book] == account;
 }
 
 template <class TRow, class TBuild>
@@ -400,8 +474,9 @@ void CTradeView::SendCancel(const CString& account, int orderId)
 
 void CTradeView::CancelOrders(bool all)
 {
+    // The orders shown are cancelled only as the selected sub-account's own.
     const CString account = GetSelectedSubAccount();
-    if (account.IsEmpty())
+    if (!IsBookOf(BookOrders, account))
         return;
     if (all)
     {
@@ -458,6 +533,7 @@ void CTradeView::ForceClose(bool all)
         return;
     }
     // The holds are taken before the question: a refresh while it is open changes nothing.
+    const CString holdsAccount = m_strBookAccount[BookHolds];
     std::vector<T_HoldInfo> holds;
     if (all)
     {
@@ -471,8 +547,9 @@ void CTradeView::ForceClose(bool all)
     }
     if (Ask(all ? ForceCloseAllQuestion : ForceCloseOneQuestion, L"确认", MB_YESNO) != IDYES)
         return;
+    // Closed only as the selected sub-account's own holds.
     const CString account = GetSelectedSubAccount();
-    if (account.IsEmpty())
+    if (account.IsEmpty() || account != holdsAccount)
         return;
     std::vector<CString> refused;
     for (const T_HoldInfo& hold : holds)
