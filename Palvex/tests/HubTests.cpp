@@ -4,6 +4,10 @@
 
 #include "app/Handshake.h"
 
+#include <Orvane/ReqAccount.h>
+#include <Orvane/ReqTrade.h>
+
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -377,6 +381,237 @@ TEST_F(HubTest, APeriodicQueryIsNotQueuedWhileThePreviousWaits)
     EXPECT_EQ(-8888, m_listener.Last(106)->code);
     EXPECT_TRUE(m_hub->SendPeriodic(&primary));
     ASSERT_TRUE(PumpUntil([&] { return m_listener.Count(106) == 4; }));
+}
+
+namespace
+{
+
+CReqQueryEntrust OrdersQuery(const CString& token, const wchar_t* subAccount, int filter)
+{
+    CReqQueryEntrust request;
+    request.m_token = token;
+    request.m_subAccount = subAccount;
+    request.m_type = filter;
+    return request;
+}
+
+CReqQueryHold HoldsQuery(const CString& token, const wchar_t* subAccount)
+{
+    CReqQueryHold request;
+    request.m_token = token;
+    request.m_subAccount = subAccount;
+    return request;
+}
+
+// Names the question of each answer it hears, among the requests it is given (by label), as
+// the hub pairs them: "108 A", "106 funds tick 7" (with the answer's message unless it is the
+// service's plain "成功"), "108 ?".
+class CQuestionListener : public iHttpDataNotifyInterface
+{
+public:
+    CQuestionListener(CHttpDataManager& hub, std::vector<std::pair<std::string, CReqDataBase*>> named)
+        : m_hub(hub), m_named(std::move(named))
+    {
+    }
+    void OnRefreshToken(CRespRefreshToken* r) override { Record(104, r); }
+    void OnQueryPrimaryFund(CRespQueryPrimaryFund* r) override { Record(106, r); }
+    void OnQuerySubFund(CRespQuerySubFund* r) override { Record(107, r); }
+    void OnQueryHold(CRespQueryHold* r) override { Record(108, r); }
+    void OnQueryEntrust(CRespQueryEntrust* r) override { Record(109, r); }
+    void OnBuySellTrade(CRespBuySellTrade* r) override { Record(113, r); }
+    void OnCancelOrder(CRespCancelOrder* r) override { Record(117, r); }
+
+    std::vector<std::string> heard;
+
+private:
+    template <class TResp>
+    void Record(int type, TResp* resp)
+    {
+        std::string name = "?";
+        for (auto& named : m_named)
+        {
+            if (named.second->m_reqType == type && m_hub.IsAnswerTo(*named.second))
+            {
+                name = named.first;
+                break;
+            }
+        }
+        if (resp != nullptr && !resp->message.IsEmpty() && resp->message != L"成功")
+            name += " " + Utf8(resp->message);
+        heard.push_back(std::to_string(type) + " " + name);
+    }
+
+    CHttpDataManager& m_hub;
+    std::vector<std::pair<std::string, CReqDataBase*>> m_named;
+};
+
+std::string Joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+} // namespace
+
+TEST_F(HubTest, APeriodicQueryWaitsOnlyForTheSameQuestion)
+{
+    ASSERT_TRUE(Handshake());
+    ASSERT_TRUE(Login());
+    const CString token = m_hub->GetLoginToken();
+    sim::Plan("/monitor/trade/query_orders", R"([{"delay_ms": 1500}])");
+    CReqQueryEntrust waiting = OrdersQuery(token, L"10010001", 0);
+    ASSERT_TRUE(m_hub->SendPeriodic(&waiting));
+
+    struct Case
+    {
+        const char* label;
+        const wchar_t* subAccount;
+        int filter;
+        CHttpDataManager::E_Asker asker;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"the same question by the timer", L"10010001", 0, CHttpDataManager::AskedByTimer, false},
+        {"another sub-account by the timer", L"10010002", 0, CHttpDataManager::AskedByTimer, true},
+        {"another filter by the timer", L"10010001", 1, CHttpDataManager::AskedByTimer, true},
+        {"the same question by the operator", L"10010001", 0, CHttpDataManager::AskedByOperator, true},
+    };
+    std::vector<CReqQueryEntrust> asked;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        asked.push_back(OrdersQuery(token, c.subAccount, c.filter));
+        EXPECT_TRUE(m_hub->IsWaiting(waiting)) << "the first query still waits";
+        EXPECT_EQ(c.sent, m_hub->SendQuery(&asked.back(), c.asker));
+        EXPECT_TRUE(m_hub->IsWaiting(asked.back()));
+    }
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::none_of(asked.begin(), asked.end(), [&](CReqQueryEntrust& r) { return m_hub->IsWaiting(r); });
+    }));
+    EXPECT_EQ(4u, sim::LogOf("/monitor/trade/query_orders").size());
+    EXPECT_TRUE(m_hub->SendPeriodic(&waiting)) << "answered: the timer asks again";
+}
+
+TEST_F(HubTest, EachAnswerIsPairedWithTheRequestItAnswers)
+{
+    ASSERT_TRUE(Handshake());
+    ASSERT_TRUE(Login());
+    const CString token = m_hub->GetLoginToken();
+    CReqQueryHold holdsA = HoldsQuery(token, L"10010001");
+    CReqQueryHold holdsB = HoldsQuery(token, L"10010002");
+    CReqQueryEntrust ordersA = OrdersQuery(token, L"10010001", 0);
+    CQuestionListener listener(*m_hub, {{"A", &holdsA}, {"B", &holdsB}, {"A", &ordersA}});
+    m_hub->AddListener(&listener);
+    // The first answer is slow; the others queue behind it in the client.
+    sim::Plan("/monitor/trade/query_holds", R"([{"delay_ms": 1000}])");
+    m_hub->SendWithToken(&holdsA);
+    m_hub->SendWithToken(&holdsB);
+    m_hub->SendWithToken(&ordersA);
+    m_hub->SendWithToken(&holdsA);
+    ASSERT_TRUE(PumpUntil([&] { return listener.heard.size() == 4; })) << Joined(listener.heard);
+    EXPECT_EQ("108 A, 108 B, 109 A, 108 A", Joined(listener.heard));
+
+    // A listener called by others than the hub has nothing to tell the answer by.
+    listener.heard.clear();
+    CRespQueryHold direct;
+    listener.OnQueryHold(&direct);
+    EXPECT_EQ("108 A", Joined(listener.heard)) << "taken as the answer to what is asked";
+    m_hub->RemoveListener(&listener);
+}
+
+// A box the operator leaves open for a minute while the windows' timers go on asking every
+// second: the answers that wait behind it are the latest per question, and every order and
+// cancel answer, in order; the queue stays small.
+TEST_F(HubTest, AnswersBehindABoxKeepTheLatestPerQuestion)
+{
+    ASSERT_TRUE(Handshake());
+    ASSERT_TRUE(Login());
+    const CString token = m_hub->GetLoginToken();
+    const int Ticks = 60;
+    // Each funds answer says which tick it answers.
+    std::string steps = "[";
+    for (int tick = 0; tick <= Ticks; ++tick)
+        steps += std::string(tick == 0 ? "" : ",") + R"({"answer": {"code": 0, "message": "tick )" + std::to_string(tick) +
+                 R"(", "result": {"list": []}}})";
+    sim::Plan("/monitor/user/query_primary_funds", steps + "]");
+    sim::Plan("/monitor/user/refresh_token", R"([{"answer": {"code": -9999, "message": "lost"}}])");
+
+    CReqQueryPrimaryFund funds;
+    funds.m_token = token;
+    CReqQuerySubFund subs;
+    subs.m_token = token;
+    subs.m_accountId = 101;
+    CReqRefreshToken refresh;
+    refresh.m_token = token;
+    CReqQueryHold holdsA = HoldsQuery(token, L"10010001");
+    CReqQueryHold holdsB = HoldsQuery(token, L"10010002");
+    CReqBuySellTrade order;
+    order.m_token = token;
+    order.m_subAccount = L"10010001";
+    order.m_ocType = L"1";
+    order.m_orderType = L"1";
+    order.m_repairType = L"0";
+    order.m_macAddr = GetMacAddressText();
+    order.m_productInfo = L"2";
+    order.m_marketId = L"2001";
+    order.m_contractCode = L"cu2407";
+    order.m_bsType = L"B";
+    order.m_volume = L"1";
+    order.m_price = L"78000";
+    CReqCancelOrder cancels[2];
+    const wchar_t* orderIds[2] = {L"50003", L"50004"};
+    for (int i = 0; i < 2; ++i)
+    {
+        cancels[i].m_token = token;
+        cancels[i].m_subAccount = L"10010001";
+        cancels[i].m_orderId = orderIds[i];
+    }
+    CQuestionListener listener(*m_hub, {{"funds", &funds}, {"subs", &subs}, {"refresh", &refresh}, {"A", &holdsA},
+                                        {"B", &holdsB}, {"order", &order}, {"50003", &cancels[0]}, {"50004", &cancels[1]}});
+    m_hub->AddListener(&listener);
+
+    size_t mostQueued = 0;
+    bool ticked = false;
+    s_onBox = [&] {
+        if (ticked)
+            return;
+        ticked = true;
+        for (int tick = 0; tick < Ticks; ++tick)
+        {
+            std::vector<CReqDataBase*> asked = {&funds, &subs};
+            if (tick % 5 == 0)
+                asked.insert(asked.end(), {&holdsA, &holdsB});
+            if (tick % 15 == 0)
+                asked.push_back(&refresh);
+            for (CReqDataBase* request : asked)
+                m_hub->SendPeriodic(request);
+            if (tick == 20 || tick == 40)
+            {
+                m_hub->SendWithToken(&order);
+                m_hub->SendWithToken(&cancels[tick / 20 - 1]);
+                asked.insert(asked.end(), {&order, &cancels[tick / 20 - 1]});
+            }
+            // The box holds the user-interface thread: nothing is pumped while the answers come.
+            for (CReqDataBase* request : asked)
+            {
+                while (m_hub->IsWaiting(*request))
+                    Sleep(1);
+            }
+            mostQueued = std::max(mostQueued, m_hub->GetDispatcher().PendingCount());
+        }
+    };
+    m_hub->SendWithToken(&refresh);
+    ASSERT_TRUE(PumpUntil([&] { return ticked && m_listener.Count(117) == 2; })) << Joined(listener.heard);
+    ASSERT_TRUE(PumpUntil([&] { return m_hub->GetDispatcher().PendingCount() == 0; }));
+
+    EXPECT_LE(mostQueued, 9u) << "at most one answer per question (5) and the 4 trades waited";
+    // The latest of each question, and every trade, in the order they last arrived.
+    EXPECT_EQ("104 refresh lost, 113 order, 117 50003, 113 order, 117 50004, 104 refresh, 108 A, 108 B, "
+              "106 funds tick 59, 107 subs",
+              Joined(listener.heard));
+    m_hub->RemoveListener(&listener);
 }
 
 TEST_F(HubTest, RequestsCarryTheTokensAndTheSessionKey)
