@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 
 using fwtest::Utf8;
 using palvex_test::PumpUntil;
@@ -49,11 +50,32 @@ int CALLBACK RecordBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type)
     return (type & 0xF) == MB_YESNO ? IDYES : IDOK;
 }
 
-// The trade view acting on sub-account 10010001, as if it were selected in the sub-account view.
+// The trade view acting on the sub-account the test chooses (10010001 unless told otherwise), as
+// if it were selected in the sub-account view.
 class CTestTradeView : public CTradeView
 {
+public:
+    CString account = L"10010001";
+
 protected:
-    CString GetSelectedSubAccount() const override { return L"10010001"; }
+    CString GetSelectedSubAccount() const override { return account; }
+};
+
+// Heard after the trade view (registered later): calls check() once the view has taken each book
+// answer.
+class CAfterBookAnswers : public iHttpDataNotifyInterface
+{
+public:
+    explicit CAfterBookAnswers(std::function<void()> check) : m_check(std::move(check))
+    {
+        CHttpDataManager::GetInstance()->AddListener(this);
+    }
+    ~CAfterBookAnswers() { CHttpDataManager::GetInstance()->RemoveListener(this); }
+    void OnQueryHold(CRespQueryHold*) override { m_check(); }
+    void OnQueryEntrust(CRespQueryEntrust*) override { m_check(); }
+
+private:
+    std::function<void()> m_check;
 };
 
 CMerch* AddContract(CMarket& market, const wchar_t* code, int decimals, float step)
@@ -336,4 +358,84 @@ TEST_F(TradeBooksWindowTest, DealsAndConditionalOrdersAndNarrowLayout)
     EXPECT_FALSE(m_view->GetBookGrid(BookConds).IsWindowVisible());
     m_view->MoveWindow(0, 0, 1500, 420);
     EXPECT_TRUE(m_view->GetBookGrid(BookConds).IsWindowVisible());
+}
+
+// The operator chooses another sub-account while the service is slow to answer the book of the
+// first one, and acts on the book at once: the first one's late answer is never shown under the
+// second, and nothing goes out naming the second with the first one's contract or order.
+TEST_F(TradeBooksWindowTest, ASlowAnswerOfTheFormerSubAccountIsNeitherShownNorActedOn)
+{
+    struct Case
+    {
+        const char* label;
+        int book;
+        const char* queryPath;
+        int button;
+        int chosenRow;                // a row of the former sub-account chosen first (0: none)
+        const char* actionPath;       // what the button sends
+        const char* actionKey;        // the form field naming the row acted on
+        int column;                   // the grid column showing that field
+        std::set<std::string> former; // its values in the former sub-account's rows
+        std::string firstOfLatter;    // the first row's value for the sub-account chosen after
+    };
+    const std::set<std::string> formerHolds = {"cu2407", "rb2410", "IF2406"};
+    const std::set<std::string> formerOrders = {"50001", "50002", "50003", "50004", "50005"};
+    const Case cases[] = {
+        {"force close of the chosen hold", BookHolds, "/monitor/trade/query_holds", CTradeView::ForceCloseId, 1,
+         "/monitor/trade/create_order", "contractCode", 0, formerHolds, "m2409"},
+        {"force close of all holds", BookHolds, "/monitor/trade/query_holds", CTradeView::ForceCloseAllId, 0,
+         "/monitor/trade/create_order", "contractCode", 0, formerHolds, "m2409"},
+        {"cancel of the chosen order", BookOrders, "/monitor/trade/query_orders", CTradeView::CancelId, 3,
+         "/monitor/trade/cancel_order", "orderId", 10, formerOrders, "50006"},
+        {"cancel of all orders", BookOrders, "/monitor/trade/query_orders", CTradeView::CancelAllId, 0,
+         "/monitor/trade/cancel_order", "orderId", 10, formerOrders, "50006"},
+    };
+    const CString former = L"10010001";
+    const CString latter = L"10010002";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        CGridCtrl& grid = m_view->GetBookGrid(c.book);
+        auto showsFormer = [&] {
+            for (int row = 1; row < grid.GetRowCount(); ++row)
+                if (c.former.count(CellText(grid, row, c.column)) != 0)
+                    return true;
+            return false;
+        };
+        m_view->account = former;
+        m_view->ShowBook(c.book);
+        m_view->OnSubAccountSelected();
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetRowCount() == static_cast<int>(c.former.size()) + 1 && showsFormer(); }));
+        if (c.chosenRow > 0)
+            ClickRow(c.book, c.chosenRow);
+
+        // The five-second query of the former sub-account waits for a slow service.
+        sim::Plan(c.queryPath, R"([{"delay_ms": 1500}])");
+        const size_t asked = sim::LogOf(c.queryPath).size();
+        m_view->SendMessage(WM_TIMER, CTradeView::QueryTimerId, 0);
+        ASSERT_TRUE(PumpUntil([&] { return sim::LogOf(c.queryPath).size() > asked; }));
+
+        // The latter is chosen meanwhile, and the operator acts at once.
+        m_view->account = latter;
+        m_view->OnSubAccountSelected();
+        EXPECT_EQ(1, grid.GetRowCount()) << "no rows of the former sub-account under the latter";
+        g_boxes.clear();
+        ClickButton(c.button);
+
+        // Both answers come; only the latter's is shown.
+        bool sawFormer = false;
+        CAfterBookAnswers watch([&] { sawFormer = sawFormer || (m_view->account == latter && showsFormer()); });
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetRowCount() > 1 && CellText(grid, 1, c.column) == c.firstOfLatter; }))
+            << "the latter's rows came: " << CellText(grid, 1, c.column);
+        EXPECT_FALSE(sawFormer) << "the former's late answer was shown";
+        const Json::Value asks = sim::LogOf(c.queryPath);
+        EXPECT_EQ(Utf8(latter), FormValue(asks[asks.size() - 1], "subAccount")) << "the latter's query went out";
+        for (const Json::Value& entry : sim::LogOf(c.actionPath))
+        {
+            EXPECT_FALSE(FormValue(entry, "subAccount") == Utf8(latter) && c.former.count(FormValue(entry, c.actionKey)) != 0)
+                << "sent for " << Utf8(latter) << " with the former's " << c.actionKey << " " << FormValue(entry, c.actionKey);
+        }
+    }
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_latter_orders.png");
 }
