@@ -218,6 +218,63 @@ TEST_F(ViewWindowTest, AccountViewsFillFromTheServiceAndFollowTheSelection)
     EXPECT_TRUE(PumpUntil(askedAll, 5000));
 }
 
+// Heard after the views (registered later): calls check() once they have taken each sub-account
+// answer.
+class CAfterSubFundAnswers : public iHttpDataNotifyInterface
+{
+public:
+    explicit CAfterSubFundAnswers(std::function<void()> check) : m_check(std::move(check))
+    {
+        CHttpDataManager::GetInstance()->AddListener(this);
+    }
+    ~CAfterSubFundAnswers() { CHttpDataManager::GetInstance()->RemoveListener(this); }
+    void OnQuerySubFund(CRespQuerySubFund*) override { m_check(); }
+
+private:
+    std::function<void()> m_check;
+};
+
+// Another main account chosen while the service is slow to answer the sub-accounts of the
+// first: its query goes out at once, and the first one's late answer is not shown under it.
+TEST_F(ViewWindowTest, AnotherMainAccountIsAskedForAtOnceAndALateAnswerIsDropped)
+{
+    CMainAccountView* main = CreateView<CMainAccountView>(CRect(0, 0, 1400, 300), 101);
+    CSubAccountView* sub = CreateView<CSubAccountView>(CRect(0, 300, 1400, 600), 102);
+    ASSERT_NE(nullptr, main);
+    ASSERT_NE(nullptr, sub);
+    CGridCtrl& mainGrid = main->GetGrid();
+    CGridCtrl& subGrid = sub->GetGrid();
+    ASSERT_TRUE(PumpUntil([&] { return mainGrid.GetRowCount() > 3; }));
+    ClickRow(*main, 1);
+    ASSERT_TRUE(PumpUntil([&] { return CellText(subGrid, 1, 1) == "10010001"; }));
+
+    // The one-second query of the first main account's sub-accounts waits for a slow service;
+    // its answer has a sub-account of its own, to be told apart.
+    sim::Plan("/monitor/user/query_sub_funds", R"([{"delay_ms": 1500, "answer": {"code": 0, "message": "成功",
+        "result": {"list": [{"account": "10019999", "currency": "CNY", "priAccount": "8001001"}]}}}])");
+    const int asked = CountLogged("/monitor/user/query_sub_funds");
+    sub->SendMessage(WM_TIMER, 10010, 0);
+    ASSERT_TRUE(PumpUntil([&] { return CountLogged("/monitor/user/query_sub_funds") > asked; }));
+
+    // The second main account: its sub-accounts are asked for behind the waiting query.
+    ClickRow(*main, 2);
+    ASSERT_EQ(102, main->GetSelectedAccountId());
+    CReqQuerySubFund second = sub->MakeQuery(sub->GetCurrencyChoice());
+    EXPECT_EQ(102, second.m_accountId);
+    EXPECT_TRUE(CHttpDataManager::GetInstance()->IsWaiting(second)) << "sent at once, not refused by the waiting one";
+
+    bool sawLate = false;
+    CAfterSubFundAnswers watch([&] {
+        for (int row = 1; row < subGrid.GetRowCount(); ++row)
+            sawLate = sawLate || CellText(subGrid, row, 1) == "10019999";
+    });
+    ASSERT_TRUE(PumpUntil([&] { return CellText(subGrid, 1, 1) == "10020001"; })) << CellText(subGrid, 1, 1);
+    EXPECT_FALSE(sawLate) << "the first main account's late answer was shown under the second";
+    EXPECT_EQ("8001002", CellText(subGrid, 1, 20));
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"account_views_second_main.png");
+}
+
 TEST_F(ViewWindowTest, ExportWritesEveryRowWithItsSigns)
 {
     CMainAccountView* main = CreateView<CMainAccountView>(CRect(0, 0, 600, 80), 101);
