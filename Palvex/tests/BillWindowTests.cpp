@@ -2,6 +2,7 @@
 // operator's clicks send, the bill shown in either mode (switched after the answer from the
 // stored answer), the monthly list, and the saved file (CR LF, asked before replacing a file).
 // Screenshot: trade_bill.png in the test folder.
+#include "CheckAfterAnswers.h"
 #include "SignedInHub.h"
 #include "SkinSession.h"
 #include "SimPeer.h"
@@ -228,4 +229,47 @@ TEST_F(BillWindowTest, SavedBillHasCrLfAndReplacingAsksFirst)
     Click(Control(IDC_BILL_SAVE_AS));
     EXPECT_EQ(2u, g_answeredBoxes.size());
     EXPECT_EQ("edited\r\nbill", fwtest::ReadBytes(m_dialog.savePath.GetString()));
+}
+
+namespace
+{
+// The heading and first lines of a bill text, for failure messages.
+std::string BillHeading(const std::string& text)
+{
+    const size_t heading = text.find("交易结算单");
+    return heading == std::string::npos ? text : text.substr(heading, 300);
+}
+} // namespace
+
+TEST_F(BillWindowTest, AnAnswerToAClosedDialogIsNotTakenByTheNextOne)
+{
+    SYSTEMTIME day = {2024, 6, 0, 7};
+    // The bill of 10010001 is asked for, and its dialog closed before the slow answer comes.
+    sim::Plan(BillPath, R"([{"delay_ms": 1500}])");
+    {
+        CTestBillDialog first(L"10010001", L"张三");
+        ASSERT_TRUE(first.Create(IDD_TRADE_BILL, &m_stage));
+        first.GetDatePicker().SetTime(&day);
+        Click(*first.GetDlgItem(IDC_BILL_QUERY));
+        ASSERT_TRUE(PumpUntil([] { return sim::LogOf(BillPath).size() == 1; }));
+        first.DestroyWindow();
+    }
+
+    // The next dialog, of 10010002 (which has no bill), asks for the same day meanwhile.
+    CTestBillDialog second(L"10010002", L"李四");
+    ASSERT_TRUE(second.Create(IDD_TRADE_BILL, &m_stage));
+    second.ShowWindow(SW_SHOW);
+    second.GetDatePicker().SetTime(&day);
+    bool sawFirst = false;
+    palvex_test::CCheckAfterAnswers watch([&] { sawFirst = sawFirst || WindowText(second.GetBillBox()).find("1012345.67") != std::string::npos; });
+    Click(*second.GetDlgItem(IDC_BILL_QUERY));
+    ASSERT_TRUE(PumpUntil([&] { return WindowText(second.GetBillBox()) == "指定的结算单不存在"; }))
+        << "its own answer is shown, not: " << BillHeading(WindowText(second.GetBillBox()));
+    EXPECT_FALSE(sawFirst) << "the closed dialog's bill was shown under 10010002";
+    const Json::Value asked = sim::LogOf(BillPath);
+    ASSERT_EQ(2u, asked.size());
+    EXPECT_EQ("10010002", FormValue(asked[1], "account"));
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(second.GetSafeHwnd(), L"trade_bill_next_dialog.png");
+    second.DestroyWindow();
 }

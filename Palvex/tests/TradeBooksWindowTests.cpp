@@ -3,6 +3,7 @@
 // one hold and all holds (refused holds named, the others closed) and cancelling one order and
 // all orders, each checked in what the service logged and in the rows that come back.
 // Screenshots go to the test folder.
+#include "CheckAfterAnswers.h"
 #include "SignedInHub.h"
 #include "SimPeer.h"
 #include "SkinSession.h"
@@ -59,23 +60,6 @@ public:
 
 protected:
     CString GetSelectedSubAccount() const override { return account; }
-};
-
-// Heard after the trade view (registered later): calls check() once the view has taken each book
-// answer.
-class CAfterBookAnswers : public iHttpDataNotifyInterface
-{
-public:
-    explicit CAfterBookAnswers(std::function<void()> check) : m_check(std::move(check))
-    {
-        CHttpDataManager::GetInstance()->AddListener(this);
-    }
-    ~CAfterBookAnswers() { CHttpDataManager::GetInstance()->RemoveListener(this); }
-    void OnQueryHold(CRespQueryHold*) override { m_check(); }
-    void OnQueryEntrust(CRespQueryEntrust*) override { m_check(); }
-
-private:
-    std::function<void()> m_check;
 };
 
 CMerch* AddContract(CMarket& market, const wchar_t* code, int decimals, float step)
@@ -424,7 +408,7 @@ TEST_F(TradeBooksWindowTest, ASlowAnswerOfTheFormerSubAccountIsNeitherShownNorAc
 
         // Both answers come; only the latter's is shown.
         bool sawFormer = false;
-        CAfterBookAnswers watch([&] { sawFormer = sawFormer || (m_view->account == latter && showsFormer()); });
+        palvex_test::CCheckAfterAnswers watch([&] { sawFormer = sawFormer || (m_view->account == latter && showsFormer()); });
         ASSERT_TRUE(PumpUntil([&] { return grid.GetRowCount() > 1 && CellText(grid, 1, c.column) == c.firstOfLatter; }))
             << "the latter's rows came: " << CellText(grid, 1, c.column);
         EXPECT_FALSE(sawFormer) << "the former's late answer was shown";

@@ -2,6 +2,7 @@
 // what their grids and boxes show (read through the grid cells and window texts), what the
 // service was asked, the selection following its account, the export of every row, and the
 // dialogs ignoring an answer to a request they did not send. Screenshots go to the test folder.
+#include "CheckAfterAnswers.h"
 #include "SignedInHub.h"
 #include "SkinSession.h"
 #include "SimPeer.h"
@@ -218,22 +219,6 @@ TEST_F(ViewWindowTest, AccountViewsFillFromTheServiceAndFollowTheSelection)
     EXPECT_TRUE(PumpUntil(askedAll, 5000));
 }
 
-// Heard after the views (registered later): calls check() once they have taken each sub-account
-// answer.
-class CAfterSubFundAnswers : public iHttpDataNotifyInterface
-{
-public:
-    explicit CAfterSubFundAnswers(std::function<void()> check) : m_check(std::move(check))
-    {
-        CHttpDataManager::GetInstance()->AddListener(this);
-    }
-    ~CAfterSubFundAnswers() { CHttpDataManager::GetInstance()->RemoveListener(this); }
-    void OnQuerySubFund(CRespQuerySubFund*) override { m_check(); }
-
-private:
-    std::function<void()> m_check;
-};
-
 // Another main account chosen while the service is slow to answer the sub-accounts of the
 // first: its query goes out at once, and the first one's late answer is not shown under it.
 TEST_F(ViewWindowTest, AnotherMainAccountIsAskedForAtOnceAndALateAnswerIsDropped)
@@ -264,7 +249,7 @@ TEST_F(ViewWindowTest, AnotherMainAccountIsAskedForAtOnceAndALateAnswerIsDropped
     EXPECT_TRUE(CHttpDataManager::GetInstance()->IsWaiting(second)) << "sent at once, not refused by the waiting one";
 
     bool sawLate = false;
-    CAfterSubFundAnswers watch([&] {
+    palvex_test::CCheckAfterAnswers watch([&] {
         for (int row = 1; row < subGrid.GetRowCount(); ++row)
             sawLate = sawLate || CellText(subGrid, row, 1) == "10019999";
     });
