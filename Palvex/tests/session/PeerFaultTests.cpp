@@ -39,6 +39,7 @@ using palvex_test::WaitUntil;
 const char* const PrimaryFundsPath = "/monitor/user/query_primary_funds";
 const char* const SubFundsPath = "/monitor/user/query_sub_funds";
 const char* const HoldsPath = "/monitor/trade/query_holds";
+const char* const OrdersPath = "/monitor/trade/query_orders";
 const char* const OrderPath = "/monitor/trade/create_order";
 const char* const CancelPath = "/monitor/trade/cancel_order";
 const char* const RefreshPath = "/monitor/user/refresh_token";
@@ -47,9 +48,11 @@ const char* const SubAccount = "10010001";   // the first sub-account of the fir
 const int MainGridId = CFrameDriver::MainGridId;
 const int SubGridId = CFrameDriver::SubGridId;
 // Points in the trade view's client area: the order panel's buy button, and in the bar above
-// the books "强平" (holds) and "全部撤单" (orders).
+// the books "强平" and "全部强平" (holds), "撤单" and "全部撤单" (orders).
 const POINT BuyButton = {100, 185};
 const POINT ForceCloseButton = {TradePanelWidth + 45, 15};
+const POINT ForceCloseAllButton = {TradePanelWidth + 130, 15};
+const POINT CancelButton = {TradePanelWidth + 160, 15};
 const POINT CancelAllButton = {TradePanelWidth + 245, 15};
 
 const wchar_t* const BoxTitle = L"提示";
@@ -382,6 +385,99 @@ TEST_F(PeerFaultTest, LostConnectionAnswerTellsTheOperatorToSignInAgain)
     // Nothing else changes: the frame goes on refreshing the token.
     EXPECT_TRUE(CProgramSession::WaitForRequests(RefreshPath, refreshes + 1, 20000));
     EXPECT_EQ(nullptr, m_session.WaitForDialog(BoxTitle, 1000)) << "a good refresh shows nothing";
+}
+
+// ---- A slow service and another sub-account --------------------------------------------------------
+
+// The books of a sub-account answered after 1.5 s: the operator chooses another sub-account while
+// the five-second query of the first waits, and acts on the book at once. Nothing goes out naming
+// the second sub-account with the first one's contract or order, and the book shows none of the
+// first one's rows under the second, neither while the answers are awaited nor after them.
+TEST_F(PeerFaultTest, ASlowBookOfTheFormerSubAccountIsNeitherShownNorActedOn)
+{
+    struct T_Action
+    {
+        const char* name;
+        int gridId;
+        const char* queryPath;
+        int chosenRow;                 // a row of the former sub-account chosen first (-1: none)
+        POINT button;
+        const char* actionPath;
+        const char* actionKey;         // the form field naming what is acted on
+        std::vector<std::string> former;   // its values in the former sub-account's rows
+        std::string latter;            // one in the latter's
+    };
+    const T_Action actions[] = {
+        {"force_close_all", CTradeView::HoldGridId, HoldsPath, -1, ForceCloseAllButton, OrderPath, "contractCode",
+         {"cu2407", "rb2410", "IF2406"}, "m2409"},
+        {"cancel_chosen", CTradeView::OrderGridId, OrdersPath, 2, CancelButton, CancelPath, "orderId",
+         {"50001", "50002", "50003", "50004", "50005"}, "50006"},
+    };
+    const std::string latter = "10010002";   // the second sub-account of the first main account
+    SelectSubAccount();
+    for (const T_Action& action : actions)
+    {
+        SCOPED_TRACE(action.name);
+        HWND subGrid = m_driver.Child(SubGridId);
+        ASSERT_TRUE(m_driver.ShowBook(action.gridId)) << CProgramSession::Describe(m_tradeView);
+        HWND book = m_driver.Child(action.gridId);
+        const size_t formerAsked = CountWithForm(action.queryPath, "subAccount", SubAccount);
+        CFrameDriver::SelectRow(subGrid, 0);
+        ASSERT_TRUE(WaitUntil([&]() { return CountWithForm(action.queryPath, "subAccount", SubAccount) > formerAsked; },
+                              CProgramSession::WaitMs));
+        Sleep(500);
+        if (action.chosenRow >= 0)
+            CFrameDriver::SelectRow(book, action.chosenRow);
+
+        // From now on the service answers this book after 1.5 s; the five-second tick asks.
+        std::string steps = "[";
+        for (int i = 0; i < 12; ++i)
+            steps += std::string(i == 0 ? "" : ",") + R"({"delay_ms": 1500})";
+        sim::Plan(action.queryPath, steps + "]");
+        const size_t ticked = CountWithForm(action.queryPath, "subAccount", SubAccount);
+        PostMessageW(m_tradeView, WM_TIMER, CTradeView::QueryTimerId, 0);
+        ASSERT_TRUE(WaitUntil([&]() { return CountWithForm(action.queryPath, "subAccount", SubAccount) > ticked; },
+                              CProgramSession::WaitMs));
+
+        // The latter sub-account chosen during the wait, and the button pressed at once.
+        CFrameDriver::SelectRow(subGrid, 1);
+        CProgramSession::Click(m_tradeView, action.button);
+        m_driver.Answer(ConfirmTitle, IDYES, 1500);
+        CollectBoxes(500);
+        const auto formerShown = [&](const std::vector<std::string>& lines) {
+            std::string found;
+            for (const std::string& line : lines)
+                for (const std::string& value : action.former)
+                    if (line.find(value) != std::string::npos)
+                        found += line + "\n";
+            return found;
+        };
+        const std::vector<std::string> during = CFrameDriver::Lines(
+            m_driver.ExportGrid(book, 0, fwtest::Wide(std::string("slow_") + action.name + "_during.csv").c_str()));
+        EXPECT_EQ("", formerShown(during)) << "rows of " << SubAccount << " under " << latter << " while waiting";
+
+        // The latter's answer comes after the former's late one: only its rows are shown.
+        ASSERT_TRUE(WaitUntil([&]() { return CountWithForm(action.queryPath, "subAccount", latter) > 0; },
+                              CProgramSession::WaitMs));
+        std::vector<std::string> after;
+        EXPECT_TRUE(WaitUntil([&]() {
+            after = CFrameDriver::Lines(
+                m_driver.ExportGrid(book, 0, fwtest::Wide(std::string("slow_") + action.name + "_after.csv").c_str()));
+            return after.size() > 1 && after[1].find(action.latter) != std::string::npos;
+        }, 15000, 500)) << "the rows of " << latter << " came: " << (after.size() > 1 ? after[1] : std::string());
+        EXPECT_EQ("", formerShown(after)) << "rows of " << SubAccount << " under " << latter;
+        Picture(std::string("slow_") + action.name);
+        sim::Plan(action.queryPath, "[]");
+
+        for (const Json::Value& entry : sim::LogOf(action.actionPath))
+        {
+            const std::string value = FormValue(entry, action.actionKey);
+            EXPECT_FALSE(FormValue(entry, "subAccount") == latter &&
+                         std::find(action.former.begin(), action.former.end(), value) != action.former.end())
+                << action.actionPath << " for " << latter << " with " << action.actionKey << " " << value << " of "
+                << SubAccount;
+        }
+    }
 }
 
 // ---- Closing while the service stalls ---------------------------------------------------------------
