@@ -41,6 +41,24 @@ bool HasRealtimePrice(const CMerch* merch)
     return merch != nullptr && merch->m_pRealtimePrice != nullptr && merch->m_pRealtimePrice->m_fPriceNew > 0.0f;
 }
 
+// A book's query for the sub-account; the orders and deals queries carry the book's filter too:
+// 0 while its first radio ("全部", "明细") is checked, else 1.
+template <class TReq>
+TReq BookQuery(const CString& account)
+{
+    TReq request;
+    request.m_subAccount = account;
+    return request;
+}
+
+template <class TReq>
+TReq BookQuery(const CString& account, CDibRadioButton& firstFilter)
+{
+    TReq request = BookQuery<TReq>(account);
+    request.m_type = firstFilter.SendMessage(BM_GETCHECK) == BST_CHECKED ? 0 : 1;
+    return request;
+}
+
 CQuoteDataManager* Quotes()
 {
     CPalvexCore* core = CBaseView::GetCore();
@@ -62,37 +80,23 @@ bool CTradeView::WithBookQuery(int book, TAct act)
     const CString account = GetSelectedSubAccount();
     if (hub == nullptr || account.IsEmpty())
         return false;
+    auto ask = [&](auto&& request) {
+        request.m_token = hub->GetLoginToken();
+        return act(*hub, request);
+    };
     switch (book)
     {
     case BookHolds:
-    {
-        CReqQueryHold request;
-        request.m_token = hub->GetLoginToken();
-        request.m_subAccount = account;
-        return act(*hub, request);
-    }
+        return ask(BookQuery<CReqQueryHold>(account));
     case BookOrders:
-    {
-        CReqQueryEntrust request;
-        request.m_token = hub->GetLoginToken();
-        request.m_subAccount = account;
-        request.m_type = m_radioEntrustAll.SendMessage(BM_GETCHECK) == BST_CHECKED ? 0 : 1;
-        return act(*hub, request);
-    }
+        return ask(BookQuery<CReqQueryEntrust>(account, m_radioEntrustAll));
     case BookDeals:
-    {
-        CReqQueryDeal request;
-        request.m_token = hub->GetLoginToken();
-        request.m_subAccount = account;
-        request.m_type = m_radioDealDetail.SendMessage(BM_GETCHECK) == BST_CHECKED ? 0 : 1;
-        return act(*hub, request);
-    }
+        return ask(BookQuery<CReqQueryDeal>(account, m_radioDealDetail));
     case BookConds:
     {
         CReqQueryCond request;
-        request.m_token = hub->GetLoginToken();
         request.m_subAccountId = account;
-        return act(*hub, request);
+        return ask(request);
     }
     default:
         return false;
