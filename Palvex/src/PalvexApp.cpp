@@ -14,11 +14,32 @@
 #include <Zephan/AbsQuotePluginManager.h>
 #include <fw/Ole.h>
 #include <fw/RichEditCtrl.h>
+#include <share/TraceLog.h>
 
 #include <commctrl.h>
 #include <gdiplus.h>
 
+#include <cstdio>
+
 CPalvexApp theApp;
+
+namespace
+{
+// Why start-up ends, where it can be read when no window can say it: the trace log and the
+// standard error (in ASCII: a terminal may not read the system code page). error: the system's
+// error code, when there is one (not 0).
+void ReportStartFailure(const char* why, DWORD error)
+{
+    char text[256] = "";
+    if (error != 0)
+        _snprintf(text, 255, "Palvex: start-up ends: %s (error %lu)", why, error);
+    else
+        _snprintf(text, 255, "Palvex: start-up ends: %s", why);
+    CTraceLog::Ptr()->TraceLog(L"%S", text);
+    fprintf(stderr, "%s\n", text);
+    fflush(stderr);
+}
+} // namespace
 
 CPalvexApp::CPalvexApp()
 {
@@ -77,8 +98,14 @@ BOOL CPalvexApp::InitInstance()
         return FALSE;
     RequestStartData(hub);
 
-    if (RunLoginDialog() != IDOK)
+    const INT_PTR login = RunLoginDialog();
+    if (login != IDOK)
+    {
+        m_bLoginCancelled = login == IDCANCEL;
+        if (login == -1)
+            ReportStartFailure("the login window could not be created", GetLastError());
         return FALSE;
+    }
 
     CWnd* frame = CreateMainFrame();
     if (frame == nullptr)
@@ -120,5 +147,7 @@ int CPalvexApp::ExitInstance()
     DestroyQuoteSide();
     if (m_bGdiplusStarted)
         Gdiplus::GdiplusShutdown(m_gdiplusToken);
-    return CWinApp::ExitInstance();
+    const int code = CWinApp::ExitInstance();
+    // A cancelled login is a normal end; any other start-up that ends before the frame failed.
+    return m_bFrameCreated || m_bLoginCancelled ? code : static_cast<int>(ExitStartFailed);
 }

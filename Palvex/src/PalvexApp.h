@@ -14,6 +14,10 @@ class CDlgMonitorLogin;
 class CPalvexApp : public CWinApp, public CPalvexCore
 {
 public:
+    // The process's exit status when start-up ends before the main frame for any reason but
+    // the operator's cancelling the login (which ends it with 0).
+    enum { ExitStartFailed = 1 };
+
     CPalvexApp();
 
     BOOL InitInstance() override;
@@ -34,6 +38,7 @@ private:
     CDlgMonitorLogin* m_pLoginDlg = nullptr;
     ULONG_PTR m_gdiplusToken = 0;
     bool m_bGdiplusStarted = false;
+    bool m_bLoginCancelled = false;
     bool m_bFrameCreated = false;
 };
 

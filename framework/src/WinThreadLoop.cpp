@@ -119,9 +119,13 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg)
     return pMsg->message != WM_PAINT && pMsg->message != 0x0118 && pMsg->message != WM_KICKIDLE;
 }
 
+// The exit code is the quit message's. A thread that ends without one (its InitInstance failed)
+// answers 0: the current message is then whatever a modal loop last handled (a dialog cancelled
+// with Escape would leave the key's code, 27).
 int CWinThread::ExitInstance()
 {
-    return (int)AfxGetThreadState()->m_msgCur.wParam;
+    const MSG& msg = AfxGetThreadState()->m_msgCur;
+    return msg.message == WM_QUIT ? (int)msg.wParam : 0;
 }
 
 LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG* pMsg)

@@ -24,6 +24,12 @@ BOOL CTestProgramApp::InitInstance()
         m_pMainWnd = &s_leftMainWindow;
         return FALSE;
     }
+    if (m_bHandleKeyAndFail) {
+        // As a login dialog cancelled with Escape leaves it: the key was the last message handled.
+        ::PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
+        PumpMessage();
+        return FALSE;
+    }
     if (m_bInitResult)
         ::PostThreadMessageW(GetCurrentThreadId(), WM_APP + 1, 0, 0);
     return m_bInitResult;
@@ -70,6 +76,16 @@ TEST(App, WinMainRunsInitInstanceTheLoopAndExitInstance)
     EXPECT_EQ("init;exit;", theApp.m_events);
     EXPECT_EQ(100, nResult);
     theApp.m_bInitResult = TRUE;
+}
+
+TEST(App, AFailedStartEndsWithCodeZeroWhateverMessageWasHandledLast)
+{
+    theApp.m_events.clear();
+    theApp.m_bHandleKeyAndFail = TRUE;
+    const int nResult = AfxWinMain(GetModuleHandleW(NULL), NULL, const_cast<LPTSTR>(L""), SW_HIDE);
+    theApp.m_bHandleKeyAndFail = FALSE;
+    EXPECT_EQ("init;exit;", theApp.m_events);
+    EXPECT_EQ(100, nResult) << "ExitInstance adds 100 to the thread's code: 0 expected, not the key's " << VK_ESCAPE;
 }
 
 TEST(App, AMainWindowLeftByAFailedStartIsDestroyedWithoutEndingTheLoop)

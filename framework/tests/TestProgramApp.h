@@ -13,6 +13,7 @@ public:
 
     BOOL m_bInitResult;
     BOOL m_bLeaveMainWindow = FALSE;  // InitInstance makes a main window (and fails)
+    BOOL m_bHandleKeyAndFail = FALSE;  // InitInstance handles an Escape key message (and fails)
     std::string m_events;
 };
 

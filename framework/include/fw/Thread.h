@@ -53,6 +53,7 @@ public:
     virtual BOOL PumpMessage();
     virtual BOOL OnIdle(LONG lCount);
     virtual BOOL IsIdleMessage(MSG* pMsg);
+    // The thread's exit code: the quit message's code, 0 when the thread got none.
     virtual int ExitInstance();
     virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
     // Deletes the object when m_bAutoDelete is set.
