@@ -369,4 +369,3 @@ TEST_F(TradeBooksWindowTest, RowsRunOnPastTheLastColumnInTheirOwnColour)
     }
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_wide.png");
 }
-
