@@ -233,6 +233,10 @@ TEST_F(BillWindowTest, SavedBillHasCrLfAndReplacingAsksFirst)
 TEST_F(BillWindowTest, MonthListIsFilledBeforeItShows)
 {
     fwtest::PumpPending();
+    // As it opens: the daily bill, its picker unticked (it shows today, the picker's own test).
+    SYSTEMTIME none = {};
+    EXPECT_EQ(GDT_NONE, m_dialog.GetDatePicker().GetTime(&none));
+    fwtest::SaveWindowPng(m_dialog.GetSafeHwnd(), L"trade_bill_open.png");
     CComboBoxCheck& month = m_dialog.GetMonthBox();
     fwtest::MessageRecorder recorder;
     recorder.Keep({WM_SHOWWINDOW, CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL});
