@@ -166,6 +166,27 @@ TEST(AccountRows, HiddenFiguresShowNumberAndAccountOnly)
     EXPECT_EQ("总计", Text(rows[1], Number));
     EXPECT_EQ("", Text(rows[1], Name));
     EXPECT_EQ("-", Text(rows[1], Equity));
+    EXPECT_EQ("基币", Text(rows[1], Currency)) << "the totals row names what it totals";
+}
+
+TEST(AccountRows, HiddenFiguresKeepOneTotalsRowPerCurrency)
+{
+    const std::vector<T_PrimaryFund> funds = {Primary(L"A1", 1, L"CNY", 10, 1, 2), Primary(L"A2", 2, L"USD", 20, 1, 2),
+                                              Primary(L"A3", 3, L"CNY", 30, 1, 2)};
+    const std::vector<T_AccountRow> rows = BuildMainAccountRows(funds, true);
+    ASSERT_EQ(5u, rows.size()) << "three accounts and one totals row per currency";
+    const char* currencies[] = {"CNY", "USD"};
+    for (int i = 0; i < 2; ++i)
+    {
+        const T_AccountRow& totals = rows[3 + i];
+        EXPECT_TRUE(totals.totals) << i;
+        EXPECT_EQ("总计", Text(totals, Number)) << i;
+        EXPECT_EQ(currencies[i], Text(totals, Currency)) << i;
+        EXPECT_EQ("", Text(totals, Name)) << i;
+        for (int c = RiskPer; c < 20; ++c)
+            EXPECT_EQ("-", Text(totals, c)) << i << ", column " << c;
+    }
+    EXPECT_EQ("-", Text(rows[0], Currency)) << "an account row shows no more than before";
 }
 
 TEST(AccountRows, KeysFollowTheAccountWhenRowsReorder)

@@ -273,3 +273,45 @@ TEST_F(BillWindowTest, AnAnswerToAClosedDialogIsNotTakenByTheNextOne)
     fwtest::SaveWindowPng(second.GetSafeHwnd(), L"trade_bill_next_dialog.png");
     second.DestroyWindow();
 }
+
+TEST_F(BillWindowTest, MonthListIsFilledBeforeItShows)
+{
+    fwtest::PumpPending();
+    // As it opens: the daily bill, its picker unticked (it shows today, the picker's own test).
+    SYSTEMTIME none = {};
+    EXPECT_EQ(GDT_NONE, m_dialog.GetDatePicker().GetTime(&none));
+    fwtest::SaveWindowPng(m_dialog.GetSafeHwnd(), L"trade_bill_open.png");
+    CComboBoxCheck& month = m_dialog.GetMonthBox();
+    fwtest::MessageRecorder recorder;
+    recorder.Keep({WM_SHOWWINDOW, CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL});
+    recorder.Spy(month.GetSafeHwnd(), "month");
+
+    // The operator opens the bill-type box and clicks "月结单" in its list.
+    CComboBoxCheck& type = m_dialog.GetBillTypeBox();
+    Click(type);
+    COMBOBOXINFO info = {sizeof(info)};
+    ASSERT_TRUE(type.GetComboBoxInfo(&info));
+    CRect item;
+    ::SendMessageW(info.hwndList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y);
+    ::SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(info.hwndList, WM_LBUTTONUP, 0, at);
+    fwtest::PumpPending();
+    recorder.Unspy(month.GetSafeHwnd());
+    ASSERT_EQ(1, type.GetCurSel());
+    EXPECT_TRUE(month.IsWindowVisible());
+
+    std::vector<fwtest::Msg> expected = {{"month", CB_RESETCONTENT, 0, 0, fwtest::kAnyParams}};
+    for (int i = 0; i < 12; ++i)
+        expected.push_back({"month", CB_ADDSTRING, 0, 0, fwtest::kAnyParams});
+    expected.push_back({"month", CB_SETCURSEL, 0, 0, fwtest::kWParam});
+    expected.push_back({"month", WM_SHOWWINDOW, TRUE, 0, fwtest::kWParam});
+    EXPECT_TRUE(recorder.Matches("fill_then_show_seq", expected));
+
+    // Its list drops down whole (the list's painting is the check box's own test).
+    Click(month);
+    fwtest::PumpPending();
+    EXPECT_TRUE(month.GetDroppedState());
+    fwtest::SaveWindowPng(m_dialog.GetSafeHwnd(), L"trade_bill_months.png");
+    month.ShowDropDown(FALSE);
+}

@@ -10,6 +10,7 @@
 #include "frame/MainFrame.h"
 #include "frame/PaneView.h"
 #include "views/BaseView.h"
+#include "views/GridExport.h"
 #include "quote/PushDetail.h"
 #include "hub/HttpDataManager.h"
 #include "../res/PalvexResource.h"
@@ -247,6 +248,18 @@ TEST_F(FrameTest, QueryCommandsNeedASelectedSubAccount)
                                                "提示: 请先选择要查询结算单的子账号。",
                                                "提示: 请先选择要查询风控记录的子账号。",
                                                "提示: 该管理员没有修正持仓的权限。"};
+    EXPECT_EQ(expected, g_boxes);
+}
+
+// The export's box speaks as the program does everywhere else: under its title.
+TEST_F(FrameTest, ExportIsReportedUnderTheProgramsTitle)
+{
+    g_boxes.clear();
+    AFX_MESSAGEBOX_HOOK previous = AfxSetMessageBoxHook(&RecordBox);
+    ReportExport(true);
+    ReportExport(false);
+    AfxSetMessageBoxHook(previous);
+    const std::vector<std::string> expected = {"监控端: 导出数据成功.", "监控端: 导出数据失败."};
     EXPECT_EQ(expected, g_boxes);
 }
 

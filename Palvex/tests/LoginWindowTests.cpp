@@ -65,6 +65,32 @@ protected:
     {
         ::PostMessageW(Item(id), WM_KEYDOWN, key, 1);
     }
+    // The key with Ctrl held, as the keyboard sends them (Ctrl down, the key down and up, Ctrl
+    // up), posted; the thread's key state says Ctrl is down until the Ctrl-up is taken.
+    void PressWithCtrl(int id, UINT key)
+    {
+        SetCtrl(true);
+        ::PostMessageW(Item(id), WM_KEYDOWN, VK_CONTROL, 1);
+        ::PostMessageW(Item(id), WM_KEYDOWN, key, 1);
+        ::PostMessageW(Item(id), WM_KEYUP, key, 0xC0000001);
+        ::PostMessageW(Item(id), WM_KEYUP, VK_CONTROL, 0xC0000001);
+    }
+    // The keys of PressWithCtrl were taken: Ctrl is let go.
+    bool CtrlReleased()
+    {
+        MSG msg;
+        if (::PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE))
+            return false;
+        SetCtrl(false);
+        return true;
+    }
+    static void SetCtrl(bool down)
+    {
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = keys[VK_LCONTROL] = down ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+    }
 
     CPalvexCore* m_core = nullptr;
     std::unique_ptr<CDlgMonitorLogin> m_dlg;
@@ -147,6 +173,47 @@ TEST_F(LoginWindowTest, WrongCodeShowsTheServiceTextAndFetchesANewCode)
     EXPECT_NE(std::string::npos, answer.find(status)) << "the status line shows the service's text";
     EXPECT_EQ(1u, sim::LogOf("/monitor/user/get_code").size()) << "code 2020 fetched a new picture";
     EXPECT_FALSE(fwtest::PathExists(RememberedUserPath));
+}
+
+TEST_F(LoginWindowTest, CtrlASelectsTheTextOfEachEdit)
+{
+    const int edits[] = {CDlgMonitorLogin::IdEditAccount, CDlgMonitorLogin::IdEditPassword,
+                         CDlgMonitorLogin::IdEditValidCode};
+    size_t next = 0;
+    std::vector<std::string> typedOver;
+    CModalScript script;
+    script.Then("shown", [&] { return Shown(); });
+    for (int id : edits)
+    {
+        script.Then("old text, Ctrl+A", [&, id] {
+                TypeText(Item(id), L"old1");
+                ::SetFocus(Item(id));
+                PressWithCtrl(id, 'A');
+                return true;
+            })
+            .Then("all selected", [&, id] {
+                if (!CtrlReleased())
+                    return false;
+                DWORD start = 0, end = 0;
+                ::SendMessageW(Item(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+                EXPECT_EQ(0u, start) << id;
+                EXPECT_EQ(4u, end) << id;
+                if (id == CDlgMonitorLogin::IdEditValidCode)
+                    fwtest::SaveWindowPng(m_dlg->GetSafeHwnd(), L"login_select_all.png");
+                TypeText(Item(id), L"new2");
+                wchar_t text[32] = {};
+                ::GetWindowTextW(Item(id), text, 32);
+                typedOver.push_back(Utf8(text));
+                return true;
+            });
+    }
+    script.Then("Escape", [&] {
+        PressKey(CDlgMonitorLogin::IdEditAccount, VK_ESCAPE);
+        return true;
+    });
+    EXPECT_EQ(IDCANCEL, Run(script));
+    const std::vector<std::string> expected = {"new2", "new2", "new2"};
+    EXPECT_EQ(expected, typedOver) << "a text typed after Ctrl+A replaces the old one";
 }
 
 TEST_F(LoginWindowTest, DynamicPasswordModeSendsNothingAndHidesTheCode)

@@ -20,6 +20,7 @@
 #include <Zephan/Merch.h>
 #include <Zephan/RealtimePrice.h>
 #include <fw/MessageBox.h>
+#include <fwtest/Hex.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
@@ -422,4 +423,35 @@ TEST_F(TradeBooksWindowTest, ASlowAnswerOfTheFormerSubAccountIsNeitherShownNorAc
     }
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_latter_orders.png");
+}
+
+// Wider than its columns, a book's rows run on to the right edge: the light rows in their
+// colour, the dark rows in the grid's background, as their cells show them.
+TEST_F(TradeBooksWindowTest, RowsRunOnPastTheLastColumnInTheirOwnColour)
+{
+    m_view->ShowBook(BookDeals);
+    ASSERT_TRUE(WaitRows(BookDeals, 5)) << "four deals of 10010001";
+    m_stage.MoveWindow(0, 0, 1900, 420);
+    m_view->MoveWindow(0, 0, 1900, 420);
+    CGridCtrl& grid = m_view->GetBookGrid(BookDeals);
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(1, grid.GetColumnCount() - 1, &cell));
+    CRect client;
+    grid.GetClientRect(&client);
+    ASSERT_LT(cell.right + 40, client.right) << "room past the last column";
+    grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    fwtest::PumpPending();
+    CClientDC dc(&grid);
+    const int pastX = (cell.right + client.right) / 2;
+    const COLORREF background = m_view->GetIoViewColor(ESCBackground);
+    for (int row : {1, 2, 3, 4})
+    {
+        ASSERT_TRUE(grid.GetCellRect(row, 2, &cell)) << row;
+        const int y = cell.CenterPoint().y;
+        const COLORREF inRow = dc.GetPixel(cell.left + 1, y);
+        EXPECT_EQ(fwtest::HexColor(inRow), fwtest::HexColor(dc.GetPixel(pastX, y))) << "row " << row;
+        if (row % 2 == 1)
+            EXPECT_EQ(fwtest::HexColor(background), fwtest::HexColor(inRow)) << "a dark row, " << row;
+    }
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_wide.png");
 }

@@ -16,6 +16,19 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
     return CWnd::Create(L"EDIT", NULL, dwStyle, rect, pParentWnd, nID);
 }
 
+// The common select-all key. Taken before it becomes a character: an edit that moves its caret
+// after every character it gets (the skinned edits put it at the end) would otherwise lose the
+// selection at once. Ctrl with Alt is another key (AltGr on some keyboards).
+BOOL CEdit::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == 'A' && pMsg->hwnd == m_hWnd &&
+        (::GetKeyState(VK_CONTROL) & 0x8000) != 0 && (::GetKeyState(VK_MENU) & 0x8000) == 0) {
+        SendMessage(EM_SETSEL, 0, -1);
+        return TRUE;
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
 int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
 {
     return fw::internal::GetEditLine(m_hWnd, nIndex, lpszBuffer, nMaxLength);

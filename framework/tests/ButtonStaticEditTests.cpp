@@ -131,6 +131,90 @@ TEST_F(ControlTest, EditTextSelectionAndLines)
     EXPECT_EQ(0, edit.CharFromPos(edit.PosFromChar(0)) & 0xFFFF);
 }
 
+namespace
+{
+// The thread's key state for Ctrl and Alt, as the keyboard leaves it while they are held.
+void HoldKeys(bool bCtrl, bool bAlt)
+{
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = bCtrl ? 0x80 : 0;
+    keys[VK_MENU] = keys[VK_LMENU] = bAlt ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+}
+
+// An edit that puts its caret at the end after every character, as the skinned edits do.
+class CCaretToEndEdit : public CEdit
+{
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+        if (message == WM_CHAR)
+            SetSel(-1, -1);
+        return result;
+    }
+};
+
+// 'A' pressed with the modifiers held, as the keyboard sends it: the modifiers down, the key
+// down and up, the modifiers up; posted and taken through the framework's loop.
+void PressA(CWnd& wnd, bool bCtrl, bool bAlt)
+{
+    HoldKeys(bCtrl, bAlt);
+    if (bCtrl)
+        wnd.PostMessage(WM_KEYDOWN, VK_CONTROL, 1);
+    if (bAlt)
+        wnd.PostMessage(WM_SYSKEYDOWN, VK_MENU, 0x20000001);
+    wnd.PostMessage(bAlt ? WM_SYSKEYDOWN : WM_KEYDOWN, 'A', bAlt ? 0x20000001 : 1);
+    wnd.PostMessage(bAlt ? WM_SYSKEYUP : WM_KEYUP, 'A', bAlt ? 0xE0000001 : 0xC0000001);
+    fwtest::PumpThroughFramework();
+    HoldKeys(false, false);
+    if (bAlt)
+        wnd.PostMessage(WM_KEYUP, VK_MENU, 0xC0000001);
+    if (bCtrl)
+        wnd.PostMessage(WM_KEYUP, VK_CONTROL, 0xC0000001);
+    fwtest::PumpThroughFramework();
+}
+}
+
+TEST_F(ControlTest, CtrlASelectsAllOfAnEdit)
+{
+    const struct
+    {
+        const char* label;
+        bool bCaretToEnd;
+        DWORD dwStyle;
+        bool bCtrl;
+        bool bAlt;
+        int nStart, nEnd;   // the selection afterwards
+        const char* text;   // the text afterwards
+    } cases[] = {
+        {"single line, Ctrl+A", false, 0, true, false, 0, 7, "old 第一行"},
+        {"multi-line, Ctrl+A", false, ES_MULTILINE | ES_AUTOVSCROLL, true, false, 0, 7, "old 第一行"},
+        {"read-only, Ctrl+A", false, ES_READONLY, true, false, 0, 7, "old 第一行"},
+        {"caret to the end after a character, Ctrl+A", true, 0, true, false, 0, 7, "old 第一行"},
+        {"Ctrl+Alt+A is no select-all", false, 0, true, true, 2, 2, "old 第一行"},
+    };
+    for (const auto& c : cases)
+    {
+        CEdit plain;
+        CCaretToEndEdit caretToEnd;
+        CEdit& edit = c.bCaretToEnd ? caretToEnd : plain;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | c.dwStyle, At(0, 0, 300, 60), &m_parent, 303)) << c.label;
+        edit.SetWindowText(L"old 第一行");
+        edit.SetFocus();
+        edit.SetSel(2, 2);
+        PressA(edit, c.bCtrl, c.bAlt);
+        int nStart = -1, nEnd = -1;
+        edit.GetSel(nStart, nEnd);
+        EXPECT_EQ(c.nStart, nStart) << c.label;
+        EXPECT_EQ(c.nEnd, nEnd) << c.label;
+        CString text;
+        edit.GetWindowText(text);
+        EXPECT_EQ(c.text, Utf8(text)) << c.label;
+    }
+}
+
 TEST_F(ControlTest, PasswordEdit)
 {
     CEdit password;

@@ -194,14 +194,15 @@ void CDlgTradeBill::OnBillTypeChange()
     }
     else if (choice == 1)
     {
-        m_dateTime.ShowWindow(SW_HIDE);
-        m_comboMonth.ShowWindow(SW_SHOW);
+        // Filled while hidden: shown first, the box would show empty until the months are in.
         SYSTEMTIME today = {};
         LocalToday(today);
         m_comboMonth.ResetContent();
         for (const CString& month : BillMonthList(today.wYear, today.wMonth))
             m_comboMonth.AddItemEx(month, L"", month, ItemColor);
         m_comboMonth.SetCurSel(0);
+        m_dateTime.ShowWindow(SW_HIDE);
+        m_comboMonth.ShowWindow(SW_SHOW);
     }
 }
 

@@ -129,7 +129,10 @@ T_AccountRow MakeRow(const std::vector<T_GridColumn>& columns, int firstId, int 
             }
             break;
         }
-        if (hideFigures && c != ColNumber && c != ColAccount && !(totals && c == ColName))
+        // Hidden figures leave the row number and the account; a totals row keeps its currency,
+        // which tells the totals rows apart (one per currency), and its empty name.
+        const bool shown = c == ColNumber || c == ColAccount || (totals && (c == ColName || c == ColCurrency));
+        if (hideFigures && !shown)
             cell = T_AccountCell{L"-", NoOwnColor};
         row.cells.push_back(cell);
     }

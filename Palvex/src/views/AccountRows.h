@@ -35,7 +35,7 @@ const std::vector<T_GridColumn>& MainAccountColumns();
 const std::vector<T_GridColumn>& SubAccountColumns();
 
 // hideFigures: the login level that sees no figures (every cell but the row number and the
-// account shows "-").
+// account shows "-"; a totals row still names its currency).
 std::vector<T_AccountRow> BuildMainAccountRows(const std::vector<T_PrimaryFund>& funds, bool hideFigures);
 std::vector<T_AccountRow> BuildSubAccountRows(const std::vector<T_SubFund>& funds);
 

@@ -23,10 +23,15 @@ std::vector<CString> RowTexts(CGridCtrl& grid, int row)
     return texts;
 }
 
+// The title the operator knows the program by (监控端 in every window): the program's title
+// string; the application's name only where the resources have none.
 CString ApplicationTitle()
 {
+    CString title;
+    if (title.LoadString(AFX_IDS_APP_TITLE) && !title.IsEmpty())
+        return title;
     CWinApp* app = AfxGetApp();
-    return app != nullptr && app->m_pszAppName != nullptr ? CString(app->m_pszAppName) : CString(L"Palvex");
+    return app != nullptr && app->m_pszAppName != nullptr ? CString(app->m_pszAppName) : CString();
 }
 } // namespace
 
@@ -57,7 +62,11 @@ void ExportGridToCsv(const CString& prefix, CGridCtrl& grid)
                        L"CSV文件(*.csv)|*.csv||", nullptr);
     if (dialog.DoModal() != IDOK)
         return;
-    const bool written = ExportGridToFile(grid, dialog.GetPathName());
+    ReportExport(ExportGridToFile(grid, dialog.GetPathName()));
+}
+
+void ReportExport(bool written)
+{
     CWnd* active = CWnd::GetActiveWindow();
     AfxShowMessageBox(active != nullptr ? active->GetSafeHwnd() : nullptr, written ? ExportDoneText : ExportFailedText,
                       ApplicationTitle(), MB_OK);

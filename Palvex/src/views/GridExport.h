@@ -20,3 +20,7 @@ bool ExportGridToFile(CGridCtrl& grid, const CString& path);
 // operator agreed to replace it), writes it and says whether it worked. A cancelled dialog
 // writes and says nothing.
 void ExportGridToCsv(const CString& prefix, CGridCtrl& grid);
+
+// Says over the active window whether the export was written, captioned with the program's
+// title.
+void ReportExport(bool written);

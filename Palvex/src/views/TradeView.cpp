@@ -104,6 +104,9 @@ void CTradeView::CreateBook(int book)
     windows.grid.SetEditable(FALSE);
     windows.grid.SetDrawFixedCellGridLineAsNormal(book == BookHolds ? 1 : 0);
     windows.grid.SetDrawFixRowExtentBk(true);
+    // The books have no odd-row colour: those rows show the background in their cells, and
+    // past the last column too (the account views' white would show there as a bar).
+    windows.grid.SetClrSettingOddRow(CLR_DEFAULT);
     windows.grid.DeleteNonFixedRows();
     for (size_t c = 0; c < columns.size(); ++c)
     {

@@ -22,6 +22,17 @@ void RemoveStyles(HWND hWnd, DWORD dwStyle, DWORD dwExStyle)
     ::SetWindowPos(hWnd, NULL, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+// The list loses its border and edges once. The frame change repaints the list at once: made
+// again while the list paints (it asks for its colours then), it repainted the list inside its
+// own painting, over and over, and left it drawn in part (black where nothing was drawn).
+void RemoveListEdges(HWND hList)
+{
+    if ((::GetWindowLongW(hList, GWL_STYLE) & WS_BORDER) == 0 &&
+        (::GetWindowLongW(hList, GWL_EXSTYLE) & ListEdgeStyles) == 0)
+        return;
+    RemoveStyles(hList, WS_BORDER, ListEdgeStyles);
+}
 }
 
 CComboBoxCheck::CComboBoxCheck()
@@ -335,7 +346,7 @@ HBRUSH CComboBoxCheck::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     }
     else if (nCtlColor == ColorOfList)
     {
-        RemoveStyles(pWnd->GetSafeHwnd(), WS_BORDER, ListEdgeStyles);
+        RemoveListEdges(pWnd->GetSafeHwnd());
     }
     return hBrush;
 }
@@ -356,16 +367,15 @@ void CComboBoxCheck::OnDropDown()
     CWnd* pParent = GetParent();
     if (pParent != NULL)
         pParent->PostMessage(WM_COMMAND, ID_COMBOCHECK_DROPDOWN, 0);
-    if (m_hList == NULL && m_hScrollSkin != NULL)
+    COMBOBOXINFO info;
+    memset(&info, 0, sizeof(info));
+    info.cbSize = sizeof(info);
+    if (GetComboBoxInfo(&info) && info.hwndList != NULL)
     {
-        COMBOBOXINFO info;
-        memset(&info, 0, sizeof(info));
-        info.cbSize = sizeof(info);
-        if (GetComboBoxInfo(&info) && info.hwndList != NULL)
-        {
-            RemoveStyles(info.hwndList, 0, ListEdgeStyles);
+        // The drop-down comes before the list shows: its frame is settled before it first paints.
+        RemoveListEdges(info.hwndList);
+        if (m_hList == NULL && m_hScrollSkin != NULL)
             m_hList = info.hwndList;
-        }
     }
     if (m_hList != NULL)
         PlaceListContainer();

@@ -119,8 +119,11 @@ void CNewDateTimeCtrl::OnPaint()
     dc.LineTo(rcClient.left, rcClient.top);
     dc.SelectObject(pOldPen);
 
+    // A picker whose none-box is unticked holds no date to read. Windows still shows the date
+    // it keeps (today until one is chosen); Wine's picker answers nothing, so today stands in.
     SYSTEMTIME st;
-    GetTime(&st);
+    if (GetTime(&st) != GDT_VALID)
+        ::GetLocalTime(&st);
     CString StrDate;
     StrDate.Format(L"%04d/%02d/%02d", st.wYear, st.wMonth, st.wDay);
     CFont* pOldFont = dc.SelectObject(&m_font);

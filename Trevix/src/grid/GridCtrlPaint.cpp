@@ -301,8 +301,11 @@ void CGridCtrl::OnDraw(CDC* pDC)
         }
         if (m_bDrawFixRowExtentBk && m_bUsePhaseRow)
         {
+            // A row colour the grid was not given (CLR_DEFAULT) is no colour: past the last
+            // column that row shows the grid's background, as system cells show it in the row.
             const CRect band(0, rect.top, std::max<long>(nVirtualWidth, rcClient.right), rect.bottom);
-            DrawRowBand(pDC, band, GetGridLineColor(), row % 2 == 0 ? m_crEvenRow : m_crOddRow);
+            const COLORREF clrRow = row % 2 == 0 ? m_crEvenRow : m_crOddRow;
+            DrawRowBand(pDC, band, GetGridLineColor(), clrRow != CLR_DEFAULT ? clrRow : GetGridBkColor());
         }
         rect.right = -1;
         for (int col = 0; col < m_nFixedCols; col++)

@@ -213,6 +213,93 @@ TEST_F(ComboTest, HotItemFollowsTheMouseInTheList)
     m_combo.ShowDropDown(FALSE);
 }
 
+namespace
+{
+// Watches the list while it paints: a paint or erase that starts inside another one (the list
+// repainted within its own painting) and the frame changes it goes through.
+struct ListPaintWatch
+{
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        const bool bPainting = message == WM_PAINT || message == WM_ERASEBKGND || message == WM_NCPAINT;
+        if (message == WM_NCCALCSIZE && s_nDepth > 0)
+            ++s_nFrameChangesWhilePainting;
+        if (bPainting && s_nDepth > 0)
+            ++s_nNestedPaints;
+        s_nDepth += bPainting ? 1 : 0;
+        const LRESULT result = ::CallWindowProcW(s_pfnPrevious, hWnd, message, wParam, lParam);
+        s_nDepth -= bPainting ? 1 : 0;
+        return result;
+    }
+    static WNDPROC s_pfnPrevious;
+    static int s_nDepth;
+    static int s_nNestedPaints;
+    static int s_nFrameChangesWhilePainting;
+};
+WNDPROC ListPaintWatch::s_pfnPrevious = nullptr;
+int ListPaintWatch::s_nDepth = 0;
+int ListPaintWatch::s_nNestedPaints = 0;
+int ListPaintWatch::s_nFrameChangesWhilePainting = 0;
+}
+
+TEST_F(ComboTest, DroppedListIsPaintedWholeWithoutRepaintingItself)
+{
+    // The settlement bill's month list: twelve items, a border, dropped by a click on the face.
+    Create();
+    m_combo.SetBorder(1, RGB(130, 130, 130));
+    for (int i = 0; i < 12; ++i)
+    {
+        CString text;
+        text.Format(L"2024%02d", 12 - i);
+        m_combo.AddItemEx(text, L"", text, RGB(61, 69, 76));
+    }
+    m_combo.SetCurSel(0);
+    COMBOBOXINFO info;
+    memset(&info, 0, sizeof(info));
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(m_combo.GetComboBoxInfo(&info));
+    ASSERT_NE(nullptr, info.hwndList);
+    ListPaintWatch::s_nNestedPaints = 0;
+    ListPaintWatch::s_nFrameChangesWhilePainting = 0;
+    ListPaintWatch::s_pfnPrevious = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(info.hwndList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListPaintWatch::Proc)));
+
+    Click(m_combo, CPoint(Face().right - 10, Face().CenterPoint().y));
+    fwtest::PumpPending();
+    ::SetWindowLongPtrW(info.hwndList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListPaintWatch::s_pfnPrevious));
+    ASSERT_TRUE(m_combo.GetDroppedState());
+
+    EXPECT_EQ(0, ListPaintWatch::s_nFrameChangesWhilePainting) << "the list's frame changed while it painted";
+    EXPECT_EQ(0, ListPaintWatch::s_nNestedPaints) << "the list was repainted inside its own painting";
+    EXPECT_EQ(0, ::GetWindowLongW(info.hwndList, GWL_STYLE) & WS_BORDER) << "the list has no border";
+    EXPECT_EQ(0, ::GetWindowLongW(info.hwndList, GWL_EXSTYLE) &
+                     (WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE))
+        << "nor edges";
+    // Every visible item is painted: white, its text and the border lines, nothing left black.
+    const int nTop = static_cast<int>(::SendMessageW(info.hwndList, LB_GETTOPINDEX, 0, 0));
+    HDC hDC = ::GetDC(info.hwndList);
+    int nBlack = 0;
+    int nShown = 0;
+    CRect rcList;
+    ::GetClientRect(info.hwndList, &rcList);
+    for (int nItem = nTop; nItem < 12; ++nItem)
+    {
+        CRect rcItem;
+        ::SendMessageW(info.hwndList, LB_GETITEMRECT, nItem, reinterpret_cast<LPARAM>(&rcItem));
+        if (rcItem.top >= rcList.bottom)
+            break;
+        ++nShown;
+        for (int y = rcItem.top; y < rcItem.bottom && y < rcList.bottom; ++y)
+            for (int x = rcItem.left; x < rcItem.right; ++x)
+                nBlack += ::GetPixel(hDC, x, y) == RGB(0, 0, 0) ? 1 : 0;
+    }
+    ::ReleaseDC(info.hwndList, hDC);
+    EXPECT_GT(nShown, 3);
+    EXPECT_EQ(0, nBlack) << "black pixels left in the " << nShown << " items shown";
+    SavePicture(Stage(), L"combo_month_list.png");
+    m_combo.ShowDropDown(FALSE);
+}
+
 TEST_F(ComboTest, FaceShowsTheHintUntilAnItemIsChosen)
 {
     Create();

@@ -6,6 +6,7 @@
 #include <Trevix/NewDateTimeCtrl.h>
 #include <Trevix/NewSpinButtonCtrl.h>
 #include <Trevix/SkinManager.h>
+#include <fwtest/Text.h>
 #include <algorithm>
 
 namespace
@@ -156,6 +157,91 @@ TEST_F(DateTimeTest, TheParentStillLearnsThatTheDateChanged)
     const auto notices = Notices(WM_NOTIFY);
     const std::pair<UINT, int> changed(kDateId, DTN_DATETIMECHANGE);
     EXPECT_NE(notices.end(), std::find(notices.begin(), notices.end(), changed));
+}
+
+namespace
+{
+// The picker as the settlement bill makes it: the none-box shown and, as Wine's picker starts,
+// unticked.
+class DateTimeNoneTest : public StageTest
+{
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        ASSERT_TRUE(m_date.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | DTS_SHOWNONE, CRect(10, 10, 170, 40),
+                                  &m_parent, kDateId));
+        m_date.SetBkgndColor(RGB(20, 30, 40));
+        m_date.SetBorderColor(RGB(200, 0, 0));
+        m_date.SetTextColor(RGB(255, 255, 0));
+        ::GetLocalTime(&m_today);
+    }
+    void TearDown() override
+    {
+        m_date.DestroyWindow();
+        StageTest::TearDown();
+    }
+
+    // The none-box: the native picker's check box child.
+    CWnd* NoneBox() { return CWnd::FromHandle(::FindWindowExW(m_date.GetSafeHwnd(), NULL, L"Button", NULL)); }
+
+    // How many pixels of the date area right of the none-box differ between what the picker
+    // shows and the date drawn as the picker draws it (same font, colours, rectangle and the
+    // DC's own background mode).
+    int DifferenceFrom(const wchar_t* pszDate)
+    {
+        std::unique_ptr<fwtest::Canvas> shown = Capture(m_date);
+        const int cx = shown->Width(), cy = shown->Height();
+        fwtest::Canvas drawn(cx, cy, RGB(20, 30, 40));
+        CFont font;
+        font.CreateFont(-13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, gFontFactory.GetExistFontName(L"微软雅黑"));
+        CFont* pOld = drawn.DC().SelectObject(&font);
+        drawn.DC().SetTextColor(RGB(255, 255, 0));
+        CRect rcText(0, 0, cx - CNewDateTimeCtrl::ArrowWidth, cy);
+        drawn.DC().DrawText(pszDate, -1, rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        drawn.DC().SelectObject(pOld);
+        int nDiffer = 0;
+        for (int y = 3; y < cy - 3; ++y)
+            for (int x = 20; x < cx - CNewDateTimeCtrl::ArrowWidth; ++x)
+                if (shown->Pixel(x, y) != drawn.Pixel(x, y))
+                    ++nDiffer;
+        return nDiffer;
+    }
+
+    CString TodayText() const
+    {
+        CString text;
+        text.Format(L"%04d/%02d/%02d", m_today.wYear, m_today.wMonth, m_today.wDay);
+        return text;
+    }
+
+    CNewDateTimeCtrl m_date;
+    SYSTEMTIME m_today = {};
+};
+}
+
+TEST_F(DateTimeNoneTest, UntickedPickerShowsTodayAndTickingKeepsIt)
+{
+    CWnd* pBox = NoneBox();
+    ASSERT_NE(nullptr, pBox) << "the picker shows its none-box";
+    EXPECT_EQ(BST_UNCHECKED, pBox->SendMessage(BM_GETCHECK));
+    SYSTEMTIME st = {};
+    EXPECT_EQ(GDT_NONE, m_date.GetTime(&st)) << "unticked: the picker holds no date";
+    EXPECT_EQ(0, DifferenceFrom(TodayText())) << "the date shown is today's, " << fwtest::Utf8(TodayText().GetString());
+    EXPECT_GT(DifferenceFrom(L"0000/00/00"), 0);
+    SavePicture(m_parent, L"date_time_none.png");
+
+    // The operator ticks the box.
+    CRect rcBox;
+    pBox->GetClientRect(rcBox);
+    Click(*pBox, rcBox.CenterPoint());
+    fwtest::PumpPending();
+    EXPECT_EQ(BST_CHECKED, pBox->SendMessage(BM_GETCHECK));
+    ASSERT_EQ(GDT_VALID, m_date.GetTime(&st)) << "ticked: the picker holds a date";
+    EXPECT_EQ(m_today.wYear, st.wYear);
+    EXPECT_EQ(m_today.wMonth, st.wMonth);
+    EXPECT_EQ(m_today.wDay, st.wDay);
+    EXPECT_EQ(0, DifferenceFrom(TodayText())) << "still today's date";
 }
 
 // ---- Spin button ----------------------------------------------------------------------------------------

@@ -271,6 +271,41 @@ TEST_F(CellNormalSysDraw, TextInABox)
     EXPECT_GT(Count(RGB(81, 124, 213)), 0);
 }
 
+// Whatever the style draws stays inside the cell: a long plain text is cut at its edges, and the
+// styles laid out by their fixed texts ("100.0%") keep to a cell narrower than those texts.
+TEST_F(CellNormalSysDraw, WhatEachStyleDrawsStaysInsideTheCell)
+{
+    const struct
+    {
+        const char* label;
+        E_DrawTextNormalStyle eStyle;
+        const wchar_t* pszText;
+        DWORD dwFormat;
+        int nRight;   // the cell is (10, 5, nRight, 35)
+    } cases[] = {
+        {"plain, left", EDTNS_Text, L"沪深300指数2406 沪深300指数2406", DT_LEFT, 113},
+        {"plain, right", EDTNS_Text, L"沪深300指数2406 沪深300指数2406", DT_RIGHT, 113},
+        {"percentage, narrow", EDTNS_Percent, L"0.1234", DT_LEFT, 25},
+        {"pair, narrow", EDTNS_TwoClrPercent, L"0.25", DT_LEFT, 25},
+        {"bar and percentage, narrow", EDTNS_BarPercent, L"0.25", DT_LEFT, 25},
+        {"two-coloured bar, narrow", EDTNS_TwoClrBar, L"0.25", DT_LEFT, 50},
+        {"box, narrow", EDTNS_TextInBox, L"沪深300", DT_LEFT, 25},
+    };
+    for (const auto& c : cases)
+    {
+        Clear();
+        m_cell.SetDrawTextNormalStyle(c.eStyle);
+        m_cell.SetText(c.pszText);
+        m_cell.SetFormat(c.dwFormat | DT_VCENTER | DT_SINGLELINE);
+        const CRect rect(10, 5, c.nRight, 35);
+        ASSERT_TRUE(m_cell.Draw(&m_canvas.DC(), 1, 1, rect, FALSE)) << c.label;
+        const CRect ink = m_canvas.BoundsOfOther(kWhite);
+        EXPECT_FALSE(ink.IsRectEmpty()) << c.label << ": drawn";
+        EXPECT_GE(ink.left, rect.left) << c.label;
+        EXPECT_LE(ink.right, rect.right + 1) << c.label << ": the cell's right edge is inclusive";
+    }
+}
+
 TEST_F(CellNormalSysDraw, SelectionFillOrLineFixedRowsAndFrames)
 {
     const COLORREF sel = ViewColor(ESCGridSelected);

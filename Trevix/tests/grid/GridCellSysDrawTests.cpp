@@ -281,6 +281,58 @@ TEST_F(CellSysDraw, GroupTextsEachInItsColour)
     EXPECT_EQ(0, m_canvas.Count(CRect(0, 0, 80, 45), RGB(0, 0, 160)));
 }
 
+// A text wider than its cell is cut at the cell's edges: nothing of it lands in the next column
+// (the canvas stays white outside the cell, which spans x = 10 to 70).
+TEST_F(CellSysDraw, TextWiderThanTheCellStaysInside)
+{
+    LOGFONTW lf = BoldArial(-16);
+    wcscpy(lf.lfFaceName, L"宋体");
+    m_cell.SetFont(&lf);
+    const wchar_t* const pszLong = L"沪深300指数2406";
+    ASSERT_GT(Measure(lf, pszLong).cx, m_rect.Width() + 20) << "the text is wider than the cell";
+    const struct
+    {
+        const char* label;
+        DWORD dwFormat;
+        CRect rcPadding;
+        const wchar_t* pszMark;
+        int nGroupTexts;   // pieces of the text as group texts, 0 for the plain text
+    } cases[] = {
+        {"left", DT_LEFT | DT_VCENTER | DT_SINGLELINE, CRect(0, 0, 0, 0), nullptr, 0},
+        {"centred", DT_CENTER | DT_VCENTER | DT_SINGLELINE, CRect(0, 0, 0, 0), nullptr, 0},
+        {"right", DT_RIGHT | DT_VCENTER | DT_SINGLELINE, CRect(0, 0, 0, 0), nullptr, 0},
+        {"padded left", DT_LEFT | DT_VCENTER | DT_SINGLELINE, CRect(5, 0, 4, 0), nullptr, 0},
+        {"with a mark", DT_LEFT | DT_VCENTER | DT_SINGLELINE, CRect(0, 0, 0, 0), L"HH", 0},
+        {"group texts", DT_LEFT | DT_VCENTER | DT_SINGLELINE, CRect(0, 0, 0, 0), nullptr, 3},
+    };
+    for (const auto& c : cases)
+    {
+        Clear();
+        m_cell.SetText(pszLong);
+        m_cell.SetTextClr(RGB(0, 0, 160));
+        m_cell.SetFormat(c.dwFormat);
+        m_cell.SetTextPadding(c.rcPadding);
+        _GV_DRAWMARK_ITEM mark;
+        mark.nMarkType = c.pszMark != nullptr ? 1 : 0;
+        mark.strMark = c.pszMark != nullptr ? c.pszMark : L"";
+        m_cell.SetDrawMarkItem(mark);
+        CStringArray texts;
+        CArray<DWORD, DWORD> colours;
+        for (int i = 0; i < c.nGroupTexts; ++i)
+        {
+            texts.Add(L"沪深300");
+            colours.Add(RGB(0, 0, 160));
+        }
+        m_cell.SetGroupText(texts, colours);
+        ASSERT_TRUE(Draw(1, 1, FALSE)) << c.label;
+        EXPECT_GT(m_canvas.Count(m_rect, RGB(0, 0, 160)), 0) << c.label << ": drawn";
+        const CRect rcRight(m_rect.right + 1, 0, 80, 45);
+        const CRect rcLeft(0, 0, m_rect.left, 45);
+        EXPECT_EQ(CRect(), m_canvas.BoundsOfOther(kWhite) & rcRight) << c.label << ": right of the cell";
+        EXPECT_EQ(CRect(), m_canvas.BoundsOfOther(kWhite) & rcLeft) << c.label << ": left of the cell";
+    }
+}
+
 TEST_F(CellSysDraw, DrawMarkAfterTheText)
 {
     const LOGFONTW lf = BoldArial(-16);

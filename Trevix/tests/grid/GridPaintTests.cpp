@@ -149,23 +149,28 @@ TEST_F(GridPaintTest, FixedRowExtentAndPhaseRowBands)
     Grid().SetIoViewBase(&view);
     const COLORREF kEven = RGB(0, 90, 0);
     const COLORREF kOdd = RGB(90, 0, 90);
-    Grid().SetClrSettingEvenRow(kEven);
-    Grid().SetClrSettingOddRow(kOdd);
+    // Past the last column (x = 270): the header band, then a band per row in its row colour,
+    // or the grid's background where the grid has no colour for the row.
     struct Case
     {
         const char* what;
         bool bExtent;
         bool bPhase;
+        COLORREF clrEvenRow, clrOddRow;
         COLORREF header, odd, even;
     } cases[] = {
-        {"neither", false, true, kGridBk, kGridBk, kGridBk},
-        {"extent", true, false, CColourView::Colour(ESCGridFixedBk), kGridBk, kGridBk},
-        {"extent and phase rows", true, true, CColourView::Colour(ESCGridFixedBk), kOdd, kEven},
+        {"neither", false, true, kEven, kOdd, kGridBk, kGridBk, kGridBk},
+        {"extent", true, false, kEven, kOdd, CColourView::Colour(ESCGridFixedBk), kGridBk, kGridBk},
+        {"extent and phase rows", true, true, kEven, kOdd, CColourView::Colour(ESCGridFixedBk), kOdd, kEven},
+        {"no odd-row colour", true, true, kEven, CLR_DEFAULT, CColourView::Colour(ESCGridFixedBk), kGridBk, kEven},
+        {"no row colours", true, true, CLR_DEFAULT, CLR_DEFAULT, CColourView::Colour(ESCGridFixedBk), kGridBk, kGridBk},
     };
     for (const Case& c : cases)
     {
         Grid().SetDrawFixRowExtentBk(c.bExtent);
         Grid().SetUsePaseRow(c.bPhase);
+        Grid().SetClrSettingEvenRow(c.clrEvenRow);
+        Grid().SetClrSettingOddRow(c.clrOddRow);
         fwtest::Canvas canvas(kWidth, kHeight);
         DrawOn(canvas);
         EXPECT_EQ(c.header, canvas.Pixel(270, 10)) << c.what;

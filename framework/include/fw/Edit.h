@@ -9,6 +9,8 @@ public:
     CEdit();
     virtual ~CEdit();
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // Ctrl+A selects the whole text (the key is taken here and becomes no character).
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     // Attributes
     BOOL CanUndo() const { return (BOOL)SendMessage(EM_CANUNDO); }

@@ -153,6 +153,8 @@ BOOL CGridCellNormalSys::DoDraw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL b
             return FALSE;
         }
     }
+    // The cell's own area (its rectangle's right and bottom are inclusive).
+    const CRect rcCell(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
     cellpaint::SelectFontAndInset(*this, pDC, rect);
     CRect rcText = rect;
     GetTextRect(rcText);
@@ -183,7 +185,12 @@ BOOL CGridCellNormalSys::DoDraw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL b
         DrawNormalSysSortArrow(pDC, rect, rcText, nTextWidth);
     }
     Widen(rcText);
+    // The styles lay their texts out by fixed texts ("100.0%"): in a cell narrower than those
+    // they would draw into the next column, so they are cut at the cell's edges.
+    const int nSavedClip = pDC->SaveDC();
+    pDC->IntersectClipRect(rcCell);
     DrawStyled(pDC, rect, rcText, clrText, bFragment);
+    pDC->RestoreDC(nSavedClip);
     DrawNormalSysEdges(pDC, nRow, rect);
     pDC->RestoreDC(nSavedDC);
     return TRUE;

@@ -584,8 +584,12 @@ void CGridCellSys::DrawCellText(CDC* pDC, const CRect& rcText)
         {
             return;
         }
+        // Each piece is placed by its own width; pieces wider together than the cell are cut at
+        // its edge, as a plain text is, instead of running into the next column.
+        const int nSaved = pDC->SaveDC();
+        pDC->IntersectClipRect(rcText);
         int nLeft = rcText.left;
-        for (INT_PTR i = 0; i < m_aGroupText.GetSize(); ++i)
+        for (INT_PTR i = 0; i < m_aGroupText.GetSize() && nLeft < rcText.right; ++i)
         {
             const CString& strPiece = m_aGroupText[i];
             const int nWidth = pDC->GetTextExtent(strPiece).cx;
@@ -594,6 +598,7 @@ void CGridCellSys::DrawCellText(CDC* pDC, const CRect& rcText)
             pDC->DrawText(strPiece, rcPiece, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             nLeft = rcPiece.right;
         }
+        pDC->RestoreDC(nSaved);
         return;
     }
 
