@@ -32,13 +32,17 @@ public:
     using TGrid::IsVisibleVScroll;
     using TGrid::ResetScrollBars;
 
+    // Past this many vertical scrolls the grid hides its vertical bar: a corner scroll that
+    // steps on without end then stops, and the test sees the count instead of hanging.
+    static const int kRunaway = 5000;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_HSCROLL)
             ++m_nHScroll;
-        if (message == WM_VSCROLL)
-            ++m_nVScroll;
+        if (message == WM_VSCROLL && ++m_nVScroll == kRunaway)
+            this->EnableScrollBars(SB_VERT, FALSE);
         return TGrid::WindowProc(message, wParam, lParam);
     }
 };
@@ -225,6 +229,35 @@ TEST_F(NormalTest, TopLeftAndBottomRightCornersAndTheFocusComesBack)
     EXPECT_LE(rcClient.bottom - rcCell.bottom, rcCell.Height()) << "at most one cell height free below";
     EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
     edit.DestroyWindow();
+}
+
+// At the top of a long grid a target on the first screen cannot be lowered: the line ups move
+// nothing, and the corner scroll ends instead of stepping for ever.
+template <class TGrid>
+void BottomRightOnTheFirstScreenEnds(CCountingGrid<TGrid>& grid)
+{
+    ASSERT_TRUE(grid.IsVisibleVScroll());
+    ASSERT_EQ(0, grid.GetScrollPos32(SB_VERT));
+    grid.m_nVScroll = 0;
+    EXPECT_EQ(1u, grid.EnsureBottomRightCell(2, 1));
+    EXPECT_LT(grid.m_nVScroll, 10) << "line ups sent";
+    EXPECT_TRUE(grid.IsVisibleVScroll()) << "the runaway guard did not have to stop it";
+    EXPECT_EQ(0, grid.GetScrollPos32(SB_VERT));
+    EXPECT_TRUE(grid.GetVisibleNonFixedCellRange().InRange(2, 1));
+}
+
+TEST_F(NormalTest, BottomRightOnTheFirstScreenOfALongGridEnds)
+{
+    Make(200, 100, 300, 3, 1, 0);
+    m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+    BottomRightOnTheFirstScreenEnds(*m_pGrid);
+}
+
+TEST_F(NormalSysTest, BottomRightOnTheFirstScreenOfALongGridEnds)
+{
+    Make(200, 100, 300, 3, 1, 0);
+    m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+    BottomRightOnTheFirstScreenEnds(*m_pGrid);
 }
 
 TEST_F(NormalTest, TopLeftTowardsAHiddenColumnSendsNoStepOfItsOwn)
