@@ -31,6 +31,7 @@ public:
     int m_nVScroll = 0;
     using TGrid::IsVisibleVScroll;
     using TGrid::ResetScrollBars;
+    std::vector<int>& ColOrder() { return this->m_arColOrder; }
 
     // Past this many vertical scrolls the grid hides its vertical bar: a corner scroll that
     // steps on without end then stops, and the test sees the count instead of hanging.
@@ -458,7 +459,8 @@ TEST_F(NormalSysTest, WeightedColumnFitting)
         int width;
         int cols;
         std::vector<int> weights;
-        std::vector<int> widths;
+        std::vector<int> widths;  // as shown
+        std::vector<int> order;   // the column order a header drag left; none: as stored
     } cases[] = {
         {"no weights", 1000, 3, {}, {334, 333, 333}},
         {"weights 1 2 1", 400, 3, {1, 2, 1}, {100, 200, 100}},
@@ -466,12 +468,16 @@ TEST_F(NormalSysTest, WeightedColumnFitting)
         {"more weights than columns", 300, 2, {1, 2, 3}, {150, 150}},
         {"all zero", 301, 3, {0, 0, 0}, {101, 100, 100}},
         {"a negative weight hides", 400, 2, {3, -1}, {600, 0}},
+        {"weights by the shown place after a header drag", 400, 3, {1, 2, 1}, {100, 200, 100}, {2, 0, 1}},
+        {"equal shares after a header drag", 301, 3, {}, {101, 100, 100}, {1, 2, 0}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         TearDown();
         Make(c.width, 100, 3, c.cols, 1, 0);
+        if (!c.order.empty())
+            m_pGrid->ColOrder() = c.order;
         m_pGrid->ExpandColumnsToFitHide(c.weights);
         for (int i = 0; i < c.cols; ++i)
         {
