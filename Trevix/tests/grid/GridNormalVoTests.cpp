@@ -9,6 +9,7 @@
 #include <Trevix/GridCtrlNormalSys.h>
 #include <Trevix/XScrollBar.h>
 #include <fwtest/Canvas.h>
+#include <fwtest/Hex.h>
 #include <fwtest/Pump.h>
 #include <fwtest/WindowShot.h>
 
@@ -489,9 +490,11 @@ TEST_F(NormalSysTest, WeightedColumnFitting)
     EXPECT_EQ(2, windowless.GetColumnCount());
 }
 
-// ---- A picture ------------------------------------------------------------------------------------
+// ---- On the screen -----------------------------------------------------------------------------------
 
-TEST_F(NormalSysTest, PictureOfAGridWithSpans)
+// What WM_PAINT shows (through the double buffer, not OnDraw on a canvas): the span over three
+// cells in its colour with its text, its grid lines, and the cells around it.
+TEST_F(NormalSysTest, ASpanShowsOnTheScreen)
 {
     Make(300, 120, 5, 5, 1, 1);
     m_pGrid->SetGridLines(GVL_BOTH);
@@ -511,6 +514,25 @@ TEST_F(NormalSysTest, PictureOfAGridWithSpans)
     m_parent.ShowWindow(SW_SHOWNOACTIVATE);
     m_pGrid->Invalidate();
     fwtest::PumpPending();
+
+    fwtest::Canvas canvas(300, 120);
+    {
+        CClientDC dc(m_pGrid.get());
+        canvas.DC().BitBlt(0, 0, 300, 120, &dc, 0, 0, SRCCOPY);
+    }
+    const COLORREF back = RGB(10, 200, 30);
+    const COLORREF line = RGB(0, 0, 250);
+    // Row 2 spans x 50..199, y 40..59 (the bottom row and the right column are its lines).
+    const CRect rcSpan(50, 40, 199, 59);
+    const int nBack = canvas.Count(rcSpan, back);
+    EXPECT_GT(nBack, rcSpan.Width() * rcSpan.Height() / 2) << "the span's colour over all three cells";
+    EXPECT_LT(nBack, rcSpan.Width() * rcSpan.Height()) << "its text drawn over it";
+    EXPECT_EQ(fwtest::HexColor(back), fwtest::HexColor(canvas.Pixel(190, 42))) << "the third cell is the span's";
+    EXPECT_EQ(fwtest::HexColor(line), fwtest::HexColor(canvas.Pixel(120, 59))) << "bottom line";
+    EXPECT_EQ(fwtest::HexColor(line), fwtest::HexColor(canvas.Pixel(199, 45))) << "right line";
+    EXPECT_EQ(0, canvas.Count(CRect(99, 41, 100, 58), line) + canvas.Count(CRect(149, 41, 150, 58), line))
+        << "no line between the spanned cells";
+    EXPECT_NE(fwtest::HexColor(back), fwtest::HexColor(canvas.Pixel(220, 50))) << "past the span";
     fwtest::SaveWindowPng(m_parent.GetSafeHwnd(), L"normalsys_spans.png");
     m_parent.ShowWindow(SW_HIDE);
 }
