@@ -9,7 +9,6 @@
 #include <Trevix/NumericInputFilter.h>
 #include <Trevix/ImageTipEdit.h>
 #include <algorithm>
-#include <functional>
 #include <fwtest/Text.h>
 
 namespace
@@ -356,35 +355,26 @@ TEST_F(SpecialEditTest, PaintsImageAndLabel)
 // single-line style, since a multi-line edit ignores the password character.
 TEST_F(StageTest, PasswordFieldsHideWhatIsTyped)
 {
-    struct Case
-    {
-        const char* label;
-        std::function<CEdit*()> make;
-    };
     CEditFlat flat;
     CSpecialCEdit special;
     Gdiplus::Bitmap image(250, 40, PixelFormat32bppARGB);
     Gdiplus::Graphics(&image).Clear(Gdiplus::Color(255, 40, 80, 120));
     special.SetImage(&image);  // its white text shows on the picture
-    const Case cases[] = {
-        {"flat edit",
-         [&]() -> CEdit* {
-             flat.SetPasswordCharEx(L'*');
-             return flat.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 210, 40), &m_parent, 921)
-                        ? &flat
-                        : nullptr;
-         }},
-        {"special edit",
-         [&]() -> CEdit* {
-             special.SetPasswordCharEx(L'*');
-             return special.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 50, 260, 90), &m_parent, 922)
-                        ? &special
-                        : nullptr;
-         }},
+    auto makePassword = [&](auto& edit, const CRect& rect, UINT nId) -> CEdit* {
+        edit.SetPasswordCharEx(L'*');
+        return edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rect, &m_parent, nId) ? &edit : nullptr;
     };
-    for (const Case& c : cases)
+    const struct
     {
-        CEdit* pEdit = c.make();
+        const char* label;
+        CEdit* pEdit;
+    } cases[] = {
+        {"flat edit", makePassword(flat, CRect(10, 10, 210, 40), 921)},
+        {"special edit", makePassword(special, CRect(10, 50, 260, 90), 922)},
+    };
+    for (const auto& c : cases)
+    {
+        CEdit* pEdit = c.pEdit;
         ASSERT_NE(nullptr, pEdit) << c.label;
         EXPECT_EQ(0u, pEdit->GetStyle() & ES_MULTILINE) << c.label;
         pEdit->SetFocus();

@@ -366,6 +366,9 @@ TEST_F(CellWithGrid, OwnFontIsACopyAndNullGoesBackToTheDefault)
     EXPECT_EQ(m_grid.GetDefaultCell(FALSE, FALSE)->GetFont(), cell.GetFont());
 }
 
+// One font object for every cell with a font of its own, made for the asking cell's description.
+// Painting selects it and then asks again to measure (the trade cell's sort arrow): the font
+// still selected must be the one answered, never deleted under the DC.
 TEST_F(CellWithGrid, CellsWithOwnFontsShareOneFontObjectMadeForEachDescription)
 {
     CGridCell first;
@@ -380,38 +383,20 @@ TEST_F(CellWithGrid, CellsWithOwnFontsShareOneFontObjectMadeForEachDescription)
     CFont* pFirst = first.GetFontObject();
     ASSERT_NE(nullptr, pFirst);
     EXPECT_EQ(-13, FontOf(pFirst).lfHeight);
-    CFont* pSecond = second.GetFontObject();
-    EXPECT_EQ(pFirst, pSecond) << "one object for the process";
-    EXPECT_EQ(-21, FontOf(pSecond).lfHeight) << "made again from the asking cell's font";
-}
-
-// Painting selects the shared font and then asks for it again to measure (the trade cell's sort
-// arrow): the font still selected must be the one answered, never deleted under the DC.
-TEST_F(CellWithGrid, AskingAgainWhileTheFontIsSelectedKeepsIt)
-{
-    CGridCell first;
-    CGridCell second;
-    first.SetGrid(&m_grid);
-    second.SetGrid(&m_grid);
-    LOGFONTW lfSmall = Font(L"Arial", -12);
-    LOGFONTW lfBig = Font(L"Arial", -30);
-    first.SetFont(&lfSmall);
-    second.SetFont(&lfBig);
-
-    CFont* pFont = first.GetFontObject();
-    ASSERT_NE(nullptr, pFont);
-    const HGDIOBJ hSmall = pFont->GetSafeHandle();
+    const HGDIOBJ hFirst = pFirst->GetSafeHandle();
     HDC hDC = ::GetDC(nullptr);
     ASSERT_NE(nullptr, hDC);
-    const HGDIOBJ hOld = ::SelectObject(hDC, hSmall);
-    EXPECT_EQ(hSmall, first.GetFontObject()->GetSafeHandle()) << "same description, same font";
-    EXPECT_EQ(hSmall, ::GetCurrentObject(hDC, OBJ_FONT));
-    EXPECT_EQ(OBJ_FONT, (int)::GetObjectType(hSmall)) << "still a font";
+    const HGDIOBJ hOld = ::SelectObject(hDC, hFirst);
+    EXPECT_EQ(hFirst, first.GetFontObject()->GetSafeHandle()) << "same description, same font";
+    EXPECT_EQ(hFirst, ::GetCurrentObject(hDC, OBJ_FONT));
+    EXPECT_EQ(OBJ_FONT, (int)::GetObjectType(hFirst)) << "still a font";
     ::SelectObject(hDC, hOld);
     ::ReleaseDC(nullptr, hDC);
 
-    EXPECT_EQ(-30, FontOf(second.GetFontObject()).lfHeight) << "another cell's description";
-    EXPECT_EQ(-12, FontOf(first.GetFontObject()).lfHeight);
+    CFont* pSecond = second.GetFontObject();
+    EXPECT_EQ(pFirst, pSecond) << "one object for the process";
+    EXPECT_EQ(-21, FontOf(pSecond).lfHeight) << "made again from the asking cell's font";
+    EXPECT_EQ(-13, FontOf(first.GetFontObject()).lfHeight);
 }
 
 // ---- Default cells -------------------------------------------------------------------------------------
