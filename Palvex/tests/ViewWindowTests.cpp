@@ -260,6 +260,65 @@ TEST_F(ViewWindowTest, AnotherMainAccountIsAskedForAtOnceAndALateAnswerIsDropped
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"account_views_second_main.png");
 }
 
+namespace
+{
+// The main-account view with its row drawing in reach.
+class CProbeMainAccountView : public CMainAccountView
+{
+public:
+    using CAccountView::ShowRows;
+};
+
+// How many range changes the bar has posted to a listener since the last call.
+int TakeRangeChanges(HWND hListener)
+{
+    int count = 0;
+    MSG msg;
+    while (::PeekMessageW(&msg, hListener, WM_XSB_CHANGED, WM_XSB_CHANGED, PM_REMOVE))
+        count += msg.lParam == 1 ? 1 : 0;
+    return count;
+}
+} // namespace
+
+// Drawing sixty accounts sets sixty row heights: with the grid drawing, each recomputed the
+// scroll range over every row and redrew the bar (quadratic in the rows); the range is now set
+// once for the whole answer.
+TEST_F(ViewWindowTest, AnAnswerSetsTheScrollRangeOnceNotOncePerRow)
+{
+    CProbeMainAccountView* main = CreateView<CProbeMainAccountView>(CRect(0, 0, 1400, 300), 101);
+    ASSERT_NE(nullptr, main);
+    CWnd listener;
+    ASSERT_TRUE(listener.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 1, 1), &m_stage, 0));
+    CXScrollBar* bar = main->GetGrid().GetVertScrollBar();
+    ASSERT_NE(nullptr, bar);
+    bar->AddMsgListener(listener.GetSafeHwnd());
+    TakeRangeChanges(listener.GetSafeHwnd());
+
+    std::vector<T_PrimaryFund> funds(60);
+    for (size_t i = 0; i < funds.size(); ++i)
+    {
+        funds[i].accountId = 5000 + static_cast<int>(i);
+        funds[i].account.Format(L"%d", funds[i].accountId);
+        funds[i].currency = L"CNY";
+        funds[i].currentEquity = 1000.0 * static_cast<double>(i);
+    }
+    main->ShowRows(BuildMainAccountRows(funds, false));
+    EXPECT_EQ(1, TakeRangeChanges(listener.GetSafeHwnd())) << "range changes posted to the bar's listener";
+
+    CGridCtrl& grid = main->GetGrid();
+    const int fixed = grid.GetFixedRowCount();
+    EXPECT_EQ(fixed + 61, grid.GetRowCount()) << "sixty accounts and the totals";
+    EXPECT_EQ(25, grid.GetRowHeight(fixed + 59));
+    int nMin = 0, nMax = 0;
+    bar->GetScrolRange(nMin, nMax);
+    EXPECT_GT(nMax, 0) << "the range covers the rows";
+    grid.SetRowHeight(fixed + 1, 40);
+    EXPECT_EQ(1, TakeRangeChanges(listener.GetSafeHwnd())) << "the grid draws again afterwards";
+    // Before any message is dispatched: the service's next answer would replace the rows.
+    fwtest::SaveWindowPng(main->GetSafeHwnd(), L"main_accounts_sixty.png");
+    listener.DestroyWindow();
+}
+
 TEST_F(ViewWindowTest, ExportWritesEveryRowWithItsSigns)
 {
     CMainAccountView* main = CreateView<CMainAccountView>(CRect(0, 0, 600, 80), 101);
@@ -339,6 +398,29 @@ TEST_F(ViewWindowTest, RiskRecordListsTheRowsOfItsOwnRequest)
     many.list.resize(1);
     dialog.OnQueryRiskRecord(&many);
     EXPECT_EQ(41, grid.GetRowCount());
+    dialog.DestroyWindow();
+}
+
+// The grid tells its parent of a click in its first column with WM_USER + 1, which in a dialog
+// is DM_SETDEFID: the dialog's default button must stay what it was.
+TEST_F(ViewWindowTest, AFirstColumnClickLeavesTheRiskRecordDefaultButton)
+{
+    CDlgRiskRecord dialog(L"10010001", &m_stage);
+    ASSERT_TRUE(dialog.Create(IDD_RISK_RECORD, &m_stage));
+    dialog.ShowWindow(SW_SHOW);
+    fwtest::PumpPending();
+    const LRESULT before = dialog.SendMessage(DM_GETDEFID);
+    CGridCtrl& grid = dialog.GetGrid();
+    for (int row : {1, 2})
+    {
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellRect(row, 0, &cell)) << "row " << row;
+        const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        grid.SendMessage(WM_LBUTTONUP, 0, at);
+        EXPECT_EQ(before, dialog.SendMessage(DM_GETDEFID)) << "after a click in row " << row;
+    }
+    EXPECT_TRUE(grid.IsCellSelected(2, 0)) << "the click still selects";
     dialog.DestroyWindow();
 }
 

@@ -13,6 +13,9 @@
 // and beside each, measured in the same run, plain FillRect + DrawTextW of the same visible
 // cells (all of them, or the 200) in the same font, without the grid. Two more lines split the
 // repaint: the cells' own drawing alone, and the same grid made of plain text cells.
+// Last, selecting many cells of a 5,000 x 20 grid: all 100,000 at once (select-all) and the
+// same block one row shorter, as each mouse move of a drag selects it again, beside the same
+// for a tenth of the rows (linear work gives a ratio of about 10).
 #include <Trevix/FaceScheme.h>
 #include <Trevix/GridCellSymbol.h>
 #include <Trevix/GridCellSys.h>
@@ -215,6 +218,41 @@ void DrawBare(HDC hdc, HFONT hFont, const std::vector<BareCell>& cells)
     ::SelectObject(hdc, hOldFont);
 }
 
+// Selecting every cell of a rows x 20 grid, then the block one row shorter (a drag's move).
+struct SelectionFigures
+{
+    Figure all;
+    Figure again;
+};
+
+SelectionFigures MeasureSelection(CWnd& parent, int repeats, int rows)
+{
+    CGridCtrl grid;
+    grid.Create(CRect(0, 0, kWidth, kHeight), &parent, 1003, WS_CHILD);
+    grid.SetColumnCount(kCols);
+    grid.SetFixedRowCount(1);
+    grid.SetRowCount(rows + 1);
+    const int last = rows;
+    auto clear = [&] { grid.SetSelectedRange(-1, -1, -1, -1, FALSE, TRUE); };
+    SelectionFigures figures;
+    figures.all = Measure(repeats, clear, [&] { grid.SetSelectedRange(1, 0, last, kCols - 1, FALSE, TRUE); });
+    figures.again = Measure(
+        repeats, [&] { grid.SetSelectedRange(1, 0, last, kCols - 1, FALSE, TRUE); },
+        [&] { grid.SetSelectedRange(1, 0, last - 1, kCols - 1, FALSE, TRUE); });
+    if (grid.GetSelectedCount() != (rows - 1) * kCols)
+    {
+        fprintf(stderr, "selection: %d cells selected, %d expected\n", grid.GetSelectedCount(), (rows - 1) * kCols);
+    }
+    grid.DestroyWindow();
+    return figures;
+}
+
+void PrintSelection(const char* what, const Figure& many, const Figure& tenth)
+{
+    printf("%-44s 100,000 cells %8.3f ms (mean %8.3f)   10,000 cells %8.3f ms   ratio %5.2f\n", what, many.median,
+           many.mean, tenth.median, tenth.median > 0 ? many.median / tenth.median : 0.0);
+}
+
 void Pump()
 {
     MSG msg;
@@ -393,6 +431,13 @@ int main(int argc, char** argv)
             grid.UpdateWindow();
         });
     Print("batch insert of 1,000 filled rows + paint", insertFillGrid, windowBare);
+
+    // Selecting many cells: 5,000 x 20 against 500 x 20.
+    const int selectionRepeats = std::max(3, repeats / 5);
+    const SelectionFigures many = MeasureSelection(view, selectionRepeats, 5000);
+    const SelectionFigures tenth = MeasureSelection(view, selectionRepeats, 500);
+    PrintSelection("select all cells of 5,000 x 20", many.all, tenth.all);
+    PrintSelection("  a drag's move: the block one row shorter", many.again, tenth.again);
 
     grid.DestroyWindow();
     view.DestroyWindow();

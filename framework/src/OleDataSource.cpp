@@ -214,13 +214,15 @@ DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT, void*)
 }
 
 // The clipboard takes the maker's reference: from here on the source lives as long as the
-// clipboard holds it (also when the clipboard refuses it: then it goes at once).
-void COleDataSource::SetClipboard()
+// clipboard holds it (also when the clipboard refuses it: then it goes at once). The refusal is
+// answered, so that a cut does not empty what never reached the clipboard.
+BOOL COleDataSource::SetClipboard()
 {
     HRESULT hr = ::OleSetClipboard(GetDataObject());
     if (SUCCEEDED(hr))
         s_pClipboardSource = this;
     InternalRelease();
+    return SUCCEEDED(hr) ? TRUE : FALSE;
 }
 
 void PASCAL COleDataSource::FlushClipboard()

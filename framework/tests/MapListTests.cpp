@@ -110,6 +110,51 @@ TEST(Map, ResizingTheTableKeepsTheEntries)
     EXPECT_EQ("v42", Utf8(v));
 }
 
+// A selection of 100,000 grid cells: the buckets keep pace with the entries, so an entry is
+// found after about one comparison, and the walk still visits every entry once.
+TEST(Map, TheTableGrowsWithItsEntries)
+{
+    CMap<ULONGLONG, ULONGLONG, CellId, CellId&> cells(10);
+    EXPECT_EQ(17u, cells.GetHashTableSize());
+    const int kRows = 5000, kCols = 20;
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            CellId id = {r, c};
+            cells.SetAt(((ULONGLONG)c << 32) | (UINT)r, id);
+        }
+    ASSERT_EQ(kRows * kCols, cells.GetCount());
+    const UINT nSize = cells.GetHashTableSize();
+    EXPECT_GE((INT_PTR)nSize, cells.GetCount()) << "buckets for every entry";
+    EXPECT_LE((INT_PTR)nSize, 4 * cells.GetCount()) << "grown about twofold at a time";
+    for (UINT d = 2; d * d <= nSize; ++d)
+        ASSERT_NE(0u, nSize % d) << nSize << " is a prime";
+
+    CellId cell;
+    EXPECT_TRUE(cells.Lookup(((ULONGLONG)19 << 32) | 4999u, cell));
+    EXPECT_EQ(4999, cell.row);
+    EXPECT_FALSE(cells.Lookup(((ULONGLONG)20 << 32) | 4999u, cell));
+    ULONGLONG key;
+    int nSeen = 0;
+    for (POSITION pos = cells.GetStartPosition(); pos != NULL; ++nSeen) {
+        cells.GetNextAssoc(pos, key, cell);
+        if (cell.col != 0)
+            cells.RemoveKey(key);
+    }
+    EXPECT_EQ(kRows * kCols, nSeen);
+    EXPECT_EQ(kRows, cells.GetCount());
+    EXPECT_EQ(nSize, cells.GetHashTableSize()) << "removing does not shrink the table";
+
+    // A table sized by its owner keeps that size until the entries outnumber it.
+    CMap<int, int, int, int> sized;
+    sized.InitHashTable(1009);
+    for (int i = 0; i < 1009; ++i)
+        sized[i] = i;
+    EXPECT_EQ(1009u, sized.GetHashTableSize());
+    sized[1009] = 1009;
+    EXPECT_GT(sized.GetHashTableSize(), 2018u);
+    EXPECT_EQ(1009, sized[1009]);
+}
+
 TEST(Map, TextAndRecordKeys)
 {
     CMap<CString, LPCTSTR, int, int> byName;

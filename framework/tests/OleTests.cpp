@@ -1,6 +1,7 @@
 // OLE: data on the clipboard through COleDataSource and back through COleDataObject, and a
 // window's drop target driven through the interface OLE calls.
 #include "WindowTestApp.h"
+#include <fwtest/ClipboardHolder.h>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -77,6 +78,36 @@ TEST_F(OleTest, GridTextGoesToTheClipboardAndComesBack)
     ASSERT_NE(nullptr, hText);
     EXPECT_EQ(rows, TextOf(hText));
     CloseClipboard();
+}
+
+TEST_F(OleTest, AClipboardHeldElsewhereRefusesTheSource)
+{
+    ASSERT_TRUE(OpenClipboard(NULL));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, GlobalText("before"));
+    CloseClipboard();
+
+    g_nSourcesDeleted = 0;
+    CCountedSource* pSource = new CCountedSource;
+    pSource->CacheGlobalData(CF_TEXT, GlobalText("refused"));
+    {
+        fwtest::ClipboardHolder other;
+        ASSERT_TRUE(other.Held());
+        EXPECT_FALSE(pSource->SetClipboard()) << "the refusal is answered";
+    }
+    EXPECT_EQ(1, g_nSourcesDeleted) << "the source went at once";
+    EXPECT_EQ(nullptr, COleDataSource::GetClipboardOwner());
+    ASSERT_TRUE(OpenClipboard(NULL));
+    HANDLE hText = GetClipboardData(CF_TEXT);
+    ASSERT_NE(nullptr, hText);
+    EXPECT_EQ("before", TextOf(hText)) << "the clipboard kept what it had";
+    CloseClipboard();
+
+    // With the clipboard free again the same call succeeds.
+    CCountedSource* pAccepted = new CCountedSource;
+    pAccepted->CacheGlobalData(CF_TEXT, GlobalText("accepted"));
+    EXPECT_TRUE(pAccepted->SetClipboard());
+    COleDataSource::FlushClipboard();
 }
 
 TEST_F(OleTest, ASourceDeletedByItsMakerFreesItsData)

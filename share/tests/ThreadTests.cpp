@@ -91,11 +91,38 @@ TEST(CThread, TerminateEndsABlockedThread)
     CloseHandle(task.m_gate);
 }
 
+namespace
+{
+const DWORD kThreadNameCode = 0x406D1388;
+std::atomic<int> g_nNamingSeen{0};
+
+// Sees the naming notification; continues as a debugger would. Added at the front of the
+// handlers: the runtime's thread library keeps a handler of its own that takes the code too.
+LONG CALLBACK SeeNaming(EXCEPTION_POINTERS* info)
+{
+    if (info->ExceptionRecord->ExceptionCode != kThreadNameCode)
+        return EXCEPTION_CONTINUE_SEARCH;
+    g_nNamingSeen++;
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+}
+
+// Without a debugger the notification goes nowhere: the function's own handler takes it before
+// any other handler (and the default handling) could, and the function leaves no handler behind.
 TEST(SetThreadName, HasNoEffectWithoutADebugger)
 {
+    PVOID pHandler = AddVectoredExceptionHandler(1, &SeeNaming);
+    ASSERT_NE(nullptr, pHandler);
+    g_nNamingSeen = 0;
     SetThreadName(GetCurrentThreadId(), "main");
     SetThreadName(static_cast<unsigned long>(-1), nullptr);
-    SUCCEED();
+    EXPECT_EQ(0, g_nNamingSeen.load()) << "the notifications went past the function's own handler";
+
+    // Its handler is gone: the code raised here reaches the handler that was first before.
+    ULONG_PTR args[4] = {0x1000, reinterpret_cast<ULONG_PTR>("again"), GetCurrentThreadId(), 0};
+    RaiseException(kThreadNameCode, 0, 4, args);
+    EXPECT_EQ(1, g_nNamingSeen.load()) << "a handler of the function was left behind";
+    RemoveVectoredExceptionHandler(pHandler);
 }
 
 namespace

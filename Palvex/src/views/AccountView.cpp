@@ -188,6 +188,10 @@ void CAccountView::ShowRows(const std::vector<T_AccountRow>& rows)
     if (!::IsWindow(m_grid.GetSafeHwnd()))
         return;
     const int fixed = m_grid.GetFixedRowCount();
+    // Every row height set while the grid draws recomputes its scroll range over all rows and
+    // redraws the bar. The grid does not heed WM_SETREDRAW, so a redraw lock on its window would
+    // not stop that: its own drawing switch waits for the last row.
+    m_grid.SetRedraw(FALSE, FALSE);
     m_grid.SetRowCount(fixed + static_cast<int>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i)
     {
@@ -196,6 +200,7 @@ void CAccountView::ShowRows(const std::vector<T_AccountRow>& rows)
             m_grid.SetRowHeight(gridRow, Ids().rowHeight);
         DrawRow(gridRow, rows[i]);
     }
+    m_grid.SetRedraw(TRUE, TRUE);
 
     // The selection stays on the account, wherever the answer put its row.
     m_bRestoringSelection = true;

@@ -254,6 +254,8 @@ protected:
     long TTopBtnHitTest(CPoint point);
     CBtn* TrackedButton();
     void MarkPaneForDelete(int nPane, bool bMark);
+    // Takes back every deletion mark and its hatch; the views paint again.
+    void UnmarkPanes();
 
     afx_msg BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -2,8 +2,9 @@
 // CEditFlat: a flat edit with an optional bitmap at its left end, a grey tip text while it is
 // empty and unfocused, a one-pixel frame (two pixels in the active colour while focused), a
 // rounded window region, and a message sent to the parent when it gains the focus (wParam 7,
-// lParam the control's id). The text area is the edit's formatting rectangle: Create makes the
-// edit multi-line so that it holds; a dialog template's control needs ES_MULTILINE itself.
+// lParam the control's id). The text area is the edit's formatting rectangle, which an edit
+// keeps only when its creator makes it multi-line (ES_MULTILINE); the style stays the creator's,
+// since a multi-line edit ignores the password character.
 // User-interface thread only.
 #include <Trevix/TrevixApi.h>
 #include <fw/Window.h>
@@ -43,7 +44,6 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
 protected:
-    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual void PreSubclassWindow();
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -76,7 +76,8 @@
 #define GMM_DRAGGING 12
 
 // Sent (not posted) to the grid's parent after a left click whose press was in column 0 below
-// row 0: wParam the grid (CGridCtrl*), lParam 0; the answer is not used.
+// row 0: wParam the grid (CGridCtrl*), lParam 0; the answer is not used. Not sent to a dialog,
+// where the number is DM_SETDEFID and would change the dialog's default button.
 #define WM_GRID_FIRSTCOLCLICK (WM_USER + 1)
 
 // The id of the in-place editor window, a child of the grid.

@@ -21,6 +21,8 @@
 #include <Trevix/FaceSchemeDefs.h>
 #include <Trevix/GridCtrl.h>
 
+#include <functional>
+
 class TREVIX_API CGridCtrlSys : public CGridCtrl
 {
     DECLARE_DYNCREATE(CGridCtrlSys)
@@ -45,6 +47,10 @@ public:
 protected:
     // Colour i of the bound view, else of a parent that is a view, else of the face scheme.
     COLORREF ViewOrSchemeColor(E_SysColor eColor, COLORREF clrOwn) const;
+    // nTotal pixels shared by nCount columns or rows: each gets nTotal / nCount, then the
+    // leftover (nTotal modulo that share, not what the shares leave) one pixel at a time from
+    // the first; a share of 0 leaves every size 0. setSize(index, size) stores each.
+    static void ShareEvenly(int nTotal, int nCount, const std::function<void(int, int)>& setSize);
 
     DWORD m_dwNotUseInView;
 

@@ -4,7 +4,9 @@
 // fixed text area (10, 5, 240, 33), an optional password character and length limit, and a
 // message posted to the parent on a left click. Resizing from outside leaves the text area as
 // it is (the edit never sees WM_SIZE); SetEditArea sizes the window itself. The text area is
-// the edit's formatting rectangle: Create makes the edit multi-line so that it holds.
+// the edit's formatting rectangle, which an edit keeps only when its creator makes it
+// multi-line (ES_MULTILINE); the style stays the creator's, since a multi-line edit ignores the
+// password character.
 // User-interface thread only.
 #include <Trevix/TrevixApi.h>
 #include <fw/Window.h>

@@ -3,7 +3,9 @@
 // whose items carry a colour record with a type or a marker, drawn as 16 x 16 pictures in a
 // column at the left of every item; items without a record are drawn in blue with a "D" box.
 // The records belong to the list: they are freed when their item is deleted or its record is
-// replaced, and when the list goes. GDI+ must be running. User-interface thread only.
+// replaced, and when the list goes. A selected item without a record is drawn in the font the
+// selected-font source answers (the containers make it the bound main frame's answer to
+// WM_LAYOUT_GETFONT), else in the list's own. GDI+ must be running. User-interface thread only.
 #include <Trevix/TrevixApi.h>
 #include <fw/Window.h>
 #include <objidl.h>
@@ -47,6 +49,13 @@ public:
     // How many records the list holds now.
     size_t GetRecordCount() const { return m_records.size(); }
 
+    // Where every list takes the font of a selected item without a record: a function answering
+    // a font it keeps, or null (the list's font stays). Controls do not look up to the layout
+    // containers; the containers set this when the library loads.
+    typedef CFont* (*PFN_SelectedFont)();
+    static void SetSelectedFontSource(PFN_SelectedFont pfnSource) { s_pfnSelectedFont = pfnSource; }
+    static PFN_SelectedFont GetSelectedFontSource() { return s_pfnSelectedFont; }
+
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     virtual void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct);
 
@@ -71,4 +80,6 @@ private:
     Gdiplus::Image* m_pType1;
     COLORREF m_clrBk;
     std::set<T_ItemColor*> m_records;
+
+    static PFN_SelectedFont s_pfnSelectedFont;
 };

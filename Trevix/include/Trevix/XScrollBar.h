@@ -127,6 +127,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -154,6 +155,8 @@ private:
     void SetPositionFromThumb();
     // The position one step down (-1) or up (+1), within [minimum, maximum]; a message to the owner.
     void StepBy(int nDirection);
+    // No arrow pressed, no thumb held or dragged.
+    void EndPress();
 
     // Drawing: the horizontal look into pDC of size cx x cy (a vertical bar draws turned).
     void Draw(CDC* pDC);

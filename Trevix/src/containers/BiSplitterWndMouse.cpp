@@ -241,9 +241,13 @@ void CBiSplitterWnd::OnMouseLeave()
 
 void CBiSplitterWnd::OnCaptureChanged(CWnd* pWnd)
 {
+    // A drag ended by a release has left tracking before it let the capture go; here another
+    // window took the mouse (a message box, Alt+Tab, WM_CANCELMODE): the drag is abandoned, and
+    // a mark left behind would delete its pane at the next click on the gap.
     if (m_nTracking == 1)
     {
         DrawTracker(m_rcTracker);
+        UnmarkPanes();
     }
     else if (CBtn* pBtn = TrackedButton())
     {
@@ -340,6 +344,21 @@ void CBiSplitterWnd::MarkPaneForDelete(int nPane, bool bMark)
     DrawDelPane(&dc, pane.m_rcView);
 }
 
+void CBiSplitterWnd::UnmarkPanes()
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        if (m_aPane[i].m_dwTrackDel == 0)
+            continue;
+        MarkPaneForDelete(i, false);
+        CWnd* pView = m_aPane[i].m_pView;
+        if (pView != NULL && ::IsWindow(pView->m_hWnd))
+            pView->Invalidate();
+    }
+    // The next paint turns the views' drawing on again.
+    Invalidate(FALSE);
+}
+
 void CBiSplitterWnd::DrawTrackerDelPane(const CRect& rcTracker)
 {
     const bool bSideBySide = (m_nStyles & SS_ORIENTATION) == SS_VERT;
@@ -364,9 +383,10 @@ DWORD CBiSplitterWnd::StopTracking()
 {
     if (m_nTracking != 1)
         return 0;
-    // Releasing the capture erases the tracker (OnCaptureChanged).
-    ReleaseCapture();
+    // The drag ends here, before the capture goes: the marks stay for the decision below.
     m_nTracking = 0;
+    DrawTracker(m_rcTracker);
+    ReleaseCapture();
     const bool abMarked[2] = {m_aPane[0].m_dwTrackDel != 0, m_aPane[1].m_dwTrackDel != 0};
     if (abMarked[0] && abMarked[1])
         return 0;
@@ -376,10 +396,7 @@ DWORD CBiSplitterWnd::StopTracking()
     // The host decides: a locked layout keeps its panes.
     if (IsLockedSplit())
     {
-        MarkPaneForDelete(nPane, false);
-        if (m_aPane[nPane].m_pView != NULL && ::IsWindow(m_aPane[nPane].m_pView->m_hWnd))
-            m_aPane[nPane].m_pView->Invalidate();
-        Invalidate(FALSE);
+        UnmarkPanes();
         return 1;
     }
     // The host may delete the view, or this splitter with it: nothing of this object is

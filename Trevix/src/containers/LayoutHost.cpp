@@ -1,6 +1,20 @@
 // Sending the private layout messages to the host windows.
 #include <Trevix/LayoutMessages.h>
+#include <Trevix/ListBoxEx.h>
 #include <Trevix/TabSplitWnd.h>
+
+namespace
+{
+CFont* MainFrameFont()
+{
+    return reinterpret_cast<CFont*>(CLayoutHost::SendToMainFrame(WM_LAYOUT_GETFONT));
+}
+
+// The list box (a control) cannot look up to the containers: they give it the way to the bound
+// main frame's font while the library loads (the list's source starts null, so the order of the
+// library's initialisers does not matter).
+const bool s_bListFontFromMainFrame = (CListBoxEx::SetSelectedFontSource(&MainFrameFont), true);
+} // namespace
 
 void CLayoutHost::SetMainFrame(CWnd* pMainFrame)
 {

@@ -7,6 +7,12 @@
 #include <algorithm>
 #include <vector>
 
+namespace
+{
+// The second radio type taken over as a plain radio button, besides BS_AUTORADIOBUTTON.
+const int kOtherRadioType = 13;
+} // namespace
+
 BEGIN_MESSAGE_MAP(CDibRadioButton, CButton)
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSEHOVER()
@@ -61,7 +67,7 @@ void CDibRadioButton::PreSubclassWindow()
     // The type alone decides: an auto radio button is handled as a plain one, whose check this
     // class sets itself; BS_NOTIFY and the other style bits do not matter.
     m_nButtonType = (int)(GetStyle() & BS_TYPEMASK);
-    if (m_nButtonType == BS_AUTORADIOBUTTON)
+    if (m_nButtonType == BS_AUTORADIOBUTTON || m_nButtonType == kOtherRadioType)
         m_nButtonType = BS_RADIOBUTTON;
     SetRadioBitmap(IDP_RADIO_BUTTON);
     CButton::PreSubclassWindow();

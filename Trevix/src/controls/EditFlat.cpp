@@ -40,14 +40,6 @@ BOOL CEditFlat::PreTranslateMessage(MSG* pMsg)
     return CEdit::PreTranslateMessage(pMsg);
 }
 
-BOOL CEditFlat::PreCreateWindow(CREATESTRUCT& cs)
-{
-    // The text area is a formatting rectangle, which only a multi-line edit keeps; the style
-    // cannot be added once the edit exists.
-    cs.style |= ES_MULTILINE;
-    return CEdit::PreCreateWindow(cs);
-}
-
 void CEditFlat::PreSubclassWindow()
 {
     CEdit::PreSubclassWindow();

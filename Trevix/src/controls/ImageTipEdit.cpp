@@ -44,8 +44,6 @@ BOOL CSpecialCEdit::PreTranslateMessage(MSG* pMsg)
 BOOL CSpecialCEdit::PreCreateWindow(CREATESTRUCT& cs)
 {
     cs.style &= ~WS_BORDER;
-    // The fixed text area is a formatting rectangle, which only a multi-line edit keeps.
-    cs.style |= ES_MULTILINE;
     return CEdit::PreCreateWindow(cs);
 }
 

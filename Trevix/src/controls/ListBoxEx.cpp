@@ -1,13 +1,12 @@
 // CListBoxEx: the owner-drawn list box with type and marker pictures.
 #include <Trevix/ListBoxEx.h>
-#include <Trevix/LayoutMessages.h>
 #include <Trevix/TrevixResource.h>
 #include <share/ImageFuncs.h>
 
+CListBoxEx::PFN_SelectedFont CListBoxEx::s_pfnSelectedFont = NULL;
+
 namespace
 {
-// Asks the bound main frame for a font (its answer is a CFont*).
-
 Gdiplus::Image* LoadPng(UINT nId)
 {
     Gdiplus::Image* pImage = NULL;
@@ -202,7 +201,7 @@ void CListBoxEx::DrawPlainItem(CDC& dc, LPDRAWITEMSTRUCT lpDIS, const CRect& rcP
     dc.DrawText(L"D", 1, rc, DT_CENTER);
     if ((lpDIS->itemState & ODS_SELECTED) == 0)
         return;
-    CFont* pFont = reinterpret_cast<CFont*>(CLayoutHost::SendToMainFrame(WM_LAYOUT_GETFONT));
+    CFont* pFont = s_pfnSelectedFont != NULL ? s_pfnSelectedFont() : NULL;
     CFont* pOldFont = pFont != NULL ? dc.SelectObject(pFont) : NULL;
     dc.SetTextColor(0x0000FFFF);
     dc.SetBkMode(TRANSPARENT);

@@ -185,6 +185,29 @@ void CXScrollBar::OnLButtonUp(UINT, CPoint point)
         Invalidate();
         SetTimer(HoverTimer, kHoverPeriod);
     }
+    EndPress();
+}
+
+// Another window took the mouse (a message box, Alt+Tab, WM_CANCELMODE): no button is held for
+// this bar any more, so no arrow may go on stepping and the thumb may not follow the pointer.
+void CXScrollBar::OnCaptureChanged(CWnd* pWnd)
+{
+    if (pWnd != this)
+    {
+        KillTimer(RepeatTimer);
+        KillTimer(FirstDelayTimer);
+        if (m_bThumbPressed || m_bDragging)
+        {
+            UpdateThumbPosition();
+            Invalidate();
+        }
+        EndPress();
+    }
+    CStatic::OnCaptureChanged(pWnd);
+}
+
+void CXScrollBar::EndPress()
+{
     m_bLeftPressed = m_bRightPressed = m_bUpPressed = m_bDownPressed = FALSE;
     m_bThumbPressed = FALSE;
     m_bDragging = FALSE;

@@ -283,8 +283,11 @@ void CGridCtrl::OnEditCut()
     {
         return;
     }
-    pSource->SetClipboard();
-    CutSelectedText();
+    // Cells are emptied only when their text reached the clipboard (another program may hold it).
+    if (pSource->SetClipboard())
+    {
+        CutSelectedText();
+    }
 }
 
 void CGridCtrl::OnEditPaste()

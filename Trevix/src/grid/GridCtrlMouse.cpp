@@ -15,6 +15,16 @@ namespace
 // The text of the index column's header: the column whose rows are numbered.
 const wchar_t kIndexColumnTitle[] = L"\x5E8F";  // "序"
 
+// The window class of dialogs (WC_DIALOG).
+const ULONG_PTR kDialogClassAtom = 0x8002;
+
+// A dialog reads WM_USER + 1 as DM_SETDEFID: the first-column notice would make the grid's
+// address its default button's id, so Enter would no longer press the button it pressed.
+bool IsDialog(const CWnd& wnd)
+{
+    return ::GetClassLongPtrW(wnd.GetSafeHwnd(), GCW_ATOM) == kDialogClassAtom;
+}
+
 void SetSystemCursor(LPCWSTR pszCursor)
 {
     ::SetCursor(::LoadCursorW(NULL, pszCursor));
@@ -503,7 +513,7 @@ void CGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     ::ClipCursor(NULL);
 
     CWnd* pParent = GetParent();
-    if (m_cellPress.col == 0 && m_cellPress.row > 0 && pParent != NULL)
+    if (m_cellPress.col == 0 && m_cellPress.row > 0 && pParent != NULL && !IsDialog(*pParent))
     {
         pParent->SendMessage(WM_GRID_FIRSTCOLCLICK, (WPARAM)this, 0);
     }

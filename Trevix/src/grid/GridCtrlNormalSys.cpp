@@ -148,29 +148,19 @@ void CGridCtrlNormalSys::ExpandColumnsToFitHide(std::vector<int> weights)
         T = k * S;
     }
 
+    // Weight j belongs to the j-th column on the screen: the widths go through the column order,
+    // so a header drag moves a column with its weight's place, not with its own.
     if (T > 0)
     {
         for (int j = 0; j < n; ++j)
         {
-            const long long width = W * weights[(size_t)j % nSize] / T;
             // A negative weight would make a negative width: such columns are hidden like 0.
-            m_arColWidths[j] = (UINT)(width > 0 ? width : 0);
+            SetColumnWidthRaw(j, (int)(W * weights[(size_t)j % nSize] / T));
         }
     }
     else
     {
-        const long long share = W / n;
-        for (int j = 0; j < n; ++j)
-        {
-            m_arColWidths[j] = (UINT)share;
-        }
-        if (share > 0)
-        {
-            for (long long nLeft = W % share, j = 0; nLeft > 0; --nLeft, j = (j + 1) % n)
-            {
-                m_arColWidths[(int)j]++;
-            }
-        }
+        ShareEvenly((int)W, n, [this](int col, int width) { SetColumnWidthRaw(col, width); });
     }
     Refresh();
     ResetScrollBars();

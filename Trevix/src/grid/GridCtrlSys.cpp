@@ -100,23 +100,11 @@ void CGridCtrlSys::ExpandColumnsToFit(BOOL bExpandFixed)
     GetClientRect(rcClient);
     const int nWidth = rcClient.Width();
 
+    // Columns are taken as they are shown (through the column order), so after a header drag the
+    // leftover pixels still go to the first columns on the screen.
     if (bExpandFixed)
     {
-        const int nShare = nWidth / nCols;
-        for (int col = 0; col < nCols; ++col)
-        {
-            m_arColWidths[col] = (UINT)nShare;
-        }
-        if (nShare >= 1)
-        {
-            // The leftover is the width modulo the share (not what the shares leave of the
-            // width): fewer pixels are handed out when the share is below the column count.
-            int nLeftover = nWidth % nShare;
-            for (int col = 0; nLeftover > 0; col = (col + 1) % nCols, --nLeftover)
-            {
-                m_arColWidths[col] = m_arColWidths[col] + 1;
-            }
-        }
+        ShareEvenly(nWidth, nCols, [this](int col, int width) { SetColumnWidthRaw(col, width); });
         return;
     }
 
@@ -128,7 +116,7 @@ void CGridCtrlSys::ExpandColumnsToFit(BOOL bExpandFixed)
     int nFixedWidth = 0;
     for (int col = 0; col < nFixed; ++col)
     {
-        nFixedWidth += (int)m_arColWidths[col];
+        nFixedWidth += GetColumnWidth(col);
     }
     const int nAvailable = nWidth - nFixedWidth;
     if (nAvailable < 1)
@@ -142,7 +130,7 @@ void CGridCtrlSys::ExpandColumnsToFit(BOOL bExpandFixed)
     }
     for (int col = nFixed; col < nCols; ++col)
     {
-        m_arColWidths[col] = (UINT)nShare;
+        SetColumnWidthRaw(col, nShare);
     }
 }
 
@@ -158,19 +146,19 @@ void CGridCtrlSys::ExpandRowsToFit(BOOL)
     GetClientRect(rcClient);
     const int nHeight = rcClient.Height();
 
-    const int nShare = nHeight / nRows;
-    for (int row = 0; row < nRows; ++row)
-    {
-        m_arRowHeights[row] = (UINT)nShare;
-    }
-    if (nShare >= 1)
-    {
-        int nLeftover = nHeight % nShare;
-        for (int row = 0; nLeftover > 0; row = (row + 1) % nRows, --nLeftover)
-        {
-            m_arRowHeights[row] = m_arRowHeights[row] + 1;
-        }
-    }
+    ShareEvenly(nHeight, nRows, [this](int row, int height) { m_arRowHeights[row] = (UINT)height; });
     Refresh();
     ResetScrollBars();
+}
+
+void CGridCtrlSys::ShareEvenly(int nTotal, int nCount, const std::function<void(int, int)>& setSize)
+{
+    const int nShare = nTotal / nCount;
+    // The leftover is the total modulo the share: fewer pixels are handed out when the share is
+    // below the count. Handed out round the sizes from the first, each gets its turns at once.
+    const int nLeftover = nShare >= 1 ? nTotal % nShare : 0;
+    for (int i = 0; i < nCount; ++i)
+    {
+        setSize(i, nShare + nLeftover / nCount + (i < nLeftover % nCount ? 1 : 0));
+    }
 }

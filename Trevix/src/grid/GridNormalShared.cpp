@@ -86,15 +86,22 @@ unsigned long ScrollToBottomRight(CGridCtrl& grid, BOOL bAllowDraw, int nRow, in
     }
     CRect rcClient;
     grid.GetClientRect(rcClient);
-    // Lower the cell until at most one cell height of free space remains below it.
+    // Lower the cell until at most one cell height of free space remains below it, as long as a
+    // step moves it: at the top of the grid a line up moves nothing, and the loop would not end.
     while (rcClient.bottom - rcCell.bottom > rcCell.Height() && isVScrollShown())
     {
         grid.SendMessage(WM_VSCROLL, SB_LINEUP, 0);
-        if (!grid.GetCellRect(nRow, nCol, rcCell))
+        CRect rcMoved;
+        if (!grid.GetCellRect(nRow, nCol, rcMoved))
         {
             RestoreFocus(hFocus);
             return 0;
         }
+        if (rcMoved == rcCell)
+        {
+            break;
+        }
+        rcCell = rcMoved;
     }
     RestoreFocus(hFocus);
     grid.EnsureVisible(nRow, nCol);

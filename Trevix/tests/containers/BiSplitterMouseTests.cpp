@@ -139,6 +139,43 @@ TEST(BiSplitterDrag, DraggingBackUnmarksThePane)
     EXPECT_EQ(250, host.pSplit->GetSplitterPos());
 }
 
+// Another window takes the mouse while the gap is dragged into a deletion zone (a message box,
+// Alt+Tab, WM_CANCELMODE): the drag is abandoned with its mark, so a later click on the gap that
+// does not move it deletes nothing.
+TEST(BiSplitterDrag, LosingTheCaptureTakesTheDeletionMarkBack)
+{
+    for (bool bCancelMode : {true, false})
+    {
+        SCOPED_TRACE(bCancelMode ? "cancel mode" : "another window takes the mouse");
+        SplitHost host;
+        host.pSplit->SetSplitterPos(300);
+        const int y = host.pSplit->m_gap.m_rect.CenterPoint().y;
+        SendMouse(*host.pSplit, WM_LBUTTONDOWN, 301, y, MK_LBUTTON);
+        SendMouse(*host.pSplit, WM_MOUSEMOVE, 30, y, MK_LBUTTON);
+        ASSERT_EQ(1u, host.pSplit->m_aPane[0].m_dwTrackDel) << "pane 0 marked";
+
+        if (bCancelMode)
+            host.pSplit->SendMessage(WM_CANCELMODE);
+        else
+            host.frame.SetCapture();
+        EXPECT_FALSE(host.pSplit->BeTracking());
+        EXPECT_EQ(0u, host.pSplit->m_aPane[0].m_dwTrackDel);
+        EXPECT_EQ((std::vector<WPARAM>{1, 0}), host.apView[0]->m_trackDel) << "the view is told it is unmarked";
+        ::ReleaseCapture();
+        fwtest::PumpPending();
+        EXPECT_TRUE(host.apView[0]->IsWindowVisible());
+
+        // A press and release on the gap without moving: no deletion, the split stays.
+        SendMouse(*host.pSplit, WM_MOUSEMOVE, 301, y);
+        SendMouse(*host.pSplit, WM_LBUTTONDOWN, 301, y, MK_LBUTTON);
+        SendMouse(*host.pSplit, WM_LBUTTONUP, 301, y);
+        fwtest::PumpPending();
+        EXPECT_EQ(0u, host.frame.Count(WM_LAYOUT_DELETEVIEW));
+        EXPECT_EQ(300, host.pSplit->GetSplitterPos());
+        EXPECT_EQ(host.apView[0], host.pSplit->GetPaneView(0));
+    }
+}
+
 TEST(BiSplitterDrag, CanDragOffSwallowsTheGapAndKeepsTheArrow)
 {
     for (DWORD dwCanDrag : {0u, 1u})

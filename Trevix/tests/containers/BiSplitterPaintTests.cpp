@@ -151,7 +151,10 @@ TEST(BiSplitterPaint, ButtonLooksByState)
     }
 }
 
-TEST(BiSplitterPaint, Screenshot)
+// What WM_PAINT shows of a splitter with borders, captions, close and grip buttons: the views
+// placed in their rectangles, the gap in the host's colour inside the skin's border, the glyphs
+// on the buttons and a long caption cut before its close button.
+TEST(BiSplitterPaint, AFurnishedSplitterOnTheScreen)
 {
     SplitParams params;
     params.nStyles = CBiSplitterWnd::SS_VERT | CBiSplitterWnd::SS_3D;
@@ -164,6 +167,35 @@ TEST(BiSplitterPaint, Screenshot)
     host.pSplit->SetRadio(0.4, 0);
     host.pSplit->SetPaneCaptionText(1, L"持仓列表 Positions with a caption long enough to be cut short");
     host.pSplit->Invalidate();
+    Canvas canvas(600, 400, RGB(1, 2, 3));
+    trevixtest::CaptureClient(host.pSplit->GetSafeHwnd(), canvas);
+
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i == 0 ? "pane 0" : "pane 1");
+        const CPoint middle = host.pSplit->m_aPane[i].m_rcView.CenterPoint();
+        EXPECT_EQ(Hex(host.apView[i]->m_crFill), Hex(canvas.Pixel(middle.x, middle.y))) << "the view in its place";
+        const CRect rcClose = host.pSplit->m_aPane[i].m_btnClose.m_rect;
+        ASSERT_FALSE(rcClose.IsRectEmpty());
+        EXPECT_GT(canvas.Count(rcClose, RGB(0, 0, 0)), 4) << "the cross on the close button";
+        const CRect rcGrip = host.pSplit->m_gap.m_btn[i].m_rect;
+        ASSERT_FALSE(rcGrip.IsRectEmpty());
+        EXPECT_GT(canvas.Count(rcGrip, RGB(0, 0, 0)), 2) << "the triangle on the grip button";
+    }
+    const CRect rcGap = host.pSplit->m_gap.m_rect;
+    EXPECT_EQ(12, rcGap.Width());
+    EXPECT_EQ(Hex(RGB(0xD7, 0xD7, 0xD7)), Hex(canvas.Pixel(rcGap.left, 5))) << "the skin's border of the gap";
+    EXPECT_EQ(Hex(host.frame.m_crStrip), Hex(canvas.Pixel(rcGap.CenterPoint().x, 5))) << "the host's colour inside";
+    // The long caption ends in an ellipsis before the close button: only face colour just left
+    // of the button, the text's ink further left.
+    const COLORREF crFace = host.pSplit->m_clrFace;
+    const CRect rcClose1 = host.pSplit->m_aPane[1].m_btnClose.m_rect;
+    const CRect rcBeforeClose(rcClose1.left - 2, rcClose1.top + 2, rcClose1.left, rcClose1.bottom - 2);
+    EXPECT_EQ(rcBeforeClose.Width() * rcBeforeClose.Height(), canvas.Count(rcBeforeClose, crFace))
+        << "the caption's text stops before the button";
+    const CRect rcCaptionEnd(rcClose1.left - 60, rcClose1.top + 2, rcClose1.left - 2, rcClose1.bottom - 2);
+    EXPECT_LT(canvas.Count(rcCaptionEnd, crFace), rcCaptionEnd.Width() * rcCaptionEnd.Height() - 10)
+        << "the end of the caption is drawn";
     SaveShot(host.frame, "bisplitter");
 }
 } // namespace

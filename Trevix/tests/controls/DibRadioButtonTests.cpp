@@ -53,6 +53,7 @@ TEST(DibRadioButton, TypeComesFromTheButtonTypeAlone)
         {"created with notify (0x4009)", BS_NOTIFY | BS_AUTORADIOBUTTON, false, BS_RADIOBUTTON, TRUE},
         {"radio with notify taken over", BS_NOTIFY | BS_RADIOBUTTON, true, BS_RADIOBUTTON, TRUE},
         {"auto radio taken over", BS_AUTORADIOBUTTON, true, BS_RADIOBUTTON, TRUE},
+        {"type 13 taken over", 13, true, BS_RADIOBUTTON, TRUE},
         {"check box taken over", BS_CHECKBOX, true, BS_CHECKBOX, FALSE},
     };
     UINT nId = 100;

@@ -399,7 +399,10 @@ TEST_F(TabStripTest, TipTimerShowsTheTipOfTheTabUnderTheMouse)
     EXPECT_FALSE(::IsWindowVisible(hTip)) << "a click hides the tip";
 }
 
-TEST_F(TabStripTest, Screenshot)
+// The market tabs as the quote view makes them, as WM_PAINT shows them: five tabs of 100 pixels
+// with one-pixel separators, the current one in the selected colour under the frame line, every
+// title drawn inside its own tab.
+TEST_F(TabStripTest, MarketTabsOnTheScreen)
 {
     m_strip.SetALingTabs(CGuiTabWnd::ALN_TOP);
     m_strip.SetTabSpace(1);
@@ -408,6 +411,35 @@ TEST_F(TabStripTest, Screenshot)
     for (const wchar_t* title : titles)
         m_strip.Addtab(title, title, CString(title).Left(2), title, L"");
     m_strip.SetCurtab(1, true);
+
+    DWORD clrNormal = 0, clrSelected = 0, clrFrame = 0;
+    m_strip.GetTabBkColor(clrNormal, clrSelected);
+    m_strip.GetTabFrameColor(clrFrame);
+    ASSERT_NE(clrNormal, clrSelected);
+    Canvas canvas(505, 30);
+    trevixtest::CaptureClient(m_strip.GetSafeHwnd(), canvas);
+    for (int i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE(i);
+        CRect tab;
+        ASSERT_TRUE(m_strip.GetTabRect(tab, i));
+        EXPECT_EQ(100, tab.Width());
+        const COLORREF clrBack = i == 1 ? clrSelected : clrNormal;
+        EXPECT_EQ(Hex(clrBack), Hex(canvas.Pixel(tab.left + 2, tab.bottom - 2)));
+        EXPECT_EQ(Hex(clrFrame), Hex(canvas.Pixel(tab.right, tab.top + 5))) << "the separator";
+        CRect inside(tab);
+        inside.DeflateRect(2, 2);
+        const int nInk = inside.Width() * inside.Height() - canvas.Count(inside, clrBack);
+        EXPECT_GT(nInk, 20) << "the title is drawn";
+    }
+    CRect tab1, tab4;
+    m_strip.GetTabRect(tab1, 1);
+    m_strip.GetTabRect(tab4, 4);
+    EXPECT_EQ(Hex(clrFrame), Hex(canvas.Pixel(tab1.CenterPoint().x, tab1.top))) << "the current tab's top line";
+    EXPECT_EQ(504, tab4.right);
+    // The long title is cut to what fits: the last columns of its tab hold no ink.
+    const CRect rcEnd(tab4.right - 3, tab4.top + 2, tab4.right - 1, tab4.bottom - 2);
+    EXPECT_EQ(rcEnd.Width() * rcEnd.Height(), canvas.Count(rcEnd, clrNormal)) << "the long title stays in its tab";
     SavePicture(m_parent, L"tab_strip.png");
 }
 

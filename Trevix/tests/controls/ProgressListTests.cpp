@@ -327,3 +327,36 @@ TEST_F(ListBoxTest, ASelectedPlainItemTakesTheMainFramesFont)
     CLayoutHost::SetMainFrame(NULL);
     frame.DestroyWindow();
 }
+
+namespace
+{
+CFont g_sourceFont;
+int g_nSourceAsked = 0;
+
+CFont* TestFontSource()
+{
+    ++g_nSourceAsked;
+    return &g_sourceFont;
+}
+} // namespace
+
+// The list asks a source it is given, not the containers: the library's containers give it the
+// bound main frame's answer, a program may give it another.
+TEST_F(ListBoxTest, ASelectedPlainItemTakesTheFontOfItsSource)
+{
+    const CListBoxEx::PFN_SelectedFont pfnLibrary = CListBoxEx::GetSelectedFontSource();
+    ASSERT_NE(nullptr, pfnLibrary) << "the containers set one while the library loads";
+    m_list.SetCurSel(3);
+    const CRect rcText(21, 66, 200, 88);
+    const CRect rcPlain = InkOf(*Capture(m_list), rcText, RGB(255, 255, 0));
+    ASSERT_FALSE(rcPlain.IsRectEmpty()) << "yellow text";
+
+    g_sourceFont.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"宋体");
+    g_nSourceAsked = 0;
+    CListBoxEx::SetSelectedFontSource(&TestFontSource);
+    const CRect rcLarge = InkOf(*Capture(m_list), rcText, RGB(255, 255, 0));
+    CListBoxEx::SetSelectedFontSource(pfnLibrary);
+    g_sourceFont.DeleteObject();
+    EXPECT_GT(g_nSourceAsked, 0);
+    EXPECT_GT(rcLarge.Width(), rcPlain.Width()) << "the source's larger font";
+}

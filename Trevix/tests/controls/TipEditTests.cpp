@@ -9,6 +9,7 @@
 #include <Trevix/NumericInputFilter.h>
 #include <Trevix/ImageTipEdit.h>
 #include <algorithm>
+#include <fwtest/Text.h>
 
 namespace
 {
@@ -223,7 +224,13 @@ TEST_F(EditFlatTest, TextAreaFollowsTheBitmapAndMargins)
     EXPECT_EQ(CSize(16, 16), m_edit.GetBitmapSize());
     m_edit.SetEditArea(1, 1, 1, 1, 200, 0);
     EXPECT_EQ(CRect(17, 1, 199, 17), m_edit.GetTextArea());
-    EXPECT_TRUE(KeepsArea(CRect(17, 1, 199, 17), FormattingRect(m_edit))) << "the multi-line edit keeps it";
+    // Made multi-line by its creator, the edit keeps the area as its formatting rectangle.
+    CEditFlat multiLine;
+    ASSERT_TRUE(multiLine.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(10, 50, 210, 80), &m_parent, 912));
+    multiLine.SetBitmaps(800);
+    multiLine.SetEditArea(1, 1, 1, 1, 200, 0);
+    EXPECT_TRUE(KeepsArea(CRect(17, 1, 199, 17), FormattingRect(multiLine)));
+    multiLine.DestroyWindow();
     m_edit.SetBitmaps(0);
     EXPECT_EQ(CSize(0, 0), m_edit.GetBitmapSize());
     EXPECT_EQ(CRect(1, 1, 199, 17), m_edit.GetTextArea());
@@ -296,7 +303,7 @@ protected:
 TEST_F(SpecialEditTest, StylesLimitAndClick)
 {
     EXPECT_EQ(0u, m_edit.GetStyle() & WS_BORDER);
-    EXPECT_NE(0u, m_edit.GetStyle() & ES_MULTILINE);
+    EXPECT_EQ(0u, m_edit.GetStyle() & ES_MULTILINE) << "the creator's style";
     EXPECT_EQ(6, (int)m_edit.SendMessage(EM_GETLIMITTEXT));
     EXPECT_FALSE(m_edit.SetImage(NULL));
     Click(m_edit, CPoint(20, 20));
@@ -307,6 +314,9 @@ TEST_F(SpecialEditTest, StylesLimitAndClick)
 
 TEST_F(SpecialEditTest, TextAreaStaysWhenResizedFromOutside)
 {
+    // The area is the formatting rectangle of an edit its creator made multi-line.
+    m_edit.DestroyWindow();
+    ASSERT_TRUE(m_edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(10, 10, 260, 50), &m_parent, 903));
     m_edit.SetEditArea(0, 0, 0, 0, 300, 44);
     CRect rcWindow;
     m_edit.GetWindowRect(rcWindow);
@@ -335,6 +345,48 @@ TEST_F(SpecialEditTest, PaintsImageAndLabel)
 
     ASSERT_TRUE(m_edit.SetImage(m_image.get(), true));
     canvas = Capture(m_edit);
-    EXPECT_EQ(Hex(RGB(40, 80, 120)), Hex(canvas->Pixel(2, 2))) << "image at its own size";
+    EXPECT_EQ(Hex(RGB(40, 80, 120)), Hex(canvas->Pixel(37, 17))) << "image at its own size (clear of the text)";
     SavePicture(m_parent, L"special_edit.png");
+}
+
+// ---- Password fields --------------------------------------------------------------------------------------
+
+// A password field made with either class hides what is typed: the edit keeps its creator's
+// single-line style, since a multi-line edit ignores the password character.
+TEST_F(StageTest, PasswordFieldsHideWhatIsTyped)
+{
+    CEditFlat flat;
+    CSpecialCEdit special;
+    Gdiplus::Bitmap image(250, 40, PixelFormat32bppARGB);
+    Gdiplus::Graphics(&image).Clear(Gdiplus::Color(255, 40, 80, 120));
+    special.SetImage(&image);  // its white text shows on the picture
+    auto makePassword = [&](auto& edit, const CRect& rect, UINT nId) -> CEdit* {
+        edit.SetPasswordCharEx(L'*');
+        return edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rect, &m_parent, nId) ? &edit : nullptr;
+    };
+    const struct
+    {
+        const char* label;
+        CEdit* pEdit;
+    } cases[] = {
+        {"flat edit", makePassword(flat, CRect(10, 10, 210, 40), 921)},
+        {"special edit", makePassword(special, CRect(10, 50, 260, 90), 922)},
+    };
+    for (const auto& c : cases)
+    {
+        CEdit* pEdit = c.pEdit;
+        ASSERT_NE(nullptr, pEdit) << c.label;
+        EXPECT_EQ(0u, pEdit->GetStyle() & ES_MULTILINE) << c.label;
+        pEdit->SetFocus();
+        for (wchar_t ch : std::wstring(L"abc123"))
+            Type(*pEdit, ch);
+        CString strText;
+        pEdit->GetWindowText(strText);
+        EXPECT_EQ("abc123", fwtest::Utf8(strText)) << c.label << ": the text is kept";
+        EXPECT_EQ(L'*', (wchar_t)pEdit->SendMessage(EM_GETPASSWORDCHAR)) << c.label << ": shown as *";
+        EXPECT_NE(0u, pEdit->GetStyle() & ES_PASSWORD) << c.label;
+    }
+    SavePicture(m_parent, L"password_edits.png");
+    flat.DestroyWindow();
+    special.DestroyWindow();
 }

@@ -3,6 +3,7 @@
 // arrows and thumb with the timers sent as WM_TIMER, and its painting from the skin bitmaps,
 // the vertical bar being the horizontal one turned.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <Trevix/TrevixResource.h>
 #include <Trevix/XScrollBar.h>
 #include <fwtest/Canvas.h>
@@ -436,6 +437,69 @@ TEST_F(ScrollBarTest, VerticalDragMovesASmallRange)
     EXPECT_EQ(4, m_bar.GetScrollPos());
     EXPECT_TRUE(m_recorder.Matches("vertical_arrows_seq",
                                    Told({{SB_LINEDOWN, 0}, {SB_LINEUP, 0}, {SB_LINEUP, 0}}, WM_VSCROLL)));
+}
+
+// A message box, Alt+Tab or WM_CANCELMODE takes the mouse while the button is still held on the
+// bar: the bar must let go as at a release, or an arrow steps on by itself every 100 ms and the
+// thumb follows the pointer with no button held.
+TEST_F(ScrollBarTest, LosingTheCaptureEndsArrowRepeatAndThumbDrag)
+{
+    const struct
+    {
+        const char* label;
+        bool bThumb;          // the thumb dragged, else the right arrow held
+        bool bCancelMode;     // WM_CANCELMODE, else another window takes the capture
+    } cases[] = {
+        {"arrow held, another window takes the mouse", false, false},
+        {"arrow held, cancel mode", false, true},
+        {"thumb dragged, another window takes the mouse", true, false},
+        {"thumb dragged, cancel mode", true, true},
+    };
+    MakeBar(false, 10, 10, 512, 12);
+    for (const auto& c : cases)
+    {
+        m_bar.SetScrollRange(0, 976, FALSE);
+        m_bar.SetScrollPos(0, FALSE);
+        fwtest::PumpPending();
+        m_recorder.Keep({WM_HSCROLL});
+        m_recorder.Clear();
+        if (c.bThumb)
+        {
+            Down(20, 6);
+            Move(200, 6);
+            ASSERT_TRUE(m_bar.IsMouseDrag()) << c.label;
+        }
+        else
+        {
+            Down(505, 6);
+            Tick(CXScrollBar::FirstDelayTimer);
+            Tick(CXScrollBar::RepeatTimer);
+        }
+        const int nPos = m_bar.GetScrollPos();
+        ASSERT_EQ(m_bar.GetSafeHwnd(), ::GetCapture()) << c.label;
+        const size_t nToldBefore = m_recorder.Messages().size();
+        EXPECT_EQ(2u, nToldBefore) << c.label << ": one scroll to the owner and one to the listener";
+
+        if (c.bCancelMode)
+            m_bar.SendMessage(WM_CANCELMODE);
+        else
+            m_owner.SetCapture();
+        EXPECT_NE(m_bar.GetSafeHwnd(), ::GetCapture()) << c.label;
+        EXPECT_FALSE(m_bar.IsMouseDrag()) << c.label;
+        EXPECT_FALSE(::KillTimer(m_bar.GetSafeHwnd(), CXScrollBar::RepeatTimer)) << c.label << ": repeat stopped";
+        EXPECT_FALSE(::KillTimer(m_bar.GetSafeHwnd(), CXScrollBar::FirstDelayTimer)) << c.label;
+
+        // Late ticks and moves without a button change nothing and tell nobody.
+        Tick(CXScrollBar::FirstDelayTimer);
+        Tick(CXScrollBar::RepeatTimer);
+        Tick(CXScrollBar::RepeatTimer);
+        m_bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(400, 6));
+        m_bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(100, 6));
+        EXPECT_EQ(nPos, m_bar.GetScrollPos()) << c.label;
+        EXPECT_EQ(nToldBefore, m_recorder.Messages().size()) << c.label << ": nothing more reached the owner";
+        EXPECT_EQ(std::max(kArrow, nPos * 488 / 976), m_bar.GetThumbOffset()) << c.label << ": the thumb shows the position";
+        ::ReleaseCapture();
+    }
 }
 
 TEST_F(ScrollBarTest, HoverOverTheThumb)

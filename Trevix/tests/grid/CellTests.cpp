@@ -366,7 +366,10 @@ TEST_F(CellWithGrid, OwnFontIsACopyAndNullGoesBackToTheDefault)
     EXPECT_EQ(m_grid.GetDefaultCell(FALSE, FALSE)->GetFont(), cell.GetFont());
 }
 
-TEST_F(CellWithGrid, CellsWithOwnFontsShareOneFontObjectMadeAtEachCall)
+// One font object for every cell with a font of its own, made for the asking cell's description.
+// Painting selects it and then asks again to measure (the trade cell's sort arrow): the font
+// still selected must be the one answered, never deleted under the DC.
+TEST_F(CellWithGrid, CellsWithOwnFontsShareOneFontObjectMadeForEachDescription)
 {
     CGridCell first;
     CGridCell second;
@@ -380,9 +383,20 @@ TEST_F(CellWithGrid, CellsWithOwnFontsShareOneFontObjectMadeAtEachCall)
     CFont* pFirst = first.GetFontObject();
     ASSERT_NE(nullptr, pFirst);
     EXPECT_EQ(-13, FontOf(pFirst).lfHeight);
+    const HGDIOBJ hFirst = pFirst->GetSafeHandle();
+    HDC hDC = ::GetDC(nullptr);
+    ASSERT_NE(nullptr, hDC);
+    const HGDIOBJ hOld = ::SelectObject(hDC, hFirst);
+    EXPECT_EQ(hFirst, first.GetFontObject()->GetSafeHandle()) << "same description, same font";
+    EXPECT_EQ(hFirst, ::GetCurrentObject(hDC, OBJ_FONT));
+    EXPECT_EQ(OBJ_FONT, (int)::GetObjectType(hFirst)) << "still a font";
+    ::SelectObject(hDC, hOld);
+    ::ReleaseDC(nullptr, hDC);
+
     CFont* pSecond = second.GetFontObject();
     EXPECT_EQ(pFirst, pSecond) << "one object for the process";
     EXPECT_EQ(-21, FontOf(pSecond).lfHeight) << "made again from the asking cell's font";
+    EXPECT_EQ(-13, FontOf(first.GetFontObject()).lfHeight);
 }
 
 // ---- Default cells -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // with fonts read at run time, editing's hot-key flag, and creation through the grid.
 #include "GridCellSysTestSupport.h"
 
+#include <Trevix/GridCtrlSys.h>
 #include <Trevix/SkinManager.h>
 #include <fw/WndClass.h>
 #include <fwtest/Pump.h>
@@ -138,6 +139,40 @@ TEST(GridCellSys, AssignmentCopiesTheBaseValuesOnly)
     EXPECT_EQ(ESCText, target.GetDefaultTextColor()) << "own settings stay";
     EXPECT_EQ(0u, target.GetCellRectDrawFlag());
     EXPECT_EQ(0xFFFFFFFF, target.LineColor());
+}
+
+// The program keeps its contract records' pointers in system cells: on x64 a heap pointer lies
+// above 4 GB, and no step may cut it to 32 bits.
+TEST(GridCellSys, UserDataAbove32BitsIsKeptWhole)
+{
+    const LPARAM wide = (LPARAM)(((unsigned long long)0x12345678 << 32) | 0x9ABCDEF0u);
+    CGridCellSys cell;
+    cell.SetData(wide);
+    EXPECT_EQ(wide, cell.GetData()) << "the cell";
+    CGridCellSys copy;
+    copy = cell;
+    EXPECT_EQ(wide, copy.GetData()) << "a copy";
+
+    CGridCtrlSys grid(0, 0, 0, 0);
+    grid.SetColumnCount(2);
+    grid.SetRowCount(3);
+    grid.SetFixedRowCount(1);
+    ASSERT_TRUE(grid.GetCell(1, 1)->IsKindOf(RUNTIME_CLASS(CGridCellSys)));
+    EXPECT_TRUE(grid.SetItemData(1, 1, wide));
+    EXPECT_EQ(wide, grid.GetItemData(1, 1)) << "through the grid";
+    GV_ITEM item;
+    item.nMask = GVIF_PARAM;
+    item.nRow = 2;
+    item.nCol = 1;
+    item.lParam = wide;
+    EXPECT_TRUE(grid.SetItem(&item));
+    EXPECT_EQ(wide, grid.GetCell(2, 1)->GetData()) << "through an item record";
+
+    // A plain cell turned into a system cell keeps it too.
+    CGridCtrl plainGrid(2, 2, 0, 0);
+    plainGrid.SetItemData(1, 1, wide);
+    ASSERT_TRUE(plainGrid.SetCellType(1, 1, RUNTIME_CLASS(CGridCellSys)));
+    EXPECT_EQ(wide, plainGrid.GetItemData(1, 1)) << "after the class change";
 }
 
 TEST(GridCellSys, ResetRestoresTheDefaults)

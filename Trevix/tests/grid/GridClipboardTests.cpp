@@ -3,6 +3,7 @@
 #include "GridClipSupport.h"
 
 #include <fw/CmdUI.h>
+#include <fwtest/ClipboardHolder.h>
 #include <fwtest/Text.h>
 
 using namespace cliptest;
@@ -214,6 +215,29 @@ TEST_F(ClipTest, CutCopiesTheSelectionAndEmptiesItsCells)
     Grid().OnEditCut();
     Grid().CutSelectedText();
     EXPECT_EQ("kept", ClipboardUnicodeUtf8());
+    EXPECT_EQ("(1,1)= (1,2)= ", Changes());
+}
+
+// Another program holds the clipboard open: the cut text never reaches it, so the cells keep it.
+TEST_F(ClipTest, CutKeepsTheCellsWhenTheClipboardRefusesTheText)
+{
+    Build();
+    Grid().SetModified(FALSE);
+    Select({{1, 1}, {1, 2}});
+    PutOnClipboard({{CF_UNICODETEXT, Bytes(L"kept")}});
+    {
+        fwtest::ClipboardHolder other;
+        ASSERT_TRUE(other.Held());
+        Grid().OnEditCut();
+    }
+    EXPECT_EQ(kEmpty, Changes()) << "no cell emptied";
+    EXPECT_FALSE(Grid().GetModified(1, 1));
+    EXPECT_EQ("kept", ClipboardUnicodeUtf8());
+
+    // Once the clipboard is free the same cut goes through.
+    Grid().OnEditCut();
+    COleDataSource::FlushClipboard();
+    EXPECT_EQ("r1c1\tr1c2", ClipboardUnicodeUtf8());
     EXPECT_EQ("(1,1)= (1,2)= ", Changes());
 }
 

@@ -24,6 +24,7 @@ struct CGridInside : public CGridCtrl
     static bool DragRowMode(const CGridCtrl& g) { return g.*(&CGridInside::m_bDragRowMode); }
     static CRuntimeClass* DefaultCellType(const CGridCtrl& g) { return g.*(&CGridInside::m_pRtcDefault); }
     static int BarState(const CGridCtrl& g) { return g.*(&CGridInside::m_nBarState); }
+    static std::vector<int>& ColOrder(CGridCtrl& g) { return g.*(&CGridInside::m_arColOrder); }
 };
 
 // The system grid with its scroll-bar record in reach.
@@ -215,10 +216,13 @@ TEST_F(SysGridWindow, ColumnsFitTheClientWidth)
         BOOL expandFixed;
         int clientWidth;
         int fixedCols;
-        std::vector<int> before;
+        std::vector<int> before;  // widths as shown
         std::vector<int> after;
+        std::vector<int> order;   // the column order a header drag left; none: as stored
     } cases[] = {
         {"three in 1000", TRUE, 1000, 0, {10, 20, 30}, {334, 333, 333}},
+        {"after a header drag the leftover goes to the first shown", TRUE, 1000, 0, {10, 20, 30}, {334, 333, 333},
+         {2, 0, 1}},
         {"four in 10: the leftover is 10 mod 2", TRUE, 10, 0, {50, 50, 50, 50}, {2, 2, 2, 2}},
         {"five in 4", TRUE, 4, 0, {50, 50, 50, 50, 50}, {0, 0, 0, 0, 0}},
         {"fixed ones included", TRUE, 301, 2, {50, 40, 10, 10}, {76, 75, 75, 75}},
@@ -235,6 +239,10 @@ TEST_F(SysGridWindow, ColumnsFitTheClientWidth)
         grid.SetColumnCount((int)c.before.size());
         grid.SetFixedColumnCount(c.fixedCols);
         grid.SetRowCount(2);
+        if (!c.order.empty())
+        {
+            CGridInside::ColOrder(grid) = c.order;
+        }
         for (size_t i = 0; i < c.before.size(); ++i)
         {
             grid.SetColumnWidth((int)i, c.before[i]);

@@ -157,6 +157,45 @@ TEST_F(GridMouseTest, APressInColumnZeroTellsTheParent)
     EXPECT_EQ("(3,1)", Focus());
 }
 
+namespace
+{
+INT_PTR CALLBACK EmptyDialogProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+} // namespace
+
+// In a dialog WM_USER + 1 is DM_SETDEFID: a first-column click must leave the default button.
+TEST(GridMouseInADialog, AFirstColumnClickLeavesTheDefaultButton)
+{
+    struct
+    {
+        DLGTEMPLATE dlg;
+        WORD menu, windowClass, title;
+    } empty = {};
+    empty.dlg.style = WS_POPUP | WS_VISIBLE;
+    empty.dlg.cx = 200;
+    empty.dlg.cy = 150;
+    HWND hDialog = ::CreateDialogIndirectParamW(NULL, &empty.dlg, NULL, &EmptyDialogProc, 0);
+    ASSERT_NE(nullptr, hDialog);
+    CGridCtrl grid(5, 3, 1, 0);
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 120), CWnd::FromHandle(hDialog), 1001, WS_CHILD | WS_VISIBLE));
+    fwtest::MessageRecorder recorder;
+    recorder.Keep({WM_GRID_FIRSTCOLCLICK});
+    recorder.Spy(hDialog, "dialog");
+    const LRESULT before = ::SendMessageW(hDialog, DM_GETDEFID, 0, 0);
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(2, 0, &cell));
+    const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    grid.SendMessage(WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(before, ::SendMessageW(hDialog, DM_GETDEFID, 0, 0));
+    EXPECT_TRUE(recorder.Matches("dialog", {}));
+    recorder.Unspy(hDialog);
+    grid.DestroyWindow();
+    ::DestroyWindow(hDialog);
+}
+
 TEST_F(GridMouseTest, HeaderClicksSortAndRenumber)
 {
     SetUpGrid();

@@ -9,6 +9,7 @@
 #include <Trevix/GridCtrlNormalSys.h>
 #include <Trevix/XScrollBar.h>
 #include <fwtest/Canvas.h>
+#include <fwtest/Hex.h>
 #include <fwtest/Pump.h>
 #include <fwtest/WindowShot.h>
 
@@ -31,14 +32,19 @@ public:
     int m_nVScroll = 0;
     using TGrid::IsVisibleVScroll;
     using TGrid::ResetScrollBars;
+    std::vector<int>& ColOrder() { return this->m_arColOrder; }
+
+    // Past this many vertical scrolls the grid hides its vertical bar: a corner scroll that
+    // steps on without end then stops, and the test sees the count instead of hanging.
+    static const int kRunaway = 5000;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_HSCROLL)
             ++m_nHScroll;
-        if (message == WM_VSCROLL)
-            ++m_nVScroll;
+        if (message == WM_VSCROLL && ++m_nVScroll == kRunaway)
+            this->EnableScrollBars(SB_VERT, FALSE);
         return TGrid::WindowProc(message, wParam, lParam);
     }
 };
@@ -225,6 +231,35 @@ TEST_F(NormalTest, TopLeftAndBottomRightCornersAndTheFocusComesBack)
     EXPECT_LE(rcClient.bottom - rcCell.bottom, rcCell.Height()) << "at most one cell height free below";
     EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
     edit.DestroyWindow();
+}
+
+// At the top of a long grid a target on the first screen cannot be lowered: the line ups move
+// nothing, and the corner scroll ends instead of stepping for ever.
+template <class TGrid>
+void BottomRightOnTheFirstScreenEnds(CCountingGrid<TGrid>& grid)
+{
+    ASSERT_TRUE(grid.IsVisibleVScroll());
+    ASSERT_EQ(0, grid.GetScrollPos32(SB_VERT));
+    grid.m_nVScroll = 0;
+    EXPECT_EQ(1u, grid.EnsureBottomRightCell(2, 1));
+    EXPECT_LT(grid.m_nVScroll, 10) << "line ups sent";
+    EXPECT_TRUE(grid.IsVisibleVScroll()) << "the runaway guard did not have to stop it";
+    EXPECT_EQ(0, grid.GetScrollPos32(SB_VERT));
+    EXPECT_TRUE(grid.GetVisibleNonFixedCellRange().InRange(2, 1));
+}
+
+TEST_F(NormalTest, BottomRightOnTheFirstScreenOfALongGridEnds)
+{
+    Make(200, 100, 300, 3, 1, 0);
+    m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+    BottomRightOnTheFirstScreenEnds(*m_pGrid);
+}
+
+TEST_F(NormalSysTest, BottomRightOnTheFirstScreenOfALongGridEnds)
+{
+    Make(200, 100, 300, 3, 1, 0);
+    m_parent.ShowWindow(SW_SHOWNOACTIVATE);
+    BottomRightOnTheFirstScreenEnds(*m_pGrid);
 }
 
 TEST_F(NormalTest, TopLeftTowardsAHiddenColumnSendsNoStepOfItsOwn)
@@ -425,7 +460,8 @@ TEST_F(NormalSysTest, WeightedColumnFitting)
         int width;
         int cols;
         std::vector<int> weights;
-        std::vector<int> widths;
+        std::vector<int> widths;  // as shown
+        std::vector<int> order;   // the column order a header drag left; none: as stored
     } cases[] = {
         {"no weights", 1000, 3, {}, {334, 333, 333}},
         {"weights 1 2 1", 400, 3, {1, 2, 1}, {100, 200, 100}},
@@ -433,12 +469,16 @@ TEST_F(NormalSysTest, WeightedColumnFitting)
         {"more weights than columns", 300, 2, {1, 2, 3}, {150, 150}},
         {"all zero", 301, 3, {0, 0, 0}, {101, 100, 100}},
         {"a negative weight hides", 400, 2, {3, -1}, {600, 0}},
+        {"weights by the shown place after a header drag", 400, 3, {1, 2, 1}, {100, 200, 100}, {2, 0, 1}},
+        {"equal shares after a header drag", 301, 3, {}, {101, 100, 100}, {1, 2, 0}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         TearDown();
         Make(c.width, 100, 3, c.cols, 1, 0);
+        if (!c.order.empty())
+            m_pGrid->ColOrder() = c.order;
         m_pGrid->ExpandColumnsToFitHide(c.weights);
         for (int i = 0; i < c.cols; ++i)
         {
@@ -450,9 +490,11 @@ TEST_F(NormalSysTest, WeightedColumnFitting)
     EXPECT_EQ(2, windowless.GetColumnCount());
 }
 
-// ---- A picture ------------------------------------------------------------------------------------
+// ---- On the screen -----------------------------------------------------------------------------------
 
-TEST_F(NormalSysTest, PictureOfAGridWithSpans)
+// What WM_PAINT shows (through the double buffer, not OnDraw on a canvas): the span over three
+// cells in its colour with its text, its grid lines, and the cells around it.
+TEST_F(NormalSysTest, ASpanShowsOnTheScreen)
 {
     Make(300, 120, 5, 5, 1, 1);
     m_pGrid->SetGridLines(GVL_BOTH);
@@ -472,6 +514,25 @@ TEST_F(NormalSysTest, PictureOfAGridWithSpans)
     m_parent.ShowWindow(SW_SHOWNOACTIVATE);
     m_pGrid->Invalidate();
     fwtest::PumpPending();
+
+    fwtest::Canvas canvas(300, 120);
+    {
+        CClientDC dc(m_pGrid.get());
+        canvas.DC().BitBlt(0, 0, 300, 120, &dc, 0, 0, SRCCOPY);
+    }
+    const COLORREF back = RGB(10, 200, 30);
+    const COLORREF line = RGB(0, 0, 250);
+    // Row 2 spans x 50..199, y 40..59 (the bottom row and the right column are its lines).
+    const CRect rcSpan(50, 40, 199, 59);
+    const int nBack = canvas.Count(rcSpan, back);
+    EXPECT_GT(nBack, rcSpan.Width() * rcSpan.Height() / 2) << "the span's colour over all three cells";
+    EXPECT_LT(nBack, rcSpan.Width() * rcSpan.Height()) << "its text drawn over it";
+    EXPECT_EQ(fwtest::HexColor(back), fwtest::HexColor(canvas.Pixel(190, 42))) << "the third cell is the span's";
+    EXPECT_EQ(fwtest::HexColor(line), fwtest::HexColor(canvas.Pixel(120, 59))) << "bottom line";
+    EXPECT_EQ(fwtest::HexColor(line), fwtest::HexColor(canvas.Pixel(199, 45))) << "right line";
+    EXPECT_EQ(0, canvas.Count(CRect(99, 41, 100, 58), line) + canvas.Count(CRect(149, 41, 150, 58), line))
+        << "no line between the spanned cells";
+    EXPECT_NE(fwtest::HexColor(back), fwtest::HexColor(canvas.Pixel(220, 50))) << "past the span";
     fwtest::SaveWindowPng(m_parent.GetSafeHwnd(), L"normalsys_spans.png");
     m_parent.ShowWindow(SW_HIDE);
 }

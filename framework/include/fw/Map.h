@@ -1,11 +1,15 @@
 #pragma once
-// CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>: a hash map with a fixed number of buckets (17 unless
-// InitHashTable says otherwise), walked with POSITION values:
+// CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>: a hash map of 17 buckets to start with (or as many as
+// InitHashTable says), walked with POSITION values:
 //     POSITION pos = map.GetStartPosition();
 //     while (pos != NULL) { map.GetNextAssoc(pos, key, value); ... }
 // The walk goes bucket by bucket. GetNextAssoc moves the position on before it returns, so the
 // entry just returned may be removed during the walk. Keys are hashed with HashKey<ARG_KEY> and
 // compared with CompareElements; both may be specialised for a program's own key types.
+// The table grows (to a prime about twice its size) when an entry added makes the entries
+// outnumber the buckets, so that adding and finding stay constant on average however many
+// entries there are. An entry added during a walk may therefore reorder the buckets: a walk
+// that adds entries may see some entries twice or not at all (removing is safe, see above).
 #include <fw/CollHelpers.h>
 #include <fw/Memory.h>
 #include <new>
@@ -89,6 +93,8 @@ public:
             pAssoc->pNext = rBucket;
             rBucket = pAssoc;
             ++m_nCount;
+            if ((UINT_PTR)m_nCount > m_nHashTableSize)
+                Grow();
         }
         return pAssoc->value;
     }
@@ -214,6 +220,26 @@ private:
             AfxThrowInvalidArgException();
         rNextPosition = (POSITION)NextAfter(pAssoc);
         return pAssoc;
+    }
+    // A table of the next prime above twice the size; none past the largest 32-bit size.
+    void Grow()
+    {
+        const unsigned long long llWanted = 2ull * m_nHashTableSize + 1;
+        if (llWanted > 0xFFFFFFFBull)
+            return;
+        UINT nSize = (UINT)llWanted | 1u;
+        while (!IsPrime(nSize))
+            nSize += 2;
+        InitHashTable(nSize);
+    }
+    static bool IsPrime(UINT n) noexcept
+    {
+        if (n < 2)
+            return false;
+        for (UINT d = 2; (unsigned long long)d * d <= n; ++d)
+            if (n % d == 0)
+                return false;
+        return true;
     }
     static void FreeAssoc(CAssoc* pAssoc) noexcept
     {

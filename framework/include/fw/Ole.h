@@ -67,7 +67,9 @@ public:
     // Runs the system's drag loop with this data; the effect that the drop took.
     DROPEFFECT DoDragDrop(DWORD dwEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK,
                           LPCRECT lpRectStartDrag = NULL, void* pDropSource = NULL);
-    void SetClipboard();
+    // FALSE when the clipboard refused the data (another program holds it open); the source is
+    // gone then all the same.
+    BOOL SetClipboard();
     // Renders this process's data on the clipboard so that it outlives the source.
     static void PASCAL FlushClipboard();
     static COleDataSource* PASCAL GetClipboardOwner();

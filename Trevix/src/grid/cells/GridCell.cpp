@@ -1,5 +1,6 @@
 // CGridCell: the plain text cell. Values it leaves unset come from the grid's default cell.
 #include "CellFontCopy.h"
+#include "SharedCellFont.h"
 
 #include <Trevix/GridCell.h>
 #include <Trevix/GridCtrl.h>
@@ -127,12 +128,10 @@ CFont* CGridCell::GetFontObject() const
         const CGridCellBase* pDefault = GetDefaultCell();
         return (pDefault != NULL && pDefault != this) ? pDefault->GetFontObject() : NULL;
     }
-    // One font object for every cell with a font of its own, made again on each call: the
-    // painter selects it at once, so no cell needs a font handle of its own for long.
-    static CFont s_font;
-    s_font.DeleteObject();
-    s_font.CreateFontIndirect(m_plfFont);
-    return &s_font;
+    // One font object for every cell with a font of its own: the painter selects it at once, so
+    // no cell needs a font handle of its own for long.
+    static CSharedCellFont s_font;
+    return s_font.For(m_plfFont);
 }
 
 // ---- Editing ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // CGridCellSys: the system cell's values, colour and font resolution, measuring and editing.
 // Painting is in GridCellSysDraw.cpp.
 #include "CellFontCopy.h"
+#include "SharedCellFont.h"
 #include "CellMeasure.h"
 
 #include <Trevix/GridCellSys.h>
@@ -269,21 +270,9 @@ CFont* CGridCellSys::GetFontObject() const
 {
     if (m_plfFont != NULL)
     {
-        // One font object for every system cell with a font of its own, made again when the
-        // description changes. Not on every call: painting asks again (to measure) while the
-        // font is still selected, and Windows refuses to delete a selected font, so each new
-        // font would have leaked the handle before it.
-        static CFont s_font;
-        static LOGFONTW s_lfMade;
-        if (s_font.GetSafeHandle() == NULL || memcmp(&s_lfMade, m_plfFont, sizeof(LOGFONTW)) != 0)
-        {
-            s_font.DeleteObject();
-            if (s_font.CreateFontIndirect(m_plfFont))
-            {
-                s_lfMade = *m_plfFont;
-            }
-        }
-        return &s_font;
+        // One font object for every system cell with a font of its own.
+        static CSharedCellFont s_font;
+        return s_font.For(m_plfFont);
     }
     IIoViewBase* pView = GetIoView();
     if (pView != NULL)
