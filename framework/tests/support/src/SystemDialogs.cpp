@@ -1,0 +1,112 @@
+#include <fwtest/SystemDialogs.h>
+#include <fw/Window.h>
+
+namespace fwtest
+{
+namespace
+{
+// The name box of the explorer-style file dialog (a combo box) and of the old one (an edit).
+const int kFileNameCombo = 0x47C;
+const int kFileNameEdit = 0x480;
+const UINT kTickMs = 50;
+
+CSystemDialogAnswers* s_pCurrent = nullptr;
+
+std::wstring TextOf(HWND wnd)
+{
+    wchar_t text[512] = {};
+    ::GetWindowTextW(wnd, text, 512);
+    return text;
+}
+
+BOOL CALLBACK FindSystemDialog(HWND wnd, LPARAM lParam)
+{
+    wchar_t name[32] = {};
+    ::GetClassNameW(wnd, name, 32);
+    if (wcscmp(name, L"#32770") != 0 || !::IsWindowVisible(wnd) || !::IsWindowEnabled(wnd) ||
+        CWnd::FromHandlePermanent(wnd) != nullptr)
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = wnd;
+    return FALSE;
+}
+
+bool IsFileDialog(HWND wnd)
+{
+    return ::GetDlgItem(wnd, kFileNameCombo) != nullptr || ::GetDlgItem(wnd, kFileNameEdit) != nullptr;
+}
+} // namespace
+
+CSystemDialogAnswers::CSystemDialogAnswers(std::vector<T_DialogAnswer> answers, DWORD waitMs)
+    : m_answers(std::move(answers)), m_waitMs(waitMs), m_since(::GetTickCount())
+{
+    s_pCurrent = this;
+    m_timer = ::SetTimer(nullptr, 0, kTickMs, &CSystemDialogAnswers::Tick);
+}
+
+CSystemDialogAnswers::~CSystemDialogAnswers()
+{
+    ::KillTimer(nullptr, m_timer);
+    if (s_pCurrent == this)
+        s_pCurrent = nullptr;
+}
+
+void CALLBACK CSystemDialogAnswers::Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (s_pCurrent != nullptr)
+        s_pCurrent->OnTick();
+}
+
+void CSystemDialogAnswers::Finish(T_AnsweredDialog record)
+{
+    const T_DialogAnswer& answer = m_answers[m_next++];
+    m_answered.push_back(record);
+    m_since = ::GetTickCount();
+    if (answer.then)
+        answer.then(m_answered.back());
+}
+
+void CSystemDialogAnswers::OnTick()
+{
+    if (m_pending != nullptr)
+    {
+        if (::IsWindow(m_pending))
+            return;
+        m_pending = nullptr;
+        T_AnsweredDialog record = m_answered.back();
+        m_answered.pop_back();
+        record.activeAfter = ::GetActiveWindow();
+        record.foregroundAfter = ::GetForegroundWindow();
+        Finish(record);
+        return;
+    }
+    if (m_next >= m_answers.size())
+        return;
+    HWND dialog = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindSystemDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (dialog == nullptr)
+    {
+        if (::GetTickCount() - m_since > m_waitMs)
+            Finish(T_AnsweredDialog());
+        return;
+    }
+    const T_DialogAnswer& answer = m_answers[m_next];
+    T_AnsweredDialog record;
+    record.window = dialog;
+    record.owner = ::GetWindow(dialog, GW_OWNER);
+    record.title = TextOf(dialog);
+    if (IsFileDialog(dialog))
+    {
+        wchar_t folder[MAX_PATH] = {};
+        ::SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+        record.folder = folder;
+        if (!answer.fileName.empty())
+        {
+            ::SendMessageW(dialog, CDM_SETCONTROLTEXT, kFileNameCombo, reinterpret_cast<LPARAM>(answer.fileName.c_str()));
+            ::SendMessageW(dialog, CDM_SETCONTROLTEXT, kFileNameEdit, reinterpret_cast<LPARAM>(answer.fileName.c_str()));
+        }
+    }
+    m_answered.push_back(record);
+    m_pending = dialog;
+    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(answer.button, BN_CLICKED), 0);
+}
+} // namespace fwtest
