@@ -1,6 +1,8 @@
 #include <fwtest/SystemDialogs.h>
 #include <fw/Window.h>
 
+#include <map>
+
 namespace fwtest
 {
 namespace
@@ -8,12 +10,17 @@ namespace
 // The name box of the explorer-style file dialog (a combo box) and of the old one (an edit).
 const int kFileNameCombo = 0x47C;
 const int kFileNameEdit = 0x480;
+// The text of a message box.
+const int kBoxText = 0xFFFF;
 const UINT kTickMs = 50;
 
 CSystemDialogAnswers* s_pCurrent = nullptr;
+std::map<UINT_PTR, CWhenReady*> s_waiting;
 
 std::wstring TextOf(HWND wnd)
 {
+    if (wnd == nullptr)
+        return std::wstring();
     wchar_t text[512] = {};
     ::GetWindowTextW(wnd, text, 512);
     return text;
@@ -35,6 +42,39 @@ bool IsFileDialog(HWND wnd)
     return ::GetDlgItem(wnd, kFileNameCombo) != nullptr || ::GetDlgItem(wnd, kFileNameEdit) != nullptr;
 }
 } // namespace
+
+CWhenReady::CWhenReady(std::function<bool()> ready, std::function<void()> action, DWORD waitMs)
+    : m_ready(std::move(ready)), m_action(std::move(action)), m_waitMs(waitMs), m_since(::GetTickCount())
+{
+    m_timer = ::SetTimer(nullptr, 0, kTickMs, &CWhenReady::Tick);
+    s_waiting[m_timer] = this;
+}
+
+CWhenReady::~CWhenReady()
+{
+    if (m_timer != 0)
+        ::KillTimer(nullptr, m_timer);
+    s_waiting.erase(m_timer);
+}
+
+void CALLBACK CWhenReady::Tick(HWND, UINT, UINT_PTR id, DWORD)
+{
+    const auto found = s_waiting.find(id);
+    if (found != s_waiting.end())
+        found->second->OnTick();
+}
+
+void CWhenReady::OnTick()
+{
+    if (m_bDone || (!m_ready() && ::GetTickCount() - m_since <= m_waitMs))
+        return;
+    // Once only, also when the action runs a modal loop of its own.
+    m_bDone = true;
+    ::KillTimer(nullptr, m_timer);
+    s_waiting.erase(m_timer);
+    m_timer = 0;
+    m_action();
+}
 
 CSystemDialogAnswers::CSystemDialogAnswers(std::vector<T_DialogAnswer> answers, DWORD waitMs)
     : m_answers(std::move(answers)), m_waitMs(waitMs), m_since(::GetTickCount())
@@ -104,6 +144,10 @@ void CSystemDialogAnswers::OnTick()
             ::SendMessageW(dialog, CDM_SETCONTROLTEXT, kFileNameCombo, reinterpret_cast<LPARAM>(answer.fileName.c_str()));
             ::SendMessageW(dialog, CDM_SETCONTROLTEXT, kFileNameEdit, reinterpret_cast<LPARAM>(answer.fileName.c_str()));
         }
+    }
+    else
+    {
+        record.message = TextOf(::GetDlgItem(dialog, kBoxText));
     }
     m_answered.push_back(record);
     m_pending = dialog;

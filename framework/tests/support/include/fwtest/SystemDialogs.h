@@ -1,9 +1,11 @@
 #pragma once
 // Real system dialogs in a window test: the file dialogs and message boxes that the code under
 // test opens on this thread are answered in turn from a thread timer, which fires inside the
-// dialog's own modal loop. Each is read first (owner, title, a file dialog's folder); once it is
+// dialog's own modal loop. CWhenReady starts such a scene: an action (a click that opens the
+// dialog) once the window it needs is on screen. Each is read first (owner, title, a file dialog's folder); once it is
 // gone, the window that became active is noted and the answer's callback runs, still inside the
-// caller's modal loop (the place to look at the windows and to end the caller's dialog).
+// caller's modal loop (the place to look at the windows and to end the caller's dialog). A
+// record is in Answered() from the moment its dialog is answered.
 //
 //     fwtest::CSystemDialogAnswers answers({{IDCANCEL, L"", [&](const fwtest::T_AnsweredDialog& seen) {
 //         frameEnabled = frame.IsWindowEnabled();
@@ -27,6 +29,7 @@ struct T_AnsweredDialog
     HWND window = nullptr;       // null: no system dialog came
     HWND owner = nullptr;
     std::wstring title;
+    std::wstring message;        // a box's text (empty for a file dialog)
     std::wstring folder;         // the folder a file dialog showed (empty for a box)
     HWND activeAfter = nullptr;  // the active window once the dialog was gone
     HWND foregroundAfter = nullptr;
@@ -37,6 +40,31 @@ struct T_DialogAnswer
     int button = IDCANCEL;       // the command sent to the dialog (IDOK, IDCANCEL, IDYES, ...)
     std::wstring fileName;       // typed into a file dialog's name box before the button
     std::function<void(const T_AnsweredDialog&)> then;
+};
+
+// Runs the action once ready() holds, checked every 50 ms from a thread timer (so inside
+// whatever modal loop runs on this thread then), e.g. a click posted to a dialog that DoModal has
+// just shown. After the wait the action runs anyway, so that the test ends instead of hanging.
+class CWhenReady
+{
+public:
+    CWhenReady(std::function<bool()> ready, std::function<void()> action, DWORD waitMs = 10000);
+    ~CWhenReady();
+    CWhenReady(const CWhenReady&) = delete;
+    CWhenReady& operator=(const CWhenReady&) = delete;
+
+    bool Done() const { return m_bDone; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    void OnTick();
+
+    std::function<bool()> m_ready;
+    std::function<void()> m_action;
+    DWORD m_waitMs;
+    DWORD m_since;
+    bool m_bDone = false;
+    UINT_PTR m_timer = 0;
 };
 
 class CSystemDialogAnswers
