@@ -243,14 +243,15 @@ void COrderPanel::ShowLadder(CMerch* merch, const CRealtimePrice& price)
     const float reference = marketType == 0 ? price.GetPreSettle() : price.m_fPricePrevClose;
     const int decimals = info.m_nDecimal;
     const float tick = GetMerchPriceTick(&info);
-    float prices[12];
-    prices[0] = PanelLimitUp(price, tick);
+    // The limit rows as the buttons take them: none (a dash) without a last price.
+    double prices[12];
+    prices[0] = KindPrice(PtLimitUp, true, &price, tick, decimals);
     for (int level = 0; level < 5; ++level)
     {
         prices[5 - level] = price.m_aAsk[level].m_fPrice; // rows 1..5: ask 5 .. ask 1
         prices[6 + level] = price.m_aBid[level].m_fPrice; // rows 6..10: bid 1 .. bid 5
     }
-    prices[11] = PanelLimitDown(price, tick);
+    prices[11] = KindPrice(PtLimitDown, true, &price, tick, decimals);
     for (int row = 0; row < 12; ++row)
     {
         // The new cell keeps the label set-up's format, colours and font.
