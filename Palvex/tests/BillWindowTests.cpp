@@ -260,13 +260,15 @@ TEST_F(BillWindowTest, TheRealSaveDialogBelongsToTheBillAndStartsInTheWorkingFol
          [&](const fwtest::T_AnsweredDialog&) {
              afterCancel = palvex_test::ReadAfterClose(m_stage);
              pressSaveAs();
-         }},
+         },
+         L"trade_bill_save_dialog.png"},
         {IDOK, existing, nullptr},
         {IDNO, L"",
          [&](const fwtest::T_AnsweredDialog&) {
              afterBox = palvex_test::ReadAfterClose(m_stage);
              palvex_test::PostClick(bill, IDC_BILL_EXIT);
-         }},
+         },
+         L"trade_bill_replace_box.png"},
     });
     const HWND frame = m_stage.GetSafeHwnd();
     bill.DoModal();

@@ -316,7 +316,8 @@ TEST_F(CorrectionWindowTest, RealBoxesOfTheModalDialogAreItsOwn)
          [&](const fwtest::T_AnsweredDialog&) {
              after[0] = palvex_test::ReadAfterClose(m_stage);
              submit(L"2");
-         }},
+         },
+         L"modify_hold_too_large.png"},
         {IDNO, L"",
          [&](const fwtest::T_AnsweredDialog&) {
              after[1] = palvex_test::ReadAfterClose(m_stage);
@@ -327,7 +328,7 @@ TEST_F(CorrectionWindowTest, RealBoxesOfTheModalDialogAreItsOwn)
 
     const std::vector<fwtest::T_AnsweredDialog>& seen = answers.Answered();
     ASSERT_EQ(2u, seen.size());
-    const char* const texts[] = {"数量不能大于2147483647。", "cu2407 买入 开仓 2手 价格：78130, 确认吗？"};
+    const char* const texts[] = {"数量太大，不能超过2147483647。", "cu2407 买入 开仓 2手 价格：78130, 确认吗？"};
     for (size_t i = 0; i < seen.size(); ++i)
     {
         SCOPED_TRACE(texts[i]);

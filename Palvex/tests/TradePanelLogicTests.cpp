@@ -95,7 +95,7 @@ TEST(TradePanelOrder, EachPressBuildsTheOrderItsStateSays)
 TEST(TradePanelOrder, OnlyAPositiveWholeVolumeThatFitsIsSent)
 {
     const char* const notWhole = "数量必须是正整数。";
-    const char* const tooLarge = "数量不能大于2147483647。";
+    const char* const tooLarge = "数量太大，不能超过2147483647。";
     struct
     {
         const wchar_t* text;

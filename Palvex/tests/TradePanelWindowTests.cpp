@@ -349,7 +349,7 @@ TEST_F(TradePanelWindowTest, AContractWithoutPricesShowsNoneAndWaitsForATypedOne
         {L"3", L"", badPrice},
         {L"3", L".", badPrice},
         {L"3", L"1.2.3", badPrice},
-        {L"99999999999", L"3650", "数量不能大于2147483647。"},
+        {L"99999999999", L"3650", "数量太大，不能超过2147483647。"},
         {L"3", L"3650", "rb2410 卖出 平仓 3手 价格：3650, 确认吗？"},
     };
     for (const auto& c : cases)

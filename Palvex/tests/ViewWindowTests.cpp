@@ -254,7 +254,8 @@ TEST_F(ViewWindowTest, TheExportsRealSaveDialogBelongsToTheFrameAndStartsInTheWo
     DeleteFileW(L"exported.csv");
     const AFX_MESSAGEBOX_HOOK previousHook = AfxSetMessageBoxHook(nullptr);
     {
-        fwtest::CSystemDialogAnswers answers({{IDOK, here + L"\\exported.csv", nullptr}, {IDOK, L"", nullptr}});
+        fwtest::CSystemDialogAnswers answers(
+            {{IDOK, here + L"\\exported.csv", nullptr, L"export_save_dialog.png"}, {IDOK, L"", nullptr}});
         ExportGridToCsv(L"主账号", main->GetGrid());
         const std::vector<fwtest::T_AnsweredDialog>& seen = answers.Answered();
         ASSERT_EQ(2u, seen.size());

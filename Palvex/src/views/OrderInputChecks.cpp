@@ -42,7 +42,7 @@ CString QuantityRefusal(E_QuantityCheck check)
     case QuantityTooLarge:
     {
         CString text;
-        text.Format(L"数量不能大于%d。", INT_MAX);
+        text.Format(L"数量太大，不能超过%d。", INT_MAX);
         return text;
     }
     default:

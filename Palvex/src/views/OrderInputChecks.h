@@ -15,7 +15,7 @@ enum E_QuantityCheck
 E_QuantityCheck CheckQuantityText(const CString& text, int& value);
 
 // What the operator is told for a refused quantity ("数量必须是正整数。",
-// "数量不能大于2147483647。"); empty for QuantityOk.
+// "数量太大，不能超过2147483647。"); empty for QuantityOk.
 CString QuantityRefusal(E_QuantityCheck check);
 
 // A price as typed: a plain decimal (digits with at most one point, blanks around it allowed)

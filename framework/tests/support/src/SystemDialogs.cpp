@@ -1,5 +1,6 @@
 #include <fwtest/SystemDialogs.h>
 #include <fw/Window.h>
+#include <fwtest/WindowShot.h>
 
 #include <map>
 
@@ -148,6 +149,12 @@ void CSystemDialogAnswers::OnTick()
     else
     {
         record.message = TextOf(::GetDlgItem(dialog, kBoxText));
+    }
+    if (!answer.picture.empty())
+    {
+        // A dialog just shown may not have drawn its children yet.
+        ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        SaveWindowPng(dialog, answer.picture.c_str());
     }
     m_answered.push_back(record);
     m_pending = dialog;

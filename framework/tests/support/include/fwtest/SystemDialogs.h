@@ -40,6 +40,7 @@ struct T_DialogAnswer
     int button = IDCANCEL;       // the command sent to the dialog (IDOK, IDCANCEL, IDYES, ...)
     std::wstring fileName;       // typed into a file dialog's name box before the button
     std::function<void(const T_AnsweredDialog&)> then;
+    std::wstring picture;        // when given, a PNG of the dialog (SaveWindowPng) before the answer
 };
 
 // Runs the action once ready() holds, checked every 50 ms from a thread timer (so inside
