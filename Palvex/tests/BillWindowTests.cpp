@@ -276,7 +276,8 @@ TEST_F(BillWindowTest, TheRealSaveDialogBelongsToTheBillAndStartsInTheWorkingFol
 
     const std::vector<fwtest::T_AnsweredDialog>& seen = answers.Answered();
     ASSERT_EQ(3u, seen.size());
-    const char* const names[] = {"save dialog, cancelled", "save dialog, a file that exists", "the question to replace it"};
+    const char* const names[] = {"save dialog, cancelled", "save dialog, a file that exists",
+                                 "the question to replace it"};
     for (size_t i = 0; i < seen.size(); ++i)
     {
         SCOPED_TRACE(names[i]);

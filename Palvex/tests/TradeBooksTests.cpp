@@ -171,7 +171,8 @@ TEST(ContractPrices, RoundToTheContractsDecimals)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::to_string(c.price) + " " + std::to_string(c.steps) + " ticks " + std::to_string(c.decimals));
+        SCOPED_TRACE(std::to_string(c.price) + " " + std::to_string(c.steps) + " ticks, " +
+                     std::to_string(c.decimals) + " decimals");
         EXPECT_EQ(c.expected, ContractPriceSteps(c.price, c.tick, c.steps, c.decimals)) << "exactly";
     }
     EXPECT_EQ(3635.4, ContractPrice(3635.4f, 1));

@@ -280,8 +280,8 @@ TEST_F(TradeBooksWindowTest, ProfitsComeFromPricesAsTheContractQuotesThem)
     ASSERT_TRUE(ExportGridToFile(grid, L"holds_if2406.csv"));
     const std::string exported = fwtest::ReadBytes(L"holds_if2406.csv");
     const std::wstring cell = L"\"7380.00\"";
-    EXPECT_NE(std::string::npos, exported.find(std::string(reinterpret_cast<const char*>(cell.c_str()), cell.size() * 2)))
-        << "the export carries the cell as shown";
+    const std::string cellBytes(reinterpret_cast<const char*>(cell.c_str()), cell.size() * sizeof(wchar_t));
+    EXPECT_NE(std::string::npos, exported.find(cellBytes)) << "the export carries the cell as shown (UTF-16)";
 }
 
 TEST_F(TradeBooksWindowTest, OrdersCancelTheChosenOrderAndShowTheResult)

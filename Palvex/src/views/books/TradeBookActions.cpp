@@ -61,8 +61,8 @@ T_ForceCloseOrder BuildForceClose(const T_HoldInfo& hold, const T_CloseQuote& qu
         return order;
 
     const int decimals = quote.decimals < 0 ? 0 : quote.decimals;
-    const double price =
-        ContractPriceSteps(quote.lastPrice, quote.priceStep, closingShort ? ForceCloseSteps : -ForceCloseSteps, decimals);
+    const int steps = closingShort ? ForceCloseSteps : -ForceCloseSteps;
+    const double price = ContractPriceSteps(quote.lastPrice, quote.priceStep, steps, decimals);
     order.price.Format(L"%.*f", decimals, price);
     return order;
 }

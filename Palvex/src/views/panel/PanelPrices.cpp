@@ -42,7 +42,10 @@ double KindPrice(int priceType, bool buy, const CRealtimePrice* price, float tic
     case PtLimitDown:
         // Without a last price there is nothing to count the ticks from.
         if (price->m_fPriceNew > 0.0f)
-            kindPrice = ContractPriceSteps(price->m_fPriceNew, tick, priceType == PtLimitUp ? LimitPriceSteps : -LimitPriceSteps, decimals);
+        {
+            const int steps = priceType == PtLimitUp ? LimitPriceSteps : -LimitPriceSteps;
+            kindPrice = ContractPriceSteps(price->m_fPriceNew, tick, steps, decimals);
+        }
         break;
     default:
         break;

@@ -142,8 +142,9 @@ void CSystemDialogAnswers::OnTick()
         record.folder = folder;
         if (!answer.fileName.empty())
         {
-            ::SendMessageW(dialog, CDM_SETCONTROLTEXT, kFileNameCombo, reinterpret_cast<LPARAM>(answer.fileName.c_str()));
-            ::SendMessageW(dialog, CDM_SETCONTROLTEXT, kFileNameEdit, reinterpret_cast<LPARAM>(answer.fileName.c_str()));
+            const LPARAM name = reinterpret_cast<LPARAM>(answer.fileName.c_str());
+            ::SendMessageW(dialog, CDM_SETCONTROLTEXT, kFileNameCombo, name);
+            ::SendMessageW(dialog, CDM_SETCONTROLTEXT, kFileNameEdit, name);
         }
     }
     else

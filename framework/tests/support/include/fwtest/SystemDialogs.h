@@ -2,17 +2,18 @@
 // Real system dialogs in a window test: the file dialogs and message boxes that the code under
 // test opens on this thread are answered in turn from a thread timer, which fires inside the
 // dialog's own modal loop. CWhenReady starts such a scene: an action (a click that opens the
-// dialog) once the window it needs is on screen. Each is read first (owner, title, a file dialog's folder); once it is
-// gone, the window that became active is noted and the answer's callback runs, still inside the
-// caller's modal loop (the place to look at the windows and to end the caller's dialog). A
-// record is in Answered() from the moment its dialog is answered.
+// dialog) once the window it needs is on screen. Each dialog is read first (owner, title, text,
+// a file dialog's folder); once it is gone, the window that became active is noted and the
+// answer's callback runs, still inside the caller's modal loop (the place to look at the
+// windows and to end the caller's dialog). A record is in Answered() from the moment its dialog
+// is answered.
 //
-//     fwtest::CSystemDialogAnswers answers({{IDCANCEL, L"", [&](const fwtest::T_AnsweredDialog& seen) {
+//     fwtest::CSystemDialogAnswers answers({{IDCANCEL, L"", [&](const fwtest::T_AnsweredDialog&) {
 //         frameEnabled = frame.IsWindowEnabled();
 //         bill.PostMessage(WM_COMMAND, IDCANCEL);
 //     }}});
 //     bill.DoModal();   // "另存为" pressed from a posted message
-//     EXPECT_EQ(bill_hWnd, answers.Answered()[0].owner);
+//     EXPECT_EQ(billWnd, answers.Answered()[0].owner);
 //
 // A system dialog is a visible dialog of this thread that the framework does not own. When none
 // comes within the wait, the callback runs with an empty record, so that the test ends instead
