@@ -1,7 +1,8 @@
 // The settlement-bill dialog as a window against the simulated monitoring service: the query the
 // operator's clicks send, the bill shown in either mode (switched after the answer from the
-// stored answer), the monthly list, and the saved file (CR LF, asked before replacing a file).
-// Screenshot: trade_bill.png in the test folder.
+// stored answer), the monthly list, the saved file (CR LF, asked before replacing a file), and
+// the real save dialog and box of "另存为" in the modal dialog: owned by it, starting in the
+// working folder. Screenshot: trade_bill.png in the test folder.
 #include "CheckAfterAnswers.h"
 #include "SignedInHub.h"
 #include "SkinSession.h"
@@ -18,6 +19,7 @@
 #include <fwtest/GdiplusSession.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
+#include <fwtest/SystemDialogs.h>
 #include <fwtest/Text.h>
 #include <fwtest/WindowShot.h>
 
@@ -314,4 +316,69 @@ TEST_F(BillWindowTest, MonthListIsFilledBeforeItShows)
     EXPECT_TRUE(month.GetDroppedState());
     fwtest::SaveWindowPng(m_dialog.GetSafeHwnd(), L"trade_bill_months.png");
     month.ShowDropDown(FALSE);
+}
+
+// The save dialog runs for real: the system enables and activates its owner when it closes, and
+// starts it where a program of this name saved last unless told where to start.
+TEST_F(BillWindowTest, TheRealSaveDialogBelongsToTheBillAndStartsInTheWorkingFolder)
+{
+    m_dialog.DestroyWindow();
+    AfxSetMessageBoxHook(nullptr); // real boxes; TearDown puts the fixture's hook back
+    const std::wstring here = fwtest::CurrentFolder();
+    ASSERT_EQ(Utf8(here + L"\\elsewhere"), Utf8(palvex_test::RememberSaveFolder(m_stage, L"elsewhere")))
+        << "the system starts where a program of this name saved last";
+
+    fwtest::MakeFolders(L"saved_bills");
+    const std::wstring existing = here + L"\\saved_bills\\kept.txt";
+    ASSERT_TRUE(fwtest::WriteBytes(existing, "kept"));
+    CDlgTradeBill bill(L"10010001", L"张三", &m_stage);
+    auto pressSaveAs = [&] { palvex_test::PostClick(bill, IDC_BILL_SAVE_AS); };
+    palvex_test::T_AfterClose afterCancel, afterBox;
+    HWND billWnd = nullptr;
+    fwtest::CWhenReady open(
+        [&] {
+            billWnd = bill.m_hWnd;
+            return ::IsWindow(billWnd) && ::GetActiveWindow() == billWnd;
+        },
+        pressSaveAs);
+    fwtest::CSystemDialogAnswers answers({
+        {IDCANCEL, L"",
+         [&](const fwtest::T_AnsweredDialog&) {
+             afterCancel = palvex_test::ReadAfterClose(m_stage);
+             pressSaveAs();
+         },
+         L"trade_bill_save_dialog.png"},
+        {IDOK, existing, nullptr},
+        {IDNO, L"",
+         [&](const fwtest::T_AnsweredDialog&) {
+             afterBox = palvex_test::ReadAfterClose(m_stage);
+             palvex_test::PostClick(bill, IDC_BILL_EXIT);
+         },
+         L"trade_bill_replace_box.png"},
+    });
+    const HWND frame = m_stage.GetSafeHwnd();
+    bill.DoModal();
+    EXPECT_TRUE(m_stage.IsWindowEnabled()) << "the frame comes back when the bill closes";
+
+    const std::vector<fwtest::T_AnsweredDialog>& seen = answers.Answered();
+    ASSERT_EQ(3u, seen.size());
+    const char* const names[] = {"save dialog, cancelled", "save dialog, a file that exists",
+                                 "the question to replace it"};
+    for (size_t i = 0; i < seen.size(); ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        ASSERT_NE(nullptr, seen[i].window) << "it did not open";
+        EXPECT_EQ(billWnd, seen[i].owner) << "frame " << frame;
+        if (i < 2)
+        {
+            EXPECT_EQ(Utf8(here), Utf8(seen[i].folder)) << "the working folder, not the one saved to last";
+        }
+    }
+    EXPECT_EQ("提示", Utf8(seen[2].title));
+    for (const palvex_test::T_AfterClose* after : {&afterCancel, &afterBox})
+    {
+        EXPECT_EQ(billWnd, after->active) << "the bill is active again; frame " << frame;
+        EXPECT_FALSE(after->frameEnabled) << "the frame stays disabled while the bill is open";
+    }
+    EXPECT_EQ("kept", fwtest::ReadBytes(existing)) << "\"No\" keeps the file";
 }

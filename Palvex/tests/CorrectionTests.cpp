@@ -125,12 +125,16 @@ TEST(Correction, ChecksBeforeAnythingIsSent)
         {Choice(1, 1, L"-2"), Target, "数量必须是正整数。"},
         {Choice(1, 1, L"1.5"), Target, "数量必须是正整数。"},
         {Choice(1, 1, L"3手"), Target, "数量必须是正整数。"},
-        {Choice(1, 1, L"99999999999"), Target, "数量必须是正整数。"},
+        {Choice(1, 1, L"99999999999"), Target, "数量太大，不能超过2147483647。"},
+        {Choice(1, 1, L"2147483648"), Target, "数量太大，不能超过2147483647。"},
+        {Choice(1, 1, L"2147483647"), Target, ""},
         {Choice(1, 1, L"3", L""), Target, "价格必须是大于0的数字。"},
         {Choice(1, 1, L"3", L"abc"), Target, "价格必须是大于0的数字。"},
         {Choice(1, 1, L"3", L"0"), Target, "价格必须是大于0的数字。"},
         {Choice(1, 1, L"3", L"12.5.1"), Target, "价格必须是大于0的数字。"},
         {Choice(1, 1, L"3", L"inf"), Target, "价格必须是大于0的数字。"},
+        {Choice(1, 1, L"3", L"-5"), Target, "价格必须是大于0的数字。"},
+        {Choice(1, 1, L"3", L"."), Target, "价格必须是大于0的数字。"},
         {Choice(1, 1, L" 3 ", L" 12.5 "), Target, ""},
     };
     for (const auto& c : cases)

@@ -1,7 +1,8 @@
 // The position-correction dialog as a window against the simulated monitoring service, over a
 // market model built in the test: choosing a variety and a code, the radio groups, the spins
-// (the price by the contract's tick), choices refused with a reason while the dialog stays open,
-// and a confirmed correction as the service logged it. Screenshot: modify_hold.png.
+// (the price by the contract's tick), choices refused with a reason while the dialog stays open
+// (also as real boxes of the modal dialog, owned by it), and a confirmed correction as the
+// service logged it. Screenshot: modify_hold.png.
 #include "SignedInHub.h"
 #include "SimPeer.h"
 #include "SkinSession.h"
@@ -21,6 +22,7 @@
 #include <fw/MessageBox.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
+#include <fwtest/SystemDialogs.h>
 #include <fwtest/Text.h>
 #include <fwtest/WindowShot.h>
 
@@ -283,6 +285,58 @@ TEST_F(CorrectionWindowTest, RefusedChoicesSayWhyAndKeepTheDialogOpen)
     ASSERT_EQ(1u, g_answeredBoxes.size());
     EXPECT_EQ("cu2407 买入 开仓 2手 价格：78130, 确认吗？", g_answeredBoxes[0]);
     EXPECT_TRUE(m_dialog->IsWindowVisible());
+    fwtest::PumpPending();
+    EXPECT_EQ(0u, sim::LogOf(OrderPath).size());
+}
+
+// The boxes of the modal dialog run for real (the system enables and activates a box's owner
+// when it closes): a quantity too large for the service, then the question answered "No". Each
+// box is the dialog's; afterwards the dialog is active and open, the frame still disabled.
+TEST_F(CorrectionWindowTest, RealBoxesOfTheModalDialogAreItsOwn)
+{
+    m_dialog->DestroyWindow();
+    AfxSetMessageBoxHook(nullptr); // real boxes; TearDown puts the fixture's hook back
+    CDlgModifyHold dialog(L"10010001", m_quotes.get(), &m_stage);
+    auto submit = [&](const wchar_t* volume) {
+        dialog.GetVarietyBox().SetWindowText(L"cu2407");
+        dialog.GetVolumeBox().SetWindowText(volume);
+        dialog.GetPriceBox().SetWindowText(L"78130");
+        palvex_test::PostClick(dialog, IDC_HOLD_OK);
+    };
+    HWND dialogWnd = nullptr;
+    palvex_test::T_AfterClose after[2];
+    fwtest::CWhenReady open(
+        [&] {
+            dialogWnd = dialog.m_hWnd;
+            return ::IsWindow(dialogWnd) && ::GetActiveWindow() == dialogWnd;
+        },
+        [&] { submit(L"99999999999"); });
+    fwtest::CSystemDialogAnswers answers({
+        {IDOK, L"",
+         [&](const fwtest::T_AnsweredDialog&) {
+             after[0] = palvex_test::ReadAfterClose(m_stage);
+             submit(L"2");
+         },
+         L"modify_hold_too_large.png"},
+        {IDNO, L"",
+         [&](const fwtest::T_AnsweredDialog&) {
+             after[1] = palvex_test::ReadAfterClose(m_stage);
+             palvex_test::PostClick(dialog, IDC_HOLD_CANCEL);
+         }},
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+
+    const std::vector<fwtest::T_AnsweredDialog>& seen = answers.Answered();
+    ASSERT_EQ(2u, seen.size());
+    const char* const texts[] = {"数量太大，不能超过2147483647。", "cu2407 买入 开仓 2手 价格：78130, 确认吗？"};
+    for (size_t i = 0; i < seen.size(); ++i)
+    {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(texts[i], Utf8(seen[i].message));
+        EXPECT_EQ(dialogWnd, seen[i].owner) << "frame " << m_stage.GetSafeHwnd();
+        EXPECT_EQ(dialogWnd, after[i].active) << "the dialog is active again";
+        EXPECT_FALSE(after[i].frameEnabled) << "the frame stays disabled while the dialog is open";
+    }
     fwtest::PumpPending();
     EXPECT_EQ(0u, sim::LogOf(OrderPath).size());
 }

@@ -1,6 +1,7 @@
 // The trade view's books without a window: the column tables, every book's row texts and
-// colours, hold profits, the keys a selection follows, the orders a cancel reaches and the
-// force-close order of a hold with its refusals.
+// colours, hold profits (from single-precision prices), the keys a selection follows, the orders
+// a cancel reaches and the force-close order of a hold with its refusals.
+#include "views/ContractPrice.h"
 #include "views/books/TradeBookActions.h"
 #include "views/books/TradeBookRows.h"
 
@@ -26,12 +27,13 @@ T_HoldInfo Hold(const wchar_t* code, const wchar_t* direction, int volume, int a
     return hold;
 }
 
-T_HoldQuote Quote(float last)
+T_HoldQuote Quote(float last, int decimals = 2)
 {
     T_HoldQuote quote;
     quote.found = true;
     quote.hasPrice = true;
     quote.lastPrice = last;
+    quote.decimals = decimals;
     return quote;
 }
 
@@ -115,6 +117,66 @@ TEST(TradeBookRows, ProfitKeepsDoublePrecision)
     EXPECT_NEAR(30.0, HoldProfit(hold, hold.holdAmount, 456789.25), 1e-3);
     const T_BookCell cell = HoldProfitCell(hold, hold.holdAmount, Quote(456789.25f));
     EXPECT_EQ("30.00", Utf8(cell.text));
+}
+
+// The quote wire's prices are single precision (3635.4 arrives as 3635.39990234375): a profit
+// is worked out from the price as the contract quotes it, so that a hold at its own price shows
+// "-" and a round profit stays round. The second text is the one single precision gave.
+TEST(TradeBookRows, ProfitsFromPricesAsTheContractQuotesThem)
+{
+    struct Case
+    {
+        const char* label;
+        const wchar_t* direction;
+        int volume;
+        double amount;
+        float last;
+        int decimals;
+        double waveEarn;
+        const char* text;   // single precision: the text in the comment
+        COLORREF color;
+    } cases[] = {
+        {"IF2406 at its hold price", L"B", 1, 3635.4, 3635.4f, 1, 300, "-", NoColor},                // -0.03
+        {"IF2406 from its open price", L"B", 1, 3610.8, 3635.4f, 1, 300, "7380.00", BookRed},        // 7379.97
+        {"three lots at their hold price", L"B", 3, 1836.9, 612.3f, 1, 1000, "-", NoColor},          // -0.04
+        {"a short hold at its hold price", L"S", 2, 10857.6, 5428.8f, 1, 200, "-", NoColor},         // 0.08
+        {"a short hold's loss", L"S", 2, 10850.0, 5428.8f, 1, 200, "-1520.00", BookGreen},           // -1519.92
+        {"two decimals", L"B", 1, 548.36, 552.36f, 2, 1000, "4000.00", BookRed},                     // 3999.99
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        T_HoldInfo hold = Hold(L"IF2406", c.direction, c.volume, c.volume);
+        hold.waveEarn = c.waveEarn;
+        const T_BookCell cell = HoldProfitCell(hold, c.amount, Quote(c.last, c.decimals));
+        EXPECT_EQ(c.text, Utf8(cell.text));
+        EXPECT_EQ(c.color, cell.color);
+    }
+}
+
+// A price is taken to the contract's decimals before anything is added to it; the result too.
+TEST(ContractPrices, RoundToTheContractsDecimals)
+{
+    struct
+    {
+        double price;
+        double tick;
+        int steps;
+        int decimals;
+        double expected;
+    } cases[] = {
+        {3635.4f, 0.0, 0, 1, 3635.4},      {3635.4f, 0.2f, 200, 1, 3675.4}, {3635.4f, 0.2f, -200, 1, 3595.4},
+        {552.36f, 0.02f, 200, 2, 556.36},  {612.3f, 0.0, 0, 1, 612.3},      {78480.0f, 10.0f, -200, 0, 76480.0},
+        {5.5f, 0.05f, 200, 2, 15.5},       {12.005, 0.0, 0, -1, 12.0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.price) + " " + std::to_string(c.steps) + " ticks, " +
+                     std::to_string(c.decimals) + " decimals");
+        EXPECT_EQ(c.expected, ContractPriceSteps(c.price, c.tick, c.steps, c.decimals)) << "exactly";
+    }
+    EXPECT_EQ(3635.4, ContractPrice(3635.4f, 1));
+    EXPECT_EQ(0.0, ContractPrice(3635.4f, 1) * 2 - 7270.8) << "equal prices subtract to nothing";
 }
 
 TEST(TradeBookRows, HoldRow)
@@ -257,6 +319,8 @@ TEST(TradeBookActions, ForceCloseTable)
         {L"S", 2, true, true, 3500.0f, 1.0f, 0, CloseAccepted, "B", "3700"},
         {L"S", 1, true, true, 5.5f, 0.05f, 2, CloseAccepted, "B", "15.50"},
         {L"B", 1, true, true, 25.5f, 0.05f, 2, CloseAccepted, "S", "15.50"},
+        {L"B", 1, true, true, 3635.4f, 0.2f, 1, CloseAccepted, "S", "3595.4"},
+        {L"S", 1, true, true, 552.36f, 0.02f, 2, CloseAccepted, "B", "556.36"},
         {L"B", 2, false, false, 0.0f, 1.0f, 0, CloseNoContract, "S", ""},
         {L"B", 2, true, false, 0.0f, 1.0f, 0, CloseNoPrice, "S", ""},
         {L"S", 0, true, true, 3500.0f, 1.0f, 0, CloseNothingAvailable, "B", ""},

@@ -1,5 +1,6 @@
 // The trade view's books as windows against the simulated monitoring service: the books filled
-// from its answers, the selection following its hold or order across refreshes, force closing
+// from its answers, hold profits from single-precision prices (grid, push, export), the
+// selection following its hold or order across refreshes, force closing
 // one hold and all holds (refused holds named, the others closed) and cancelling one order and
 // all orders, each checked in what the service logged and in the rows that come back.
 // Screenshots go to the test folder.
@@ -11,6 +12,7 @@
 
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
+#include "views/GridExport.h"
 #include "views/TradeView.h"
 #include "views/ViewRegistry.h"
 
@@ -20,6 +22,7 @@
 #include <Zephan/Merch.h>
 #include <Zephan/RealtimePrice.h>
 #include <fw/MessageBox.h>
+#include <fwtest/Files.h>
 #include <fwtest/Hex.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
@@ -248,6 +251,44 @@ TEST_F(TradeBooksWindowTest, HoldsFillAndForceCloseActsOnTheChosenHolds)
     EXPECT_EQ("2", FormValue(order, "ocType"));
     ASSERT_EQ(2u, g_boxes.size());
     EXPECT_EQ("以下持仓未能强平：\r\nrb2410 卖: 没有实时价格\r\nIF2406 买: 行情中没有该合约", g_boxes[1].text);
+}
+
+// The quote wire's prices are single precision: IF2406 at its hold price (3635.4) has no holding
+// profit and its floating profit of 7380.00 stays 7380.00: in the grid, after a push, in the
+// export.
+TEST_F(TradeBooksWindowTest, ProfitsComeFromPricesAsTheContractQuotesThem)
+{
+    CMerch* index = nullptr;
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        CBreed& breed = *m_cu->m_pMarket->m_pBreed;
+        CMarket* market = new CMarket(breed);
+        market->m_MarketInfo.m_nMarketId = 2004;
+        breed.AddMarket(market);
+        index = AddContract(*market, L"IF2406", 1, 0.2f);
+        CRealtimePrice* price = new CRealtimePrice;
+        price->m_nMarketId = 2004;
+        price->m_strMerchCode = L"IF2406";
+        price->m_fPriceNew = 3635.4f;
+        index->m_pRealtimePrice = price;
+    }
+    m_view->OnSubAccountSelected();
+    ASSERT_TRUE(WaitRows(BookHolds, 4)) << "three holds of 10010001";
+    CGridCtrl& grid = m_view->GetBookGrid(BookHolds);
+    ASSERT_EQ("IF2406", CellText(grid, 3, 0));
+    for (const char* when : {"answer", "push"})
+    {
+        SCOPED_TRACE(when);
+        EXPECT_EQ("7380.00", CellText(grid, 3, HoldFloatingProfitColumn));
+        EXPECT_EQ(BookRed, grid.GetCell(3, HoldFloatingProfitColumn)->GetTextClr());
+        EXPECT_EQ("-", CellText(grid, 3, HoldHoldingProfitColumn)) << "last price = hold price";
+        EXPECT_EQ(3, m_view->RefreshHoldProfit(index));
+    }
+    ASSERT_TRUE(ExportGridToFile(grid, L"holds_if2406.csv"));
+    const std::string exported = fwtest::ReadBytes(L"holds_if2406.csv");
+    const std::wstring cell = L"\"7380.00\"";
+    const std::string cellBytes(reinterpret_cast<const char*>(cell.c_str()), cell.size() * sizeof(wchar_t));
+    EXPECT_NE(std::string::npos, exported.find(cellBytes)) << "the export carries the cell as shown (UTF-16)";
 }
 
 TEST_F(TradeBooksWindowTest, OrdersCancelTheChosenOrderAndShowTheResult)

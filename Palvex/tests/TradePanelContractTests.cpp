@@ -1,9 +1,9 @@
 // The order panel's contracts as windows, against the simulated monitoring service: the
 // service's contract list fills the product box and makes the known contracts the trade
 // contracts (one price request and one push registration naming them, nothing when none is
-// known), the operator chooses a product and then a contract in the two boxes, an abandoned
-// choice returns to the contract box, and a trade view's panel hears the hub's answers for as
-// long as the view lives. Screenshots go to the test folder.
+// known), the operator chooses a product and then a contract in the two boxes, pushes leave a
+// choice in progress alone, an abandoned choice returns to the contract box, and a trade view's
+// panel hears the hub's answers for as long as the view lives. Screenshots go to the test folder.
 #include "PumpUntil.h"
 #include "SimPeer.h"
 #include "TradePanelFixture.h"
@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,56 @@ TEST_F(TradePanelWindowTest, TheOperatorChoosesAProductThenAContract)
     m_host->SendMessage(WM_TIMER, CTradeView::PanelTimerId, 0);
     EXPECT_TRUE(Panel().ContractBox().IsWindowVisible());
     EXPECT_FALSE(Panel().ContractListBox().IsWindowVisible());
+}
+
+// A push of the panel's contract brings its prices; the boxes are the operator's while he
+// chooses: the list of a product's contracts stays up, a code being typed stays. Outside a choice
+// the push shows the contract's code again (an abandoned choice left the box empty).
+TEST_F(TradePanelWindowTest, PushesLeaveAChoiceInProgressAlone)
+{
+    ASSERT_TRUE(ReceiveContracts(L"2001", "沪铜"));
+    struct
+    {
+        const char* label;
+        std::function<void()> choose;
+        bool listShown;
+        const char* contractText;
+    } cases[] = {
+        {"a product chosen, its contracts dropped down", [&] { ChooseItem(Panel().ContractBox(), 1); }, true, ""},
+        {"a code being typed",
+         [&] {
+             Panel().ContractBox().SetFocus();
+             Panel().ContractBox().SetWindowText(L"al24");
+         },
+         false, "al24"},
+        {"a choice abandoned",
+         [&] {
+             ChooseItem(Panel().ContractBox(), 1);
+             Panel().ContractListBox().ShowDropDown(FALSE);
+             m_stage.SetFocus();
+             m_host->SendMessage(WM_TIMER, CTradeView::PanelTimerId, 0);
+         },
+         false, "cu2407"},
+    };
+    float ask = 78490;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Panel().OnQuoteRowSelected(m_cu);
+        c.choose();
+        const bool dropped = c.listShown && Dropped(Panel().ContractListBox());
+        ask += 10;
+        m_cu->m_pRealtimePrice->m_aAsk[0].m_fPrice = ask;
+        Panel().OnQuoteUpdate(m_cu, nullptr);
+        EXPECT_EQ(c.listShown, Panel().ContractListBox().IsWindowVisible());
+        EXPECT_NE(c.listShown, Panel().ContractBox().IsWindowVisible());
+        EXPECT_EQ(dropped, Dropped(Panel().ContractListBox())) << "the list stays dropped down";
+        EXPECT_EQ(c.contractText, WindowText(Panel().ContractBox()));
+        EXPECT_EQ(std::to_string(static_cast<int>(ask)), Utf8(Panel().TradeButton(true)->GetSubCaption()))
+            << "the push's price";
+        Panel().ContractListBox().ShowDropDown(FALSE);
+        m_stage.SetFocus();
+    }
 }
 
 TEST_F(TradePanelWindowTest, ATradeViewsPanelHearsTheHubWhileTheViewLives)

@@ -51,16 +51,18 @@ const DraftCase kDraftCases[] = {
     {true, OcCloseToday, true, L"", "2", "B", "2", "0.0", "rb2605 买入 平今 3手 价格：0.0, 确认吗？"},
 };
 
+// The button's price as the operator's own (typed or stepped), or the market price chosen.
 T_OrderPanelState StateOf(const DraftCase& c)
 {
     T_OrderPanelState state;
     state.buy = c.buy;
     state.openClose = c.openClose;
-    state.marketPrice = c.marketPrice;
+    state.priceType = c.marketPrice ? PtMarket : PtOpposite;
+    state.priceTyped = !c.marketPrice;
+    state.typedPrice = c.buttonPrice;
     state.contractCode = L"rb2605";
     state.marketId = 3;
     state.volumeText = L"3";
-    state.priceText = c.buttonPrice;
     return state;
 }
 } // namespace
@@ -89,17 +91,34 @@ TEST(TradePanelOrder, EachPressBuildsTheOrderItsStateSays)
     }
 }
 
-TEST(TradePanelOrder, OnlyAPositiveWholeVolumeIsSent)
+// A positive whole number that the service's 32-bit field holds; a larger one is told as such.
+TEST(TradePanelOrder, OnlyAPositiveWholeVolumeThatFitsIsSent)
 {
+    const char* const notWhole = "数量必须是正整数。";
+    const char* const tooLarge = "数量太大，不能超过2147483647。";
     struct
     {
         const wchar_t* text;
-        bool ok;
-        const char* volume;
+        const char* volume; // sent
+        const char* error;  // else told
     } cases[] = {
-        {L"1", true, "1"},     {L" 12 ", true, "12"},  {L"007", true, "7"},   {L"0", false, ""},
-        {L"", false, ""},      {L"-2", false, ""},     {L"+2", false, ""},    {L"1.5", false, ""},
-        {L"2x", false, ""},    {L"abc", false, ""},    {L"9999999999", false, ""},
+        {L"1", "1", ""},
+        {L" 12 ", "12", ""},
+        {L"007", "7", ""},
+        {L"100000000", "100000000", ""},
+        {L"1000000000", "1000000000", ""},
+        {L"2147483647", "2147483647", ""},
+        {L"0", "", notWhole},
+        {L"", "", notWhole},
+        {L"-2", "", notWhole},
+        {L"+2", "", notWhole},
+        {L"1.5", "", notWhole},
+        {L"2x", "", notWhole},
+        {L"abc", "", notWhole},
+        {L"99999999999x", "", notWhole},
+        {L"2147483648", "", tooLarge},
+        {L"9999999999", "", tooLarge},
+        {L"99999999999999999999999", "", tooLarge},
     };
     for (const auto& c : cases)
     {
@@ -107,11 +126,86 @@ TEST(TradePanelOrder, OnlyAPositiveWholeVolumeIsSent)
         T_OrderPanelState state = StateOf(kDraftCases[0]);
         state.volumeText = c.text;
         const T_OrderDraft draft = BuildOrderDraft(state);
-        EXPECT_EQ(draft.ok, c.ok);
-        if (c.ok)
-            EXPECT_EQ(Utf8(draft.volume), c.volume);
-        else
-            EXPECT_EQ(Utf8(draft.error), "数量必须是正整数。");
+        EXPECT_EQ(*c.error == 0, draft.ok);
+        EXPECT_EQ(c.volume, Utf8(draft.volume));
+        EXPECT_EQ(c.error, Utf8(draft.error));
+    }
+}
+
+// The price an order carries: the operator's own when it is a plain decimal above 0; "0.0" for
+// the market price; else the price kind's price for the pressed side, from the record of the
+// contract the order goes to, to its decimals (the wire's single-precision 3635.4 sent as
+// "3635.4"). Without such a price nothing is sent and the operator is asked for one: the text a
+// button shows (the initial "123.400", another contract's price) is never what is sent.
+TEST(TradePanelOrder, ThePriceIsCheckedAndBelongsToTheContract)
+{
+    CRealtimePrice index; // IF2406: one decimal, tick 0.2
+    index.m_fPriceNew = 3635.4f;
+    index.m_aAsk[0].m_fPrice = 3635.6f;
+    index.m_aBid[0].m_fPrice = 3635.2f;
+    CRealtimePrice noAsks = index; // a limit-up board: nobody sells
+    noAsks.m_aAsk[0].m_fPrice = 0.0f;
+    CRealtimePrice noTrade = index; // quoted, not traded yet
+    noTrade.m_fPriceNew = 0.0f;
+    const char* const badPrice = "价格必须是大于0的数字。";
+    struct
+    {
+        const char* label;
+        bool buy;
+        int type;
+        const wchar_t* typed; // null: no price typed
+        const CRealtimePrice* record;
+        const char* price;    // sent
+        const char* orderType;
+        const char* error;    // else told
+    } cases[] = {
+        {"buy at the opposite price", true, PtOpposite, nullptr, &index, "3635.6", "1", ""},
+        {"sell at the opposite price", false, PtOpposite, nullptr, &index, "3635.2", "1", ""},
+        {"buy at the own side's price", true, PtOwnSide, nullptr, &index, "3635.2", "1", ""},
+        {"sell at the own side's price", false, PtOwnSide, nullptr, &index, "3635.6", "1", ""},
+        {"limit up", true, PtLimitUp, nullptr, &index, "3675.4", "1", ""},
+        {"limit down", false, PtLimitDown, nullptr, &index, "3595.4", "1", ""},
+        {"market price", true, PtMarket, nullptr, &index, "0.0", "2", ""},
+        {"market price without a record", false, PtMarket, nullptr, nullptr, "0.0", "2", ""},
+        {"no record", true, PtOpposite, nullptr, nullptr, "", "", "合约IF2406没有可用的对手价，请输入价格。"},
+        {"no record, limit down", false, PtLimitDown, nullptr, nullptr, "", "", "合约IF2406没有可用的跌停价，请输入价格。"},
+        {"nobody sells", true, PtOpposite, nullptr, &noAsks, "", "", "合约IF2406没有可用的对手价，请输入价格。"},
+        {"nobody sells, a sale", false, PtOpposite, nullptr, &noAsks, "3635.2", "1", ""},
+        {"no last price", true, PtLimitUp, nullptr, &noTrade, "", "", "合约IF2406没有可用的涨停价，请输入价格。"},
+        {"typed", true, PtOpposite, L"3612.8", nullptr, "3612.8", "1", ""},
+        {"typed with blanks", true, PtOpposite, L" 3612.8 ", &index, "3612.8", "1", ""},
+        {"typed over the market price", true, PtMarket, L"3612", &index, "3612", "1", ""},
+        {"typed .5", true, PtOpposite, L".5", &index, ".5", "1", ""},
+        {"typed -5", true, PtOpposite, L"-5", &index, "", "", badPrice},
+        {"typed +5", true, PtOpposite, L"+5", &index, "", "", badPrice},
+        {"emptied", true, PtOpposite, L"", &index, "", "", badPrice},
+        {"typed .", true, PtOpposite, L".", &index, "", "", badPrice},
+        {"typed 1.2.3", true, PtOpposite, L"1.2.3", &index, "", "", badPrice},
+        {"typed 0", true, PtOpposite, L"0.00", &index, "", "", badPrice},
+        {"typed 1e3", true, PtOpposite, L"1e3", &index, "", "", badPrice},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        T_OrderPanelState state;
+        state.buy = c.buy;
+        state.priceType = c.type;
+        state.priceTyped = c.typed != nullptr;
+        state.typedPrice = c.typed != nullptr ? c.typed : L"";
+        state.contractCode = L"IF2406";
+        state.marketId = 2004;
+        state.quote = c.record;
+        state.tick = 0.2f;
+        state.decimals = 1;
+        state.volumeText = L"1";
+        const T_OrderDraft draft = BuildOrderDraft(state);
+        EXPECT_EQ(*c.error == 0, draft.ok);
+        EXPECT_EQ(c.error, Utf8(draft.error));
+        if (!draft.ok)
+            continue;
+        EXPECT_EQ(c.price, Utf8(draft.price));
+        EXPECT_EQ(c.orderType, Utf8(draft.orderType));
+        EXPECT_NE(std::string::npos, Utf8(draft.confirmText).find(std::string("价格：") + c.price));
     }
 }
 
@@ -140,11 +234,15 @@ TEST(TradePanelPrices, ButtonsShowThePriceTypesPrices)
         EXPECT_EQ(Utf8(buy), c.buy);
         EXPECT_EQ(Utf8(sell), c.sell);
     }
-    CString buy = L"old", sell = L"old";
-    EXPECT_FALSE(TradeButtonPrices(PtOpposite, nullptr, 0.2f, 1, buy, sell));
-    EXPECT_EQ(Utf8(buy), "old");
-    EXPECT_TRUE(TradeButtonPrices(PtMarket, nullptr, 0.2f, 1, buy, sell));
-    EXPECT_EQ(Utf8(buy), "");
+    // A contract without a record shows no price, never the texts of the contract before.
+    for (int type = PtOpposite; type <= PtMarket; ++type)
+    {
+        SCOPED_TRACE(type);
+        CString buy = L"old", sell = L"old";
+        EXPECT_TRUE(TradeButtonPrices(type, nullptr, 0.2f, 1, buy, sell));
+        EXPECT_EQ("", Utf8(buy));
+        EXPECT_EQ("", Utf8(sell));
+    }
 }
 
 TEST(TradePanelPrices, PanelPriceIsTheTypedTextElseThePriceTypes)

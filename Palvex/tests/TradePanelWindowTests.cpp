@@ -14,6 +14,7 @@
 
 #include <Orvane/ReqSession.h>
 #include <Trevix/GridCellSymbol.h>
+#include <Zephan/Market.h>
 #include <fwtest/Canvas.h>
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ using palvex_test::PumpUntil;
 using palvex_test::TradePanelWindowTest;
 using palvex_test::WindowText;
 using palvex_test::g_answeredBoxes;
+using palvex_test::g_boxAnswer;
 
 namespace
 {
@@ -305,6 +308,75 @@ TEST_F(TradePanelWindowTest, ClicksSendTheOrderTheConfirmationShowed)
     EXPECT_EQ("对手价", WindowText(Panel().PriceBox()));
     EXPECT_EQ("78490", Utf8(Panel().TradeButton(true)->GetSubCaption()));
     EXPECT_EQ(3u, g_answeredBoxes.size()) << "a reset asks nothing";
+}
+
+// A hold's contract that the board does not show has no real-time record: the buttons show no
+// price (not the board contract's before it), and an order waits for a price typed by the
+// operator, checked first; so does a volume too large for the service.
+TEST_F(TradePanelWindowTest, AContractWithoutPricesShowsNoneAndWaitsForATypedOne)
+{
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        CMerchInfo info;
+        info.m_nMarketId = 2001;
+        info.m_strMerchCode = L"RB2410";
+        m_cu->m_pMarket->AddMerch(info);
+    }
+    Panel().OnQuoteRowSelected(m_cu);
+    ASSERT_EQ("78490", Utf8(Panel().TradeButton(true)->GetSubCaption()));
+    Panel().OnHoldChosen(HoldOf(L"rb2410", L"RB2410", L"B", 3));
+    ASSERT_EQ("rb2410", WindowText(Panel().ContractBox()));
+    EXPECT_EQ("", Utf8(Panel().TradeButton(true)->GetSubCaption())) << "copper's price is not rebar's";
+    EXPECT_EQ("", Utf8(Panel().TradeButton(false)->GetSubCaption()));
+    for (int row : {0, 5, 11})
+    {
+        EXPECT_EQ(std::string::npos, CellText(Panel().Ladder(), row, 1).find_first_of("0123456789"))
+            << "ladder row " << row << ": " << CellText(Panel().Ladder(), row, 1);
+    }
+    Shot(L"order_panel_no_prices.png");
+
+    g_boxAnswer = IDNO;
+    const Json::ArrayIndex ordersBefore = sim::LogOf("/monitor/trade/create_order").size();
+    const char* const badPrice = "价格必须是大于0的数字。";
+    struct
+    {
+        const wchar_t* volume;
+        const wchar_t* typed; // null: none typed
+        const char* told;
+    } cases[] = {
+        {L"3", nullptr, "合约rb2410没有可用的对手价，请输入价格。"},
+        {L"3", L"-5", badPrice},
+        {L"3", L"", badPrice},
+        {L"3", L".", badPrice},
+        {L"3", L"1.2.3", badPrice},
+        {L"99999999999", L"3650", "数量太大，不能超过2147483647。"},
+        {L"3", L"3650", "rb2410 卖出 平仓 3手 价格：3650, 确认吗？"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Utf8(c.typed != nullptr ? c.typed : L"(none)"));
+        Panel().VolumeEdit().SetWindowText(c.volume);
+        if (c.typed != nullptr)
+            TypePrice(c.typed);
+        g_answeredBoxes.clear();
+        ClickButton(*Panel().TradeButton(false));
+        ASSERT_EQ(1u, g_answeredBoxes.size());
+        EXPECT_EQ(c.told, g_answeredBoxes[0]);
+    }
+    fwtest::PumpPending();
+    EXPECT_EQ(ordersBefore, sim::LogOf("/monitor/trade/create_order").size()) << "nothing was sent";
+}
+
+// The buttons show "123.400" until a contract comes; an order never carries it, but the price
+// of the contract it goes to.
+TEST_F(TradePanelWindowTest, TheInitialPlaceholderIsNeverSent)
+{
+    ASSERT_EQ("123.400", Utf8(Panel().TradeButton(true)->GetSubCaption()));
+    Panel().ContractBox().SetWindowText(L"cu2407"); // typed by the operator
+    g_boxAnswer = IDNO;
+    ClickButton(*Panel().TradeButton(true));
+    ASSERT_EQ(1u, g_answeredBoxes.size());
+    EXPECT_EQ("cu2407 买入 开仓 1手 价格：78490, 确认吗？", g_answeredBoxes[0]);
 }
 
 namespace

@@ -20,9 +20,12 @@
 #include "../res/PalvexViewsResource.h"
 
 #include <Trevix/FaceScheme.h>
+#include <fw/MessageBox.h>
 #include <fwtest/GdiplusSession.h>
 #include <fwtest/MessageRecorder.h>
+#include <fwtest/Files.h>
 #include <fwtest/Pump.h>
+#include <fwtest/SystemDialogs.h>
 #include <fwtest/Text.h>
 #include <fwtest/WindowShot.h>
 
@@ -338,6 +341,32 @@ TEST_F(ViewWindowTest, ExportWritesEveryRowWithItsSigns)
     EXPECT_NE(std::wstring::npos, text.find(L"\"-3210.25\"")) << "minus signs kept";
     EXPECT_NE(std::wstring::npos, text.find(L"\"8001001\""));
     EXPECT_FALSE(ExportGridToFile(main->GetGrid(), L"no_such_folder\\x.csv")) << "a failure is reported";
+}
+
+// The export's real save dialog: owned by the frame the view is in, starting in the working
+// folder even when the system remembers another one for this program; its box likewise owned.
+TEST_F(ViewWindowTest, TheExportsRealSaveDialogBelongsToTheFrameAndStartsInTheWorkingFolder)
+{
+    CMainAccountView* main = CreateView<CMainAccountView>(CRect(0, 0, 600, 80), 101);
+    ASSERT_NE(nullptr, main);
+    ASSERT_TRUE(PumpUntil([&] { return main->GetGrid().GetRowCount() > 3; }));
+    const std::wstring here = fwtest::CurrentFolder();
+    ASSERT_EQ(Utf8(here + L"\\elsewhere"), Utf8(palvex_test::RememberSaveFolder(m_stage, L"elsewhere")));
+    DeleteFileW(L"exported.csv");
+    const AFX_MESSAGEBOX_HOOK previousHook = AfxSetMessageBoxHook(nullptr);
+    {
+        fwtest::CSystemDialogAnswers answers(
+            {{IDOK, here + L"\\exported.csv", nullptr, L"export_save_dialog.png"}, {IDOK, L"", nullptr}});
+        ExportGridToCsv(L"主账号", main->GetGrid());
+        const std::vector<fwtest::T_AnsweredDialog>& seen = answers.Answered();
+        ASSERT_EQ(2u, seen.size());
+        EXPECT_EQ(m_stage.GetSafeHwnd(), seen[0].owner) << "the save dialog is the frame's";
+        EXPECT_EQ(Utf8(here), Utf8(seen[0].folder)) << "the working folder, not the one saved to last";
+        EXPECT_EQ(m_stage.GetSafeHwnd(), seen[1].owner) << "so is its box";
+        EXPECT_EQ("导出数据成功.", Utf8(seen[1].message));
+    }
+    AfxSetMessageBoxHook(previousHook);
+    EXPECT_TRUE(fwtest::PathExists(L"exported.csv"));
 }
 
 TEST_F(ViewWindowTest, FundConditionShowsItsOwnAnswerLabelledByCurrency)

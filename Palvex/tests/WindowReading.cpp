@@ -2,6 +2,9 @@
 
 #include <Trevix/ComboBoxCheck.h>
 #include <Trevix/GridCellBase.h>
+#include <fw/FileDialog.h>
+#include <fwtest/Files.h>
+#include <fwtest/SystemDialogs.h>
 #include <fwtest/Text.h>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,20 @@ void Click(CWnd& wnd)
     const LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
     wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
     wnd.SendMessage(WM_LBUTTONUP, 0, at);
+}
+
+void PostClick(CWnd& dialog, UINT id)
+{
+    CWnd* button = dialog.GetDlgItem(id);
+    dialog.PostMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+}
+
+T_AfterClose ReadAfterClose(CWnd& frame)
+{
+    T_AfterClose after;
+    after.active = ::GetActiveWindow();
+    after.frameEnabled = frame.IsWindowEnabled();
+    return after;
 }
 
 void TypeOver(CWnd& wnd, const wchar_t* text)
@@ -82,5 +99,19 @@ int CALLBACK AnswerBox(HWND, LPCTSTR text, LPCTSTR, UINT)
 {
     g_answeredBoxes.push_back(fwtest::Utf8(text));
     return g_boxAnswer;
+}
+
+std::wstring RememberSaveFolder(CWnd& owner, const std::wstring& folder)
+{
+    auto save = [&](int button, const std::wstring& file) {
+        fwtest::CSystemDialogAnswers answer({{button, file, nullptr}});
+        CFileDialog dialog(FALSE, L"txt", L"earlier.txt", OFN_NOCHANGEDIR, L"文本文件(*.txt)|*.txt||", &owner);
+        dialog.DoModal();
+        return answer.Answered().empty() ? std::wstring(L"<no save dialog>") : answer.Answered()[0].folder;
+    };
+    fwtest::RemoveTree(folder);
+    fwtest::MakeFolders(folder);
+    save(IDOK, fwtest::CurrentFolder() + L"\\" + folder + L"\\earlier.txt");
+    return save(IDCANCEL, std::wstring());
 }
 } // namespace palvex_test

@@ -1,7 +1,7 @@
 #pragma once
 // What the window tests read back and do as the operator: a grid cell's text, a window's text,
-// a click in the middle of a window, typing, a drop-down's item, a spin's arrow, and a form value
-// of a request the service logged.
+// a click in the middle of a window, typing, a drop-down's item, a spin's arrow, a form value
+// of a request the service logged, and a folder the system remembers for save dialogs.
 #include <Trevix/GridCtrl.h>
 #include <json/json.h>
 
@@ -16,6 +16,18 @@ namespace palvex_test
 std::string CellText(CGridCtrl& grid, int row, int column);
 
 std::string WindowText(CWnd& wnd);
+
+// A click on a dialog's button, posted: it runs when the dialog's modal loop takes it.
+void PostClick(CWnd& dialog, UINT id);
+
+// What the operator finds once a system window (a file dialog, a box) has closed: the active
+// window, and whether the frame is enabled.
+struct T_AfterClose
+{
+    HWND active = nullptr;
+    BOOL frameEnabled = TRUE;
+};
+T_AfterClose ReadAfterClose(CWnd& frame);
 
 // A left click in the middle of the window's client area.
 void Click(CWnd& wnd);
@@ -38,4 +50,10 @@ std::string FormValue(const Json::Value& entry, const char* key);
 extern std::vector<std::string> g_answeredBoxes;
 extern int g_boxAnswer;
 int CALLBACK AnswerBox(HWND hWnd, LPCTSTR text, LPCTSTR caption, UINT type);
+
+// Makes the folder (relative to the working folder) and saves once into it through a real save
+// dialog given no start folder, as an earlier run of a program of this name would; returns the
+// folder such a dialog starts in afterwards (the system remembers the last one per program
+// name), to compare with CurrentFolder() + "\\" + folder.
+std::wstring RememberSaveFolder(CWnd& owner, const std::wstring& folder);
 } // namespace palvex_test

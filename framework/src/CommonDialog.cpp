@@ -1,5 +1,6 @@
 // CCommonDialog and the test hook of the common dialogs.
 #include <fw/Window.h>
+#include "FwInternal.h"
 #include <atomic>
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
@@ -35,9 +36,7 @@ HWND CCommonDialog::OwnerWindow() const
     HWND hWnd = m_pParentWnd->GetSafeHwnd();
     if (hWnd == NULL)
         hWnd = AfxGetMainWnd()->GetSafeHwnd();
-    while (hWnd != NULL && (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD))
-        hWnd = ::GetParent(hWnd);
-    return hWnd;
+    return fw::internal::ModalOwnerOf(hWnd);
 }
 
 // The system runs these dialogs itself: the framework's OK and Cancel have nothing to end.

@@ -45,5 +45,11 @@ int GetEditLine(HWND hWnd, int nIndex, LPTSTR lpszBuffer, int nMaxLength);
 
 // The module's file title (file name without folder and extension).
 void ModuleFileTitle(HINSTANCE hModule, LPWSTR lpszTitle, DWORD nMax);
+
+// The owner of a system window (a common dialog or a message box) opened for hWnd: the popup
+// that hWnd's top-level window last activated (the modal dialog it runs) while that is shown and
+// enabled, else the top-level window itself; NULL for NULL. The system enables the owner again
+// when its window closes: given the frame while a modal dialog runs, it would free the frame.
+HWND ModalOwnerOf(HWND hWnd);
 } // namespace internal
 } // namespace fw

@@ -29,6 +29,18 @@ UINT WithDefaultIcon(UINT nType)
 }
 } // namespace
 
+HWND fw::internal::ModalOwnerOf(HWND hWnd)
+{
+    while (hWnd != NULL && (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD))
+        hWnd = ::GetParent(hWnd);
+    if (hWnd == NULL)
+        return NULL;
+    HWND hPopup = ::GetLastActivePopup(hWnd);
+    if (hPopup != NULL && hPopup != hWnd && ::IsWindowVisible(hPopup) && ::IsWindowEnabled(hPopup))
+        return hPopup;
+    return hWnd;
+}
+
 AFX_MESSAGEBOX_HOOK AFXAPI AfxSetMessageBoxHook(AFX_MESSAGEBOX_HOOK pfnHook)
 {
     return s_pfnHook.exchange(pfnHook);
@@ -39,7 +51,7 @@ int AFXAPI AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCapti
     AFX_MESSAGEBOX_HOOK pfnHook = s_pfnHook.load();
     if (pfnHook != NULL)
         return pfnHook(hWndOwner, lpszText, lpszCaption, nType);
-    return ::MessageBoxW(hWndOwner, lpszText, lpszCaption, nType);
+    return ::MessageBoxW(fw::internal::ModalOwnerOf(hWndOwner), lpszText, lpszCaption, nType);
 }
 
 int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)

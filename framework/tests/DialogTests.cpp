@@ -1,9 +1,12 @@
 // Modal dialogs from a template: data exchange in both directions and its checks, the keys of
 // the dialog manager through the modal loop's pre-translation walk, ending from another
-// thread, and the owner disabled while the dialog runs.
+// thread, the owner disabled while the dialog runs, and the real file dialogs and message boxes
+// a dialog opens owned by it.
 #include "DialogTestResource.h"
 #include "WindowTestApp.h"
+#include <fwtest/Files.h>
 #include <fwtest/Pump.h>
+#include <fwtest/SystemDialogs.h>
 #include <gtest/gtest.h>
 #include <functional>
 #include <thread>
@@ -16,6 +19,7 @@ namespace
 const UINT WM_SCRIPT = WM_APP + 10;   // runs the next step of the test's script
 const UINT WM_FROM_WORKER = WM_APP + 11;
 const UINT_PTR kWatchdog = 77;        // ends a dialog that hangs, so the test fails instead
+const UINT_PTR kShownPoll = 78;       // runs the next step once the loop has shown the dialog
 
 std::vector<std::string> g_keys;
 
@@ -52,6 +56,9 @@ public:
     int m_nEnterCommands = 0;
 
     void Step() { PostMessage(WM_SCRIPT); }
+    // The modal loop shows the dialog when its queue is empty: a step that needs the dialog on
+    // screen and active (as the operator's click would find it) waits for that.
+    void StepWhenShown() { SetTimer(kShownPoll, 20, NULL); }
     void Type(int nID, LPCTSTR lpszText) { SetDlgItemText(nID, lpszText); }
     void Key(int nID, UINT vk)
     {
@@ -121,6 +128,10 @@ protected:
     {
         if (nID == kWatchdog)
             EndDialog(-2);
+        if (nID == kShownPoll && IsWindowVisible() && ::GetActiveWindow() == m_hWnd) {
+            KillTimer(kShownPoll);
+            Step();
+        }
     }
     afx_msg void OnEnterCommand() { ++m_nEnterCommands; }
     DECLARE_MESSAGE_MAP()
@@ -279,6 +290,68 @@ TEST_F(DialogTest, TheOwnerIsDisabledWhileTheDialogRuns)
     EXPECT_FALSE(bEnabledDuring);
     EXPECT_EQ(owner.m_hWnd, hOwnerSeen);
     EXPECT_TRUE(owner.IsWindowEnabled());
+}
+
+// The system enables the owner of a file dialog or message box when it closes and activates it:
+// owned by the frame while a modal dialog runs, it would leave the frame enabled and in front of
+// the dialog. Whatever window the call names, the dialog it runs from is the owner.
+TEST_F(DialogTest, FileDialogsAndBoxesOpenedFromADialogAreOwnedByIt)
+{
+    CWnd& frame = Stage();
+    CWnd view;
+    ASSERT_TRUE(view.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &frame, 1));
+    CWnd* previousMain = AfxGetThread()->m_pMainWnd;
+    AfxGetThread()->m_pMainWnd = &frame;
+    const AFX_MESSAGEBOX_HOOK previousHook = AfxSetMessageBoxHook(NULL);
+    const std::wstring chosen = fwtest::CurrentFolder() + L"\\owned_bill.txt";
+    auto saveDialog = [](CWnd* parent) {
+        CFileDialog save(FALSE, L"txt", L"bill.txt", OFN_NOCHANGEDIR, L"文本文件(*.txt)|*.txt||", parent);
+        save.DoModal();
+    };
+    struct
+    {
+        const char* name;
+        int button;
+        std::wstring fileName;
+        std::function<void(CFormDialog&)> open;
+    } cases[] = {
+        {"save dialog without a parent, cancelled", IDCANCEL, L"", [&](CFormDialog&) { saveDialog(NULL); }},
+        {"save dialog without a parent, saved", IDOK, chosen, [&](CFormDialog&) { saveDialog(NULL); }},
+        {"save dialog given the frame", IDCANCEL, L"", [&](CFormDialog&) { saveDialog(&frame); }},
+        {"save dialog given a child of the frame", IDCANCEL, L"", [&](CFormDialog&) { saveDialog(&view); }},
+        {"save dialog given the dialog", IDCANCEL, L"", [&](CFormDialog& d) { saveDialog(&d); }},
+        {"box given the frame", IDOK, L"",
+         [&](CFormDialog&) { AfxShowMessageBox(frame.m_hWnd, L"导出数据成功.", L"提示", MB_OK); }},
+        {"box given a child of the frame", IDOK, L"",
+         [&](CFormDialog&) { AfxShowMessageBox(view.m_hWnd, L"该管理员没有平仓的权限。", L"提示", MB_OK); }},
+        {"box given the dialog", IDNO, L"",
+         [&](CFormDialog& d) { AfxShowMessageBox(d.m_hWnd, L"文件已存在，要替换它吗？", L"提示", MB_YESNO); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFormDialog dlg(&frame);
+        HWND hDialog = NULL, hActiveAfter = NULL;
+        BOOL bFrameEnabledAfter = TRUE;
+        dlg.m_script.push_back([](CFormDialog& d) { d.StepWhenShown(); });
+        dlg.m_script.push_back([&](CFormDialog& d) {
+            hDialog = d.m_hWnd;
+            c.open(d);
+            hActiveAfter = ::GetActiveWindow();
+            bFrameEnabledAfter = frame.IsWindowEnabled();
+            d.EndDialog(IDCANCEL);
+        });
+        fwtest::CSystemDialogAnswers answers({{c.button, c.fileName, nullptr}});
+        EXPECT_EQ(IDCANCEL, dlg.DoModal()) << "-2 would be the watchdog";
+        ASSERT_EQ(1u, answers.Answered().size());
+        ASSERT_NE(nullptr, answers.Answered()[0].window) << "no system window came";
+        EXPECT_EQ(hDialog, answers.Answered()[0].owner) << Utf8(answers.Answered()[0].title.c_str());
+        EXPECT_EQ(hDialog, hActiveAfter) << "the dialog is active again";
+        EXPECT_FALSE(bFrameEnabledAfter) << "the frame stays disabled while the dialog runs";
+        EXPECT_TRUE(frame.IsWindowEnabled()) << "and comes back when it ends";
+    }
+    AfxSetMessageBoxHook(previousHook);
+    AfxGetThread()->m_pMainWnd = previousMain;
+    view.DestroyWindow();
 }
 
 TEST_F(DialogTest, AMissingTemplateFailsAtOnce)

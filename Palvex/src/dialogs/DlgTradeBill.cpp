@@ -6,12 +6,12 @@
 #include "dialogs/RequestTurn.h"
 #include "dialogs/TableFont.h"
 #include "dialogs/TradeBillText.h"
+#include "export/SavePathDialog.h"
 #include "hub/HttpDataManager.h"
 #include "../res/PalvexViewsResource.h"
 
 #include <Orvane/ReqAccount.h>
 #include <fw/DataExchange.h>
-#include <fw/FileDialog.h>
 #include <fw/MessageBox.h>
 
 namespace
@@ -278,11 +278,7 @@ void CDlgTradeBill::OnByMarket()
 
 bool CDlgTradeBill::ChooseSavePath(const CString& proposedName, CString& path)
 {
-    CFileDialog dialog(FALSE, L"txt", proposedName, OFN_NOCHANGEDIR, L"文本文件(*.txt)|*.txt||", nullptr, 0, TRUE);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    path = dialog.GetPathName();
-    return !path.IsEmpty();
+    return AskSavePath(this, L"txt", proposedName, OFN_NOCHANGEDIR, L"文本文件(*.txt)|*.txt||", path);
 }
 
 void CDlgTradeBill::SaveBillAs()

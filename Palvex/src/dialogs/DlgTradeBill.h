@@ -41,7 +41,8 @@ public:
     CDibRadioButton& GetByMarketButton() { return m_radioByMarket; }
 
 protected:
-    // The path the operator chose for proposedName; false when cancelled. Tests answer here.
+    // The path the operator chose for proposedName in a save dialog owned by this dialog; false
+    // when cancelled. Tests answer here.
     virtual bool ChooseSavePath(const CString& proposedName, CString& path);
 
     void DoDataExchange(CDataExchange* pDX) override;

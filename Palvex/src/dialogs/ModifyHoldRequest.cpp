@@ -1,39 +1,13 @@
 #include "dialogs/ModifyHoldRequest.h"
 
-#include <cerrno>
+#include "views/OrderInputChecks.h"
+
 #include <climits>
 #include <cmath>
 #include <cwchar>
 
 namespace
 {
-// The text as a whole number; false for anything else (blanks around it are allowed).
-bool ReadWhole(const CString& text, long long& value)
-{
-    CString trimmed = text;
-    trimmed.Trim();
-    if (trimmed.IsEmpty())
-        return false;
-    const wchar_t* begin = trimmed;
-    wchar_t* end = nullptr;
-    errno = 0;
-    value = std::wcstoll(begin, &end, 10);
-    return errno == 0 && end != begin && *end == L'\0';
-}
-
-// The text as a finite number; false for anything else.
-bool ReadNumber(const CString& text, double& value)
-{
-    CString trimmed = text;
-    trimmed.Trim();
-    if (trimmed.IsEmpty())
-        return false;
-    const wchar_t* begin = trimmed;
-    wchar_t* end = nullptr;
-    value = std::wcstod(begin, &end);
-    return end != begin && *end == L'\0' && std::isfinite(value);
-}
-
 const wchar_t* SideText(int side)
 {
     return side == T_CorrectionChoice::SideBuy ? L"买入" : L"卖出";
@@ -101,12 +75,12 @@ CString CheckCorrection(const T_CorrectionChoice& choice, const T_CorrectionTarg
         return L"请选择买卖方向。";
     if (choice.openClose == T_CorrectionChoice::OcNone)
         return L"请选择开平。";
-    long long volume = 0;
-    if (!ReadWhole(choice.volume, volume) || volume <= 0 || volume > INT_MAX)
-        return L"数量必须是正整数。";
-    double price = 0.0;
-    if (!ReadNumber(choice.price, price) || price <= 0.0)
-        return L"价格必须是大于0的数字。";
+    int volume = 0;
+    const E_QuantityCheck volumeCheck = CheckQuantityText(choice.volume, volume);
+    if (volumeCheck != QuantityOk)
+        return QuantityRefusal(volumeCheck);
+    if (!IsOrderPriceText(choice.price))
+        return OrderPriceRefusal;
     return CString();
 }
 

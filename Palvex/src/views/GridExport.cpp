@@ -1,10 +1,10 @@
 #include "views/GridExport.h"
 
 #include "export/ExportFile.h"
+#include "export/SavePathDialog.h"
 
 #include <Trevix/GridCtrl.h>
 #include <fw/App.h>
-#include <fw/FileDialog.h>
 #include <fw/MessageBox.h>
 
 const wchar_t ExportDoneText[] = L"导出数据成功.";
@@ -58,11 +58,11 @@ void ExportGridToCsv(const CString& prefix, CGridCtrl& grid)
 {
     SYSTEMTIME now = {};
     GetLocalTime(&now);
-    CFileDialog dialog(FALSE, L"csv", MakeExportFileName(prefix, now), OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT,
-                       L"CSV文件(*.csv)|*.csv||", nullptr);
-    if (dialog.DoModal() != IDOK)
+    CString path;
+    if (!AskSavePath(&grid, L"csv", MakeExportFileName(prefix, now), OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT,
+                     L"CSV文件(*.csv)|*.csv||", path))
         return;
-    ReportExport(ExportGridToFile(grid, dialog.GetPathName()));
+    ReportExport(ExportGridToFile(grid, path));
 }
 
 void ReportExport(bool written)

@@ -386,6 +386,8 @@ T_HoldQuote CTradeView::HoldQuoteOf(const T_HoldInfo& hold) const
     quote.hasPrice = HasRealtimePrice(merch);
     if (quote.hasPrice)
         quote.lastPrice = merch->m_pRealtimePrice->m_fPriceNew;
+    if (merch != nullptr)
+        quote.decimals = merch->m_MerchInfo.m_nDecimal;
     return quote;
 }
 

@@ -23,7 +23,8 @@ protected:
     virtual void OnCancel();
     // The hook's answer when one is installed (TRUE, with *pnResult).
     BOOL RunHook(INT_PTR* pnResult);
-    // The owner of the system dialog: the parent given, else the main window.
+    // The owner of the system dialog: the parent given, else the main window; in either case
+    // the modal dialog that window runs, when there is one.
     HWND OwnerWindow() const;
 };
 

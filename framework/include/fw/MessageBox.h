@@ -8,7 +8,9 @@ typedef int(CALLBACK* AFX_MESSAGEBOX_HOOK)(HWND hWndOwner, LPCTSTR lpszText, LPC
 
 // Installs a hook for the whole process (NULL removes it); returns the previous hook.
 FW_API AFX_MESSAGEBOX_HOOK AFXAPI AfxSetMessageBoxHook(AFX_MESSAGEBOX_HOOK pfnHook);
-// Shows a message box through the hook when one is installed, else with ::MessageBox.
+// Shows a message box through the hook when one is installed (it sees hWndOwner as given), else
+// with ::MessageBox, owned by the modal dialog that hWndOwner's top-level window runs, when there
+// is one, else by that top-level window.
 FW_API int AFXAPI AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 
 // A box captioned with the application's name; through CWinApp::DoMessageBox when the current

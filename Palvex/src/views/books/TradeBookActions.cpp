@@ -1,5 +1,7 @@
 #include "views/books/TradeBookActions.h"
 
+#include "views/ContractPrice.h"
+
 T_HoldKey HoldKeyOf(const T_HoldInfo& hold)
 {
     return {hold.marketId, hold.contractCode, hold.direction};
@@ -58,12 +60,10 @@ T_ForceCloseOrder BuildForceClose(const T_HoldInfo& hold, const T_CloseQuote& qu
     if (order.refusal != CloseAccepted)
         return order;
 
-    // The price is worked out in the precision the quote gives it, then written with the
-    // contract's decimals.
-    const float offset = static_cast<float>(ForceCloseSteps) * quote.priceStep;
-    const float price = closingShort ? quote.lastPrice + offset : quote.lastPrice - offset;
     const int decimals = quote.decimals < 0 ? 0 : quote.decimals;
-    order.price.Format(L"%.*f", decimals, static_cast<double>(price));
+    const int steps = closingShort ? ForceCloseSteps : -ForceCloseSteps;
+    const double price = ContractPriceSteps(quote.lastPrice, quote.priceStep, steps, decimals);
+    order.price.Format(L"%.*f", decimals, price);
     return order;
 }
 

@@ -1,5 +1,7 @@
 #include "views/books/TradeBookRows.h"
 
+#include "views/ContractPrice.h"
+
 #include <cmath>
 
 const COLORREF BookRed = RGB(246, 1, 0);
@@ -150,7 +152,7 @@ T_BookCell HoldProfitCell(const T_HoldInfo& hold, double amount, const T_HoldQuo
     T_BookCell cell = Plain(L"-");
     if (!quote.found || !quote.hasPrice)
         return cell;
-    const double profit = HoldProfit(hold, amount, quote.lastPrice);
+    const double profit = HoldProfit(hold, amount, ContractPrice(quote.lastPrice, quote.decimals));
     if (std::fabs(profit) < NearZero)
         return cell;
     cell.color = profit < 0 ? BookGreen : BookRed;

@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the trade view's four books (holds, orders, deals, conditional orders), decided
 // without a window: the column tables, the tab titles, and every cell's text, colour and look
-// from an answer's row. Profits are worked out in double precision throughout.
+// from an answer's row. Profits are worked out in double precision from the last price taken to
+// the contract's decimals (ContractPrice).
 #include "views/GridColumn.h"
 
 #include <Orvane/RespAccount.h>
@@ -24,7 +25,8 @@ struct T_HoldQuote
 {
     bool found = false;
     bool hasPrice = false;
-    float lastPrice = 0.0f;
+    float lastPrice = 0.0f;   // as the quote wire carries it
+    int decimals = 0;         // the contract's price decimals
 };
 
 // One cell of a book row.
@@ -48,7 +50,8 @@ const std::vector<T_GridColumn>& TradeBookColumns(int book);
 const wchar_t* TradeBookExportPrefix(int book);
 
 // The profit of a hold against an amount (openAmount or holdAmount): (volume x last - amount)
-// x waveEarn, negated for a short hold. Only meaningful with a price.
+// x waveEarn, negated for a short hold, with the last price as the contract quotes it. Only
+// meaningful with a price.
 double HoldProfit(const T_HoldInfo& hold, double amount, double lastPrice);
 
 // The profit cell: "-" without a contract or price, or for a profit of (nearly) nothing.

@@ -1,6 +1,6 @@
 #include "views/panel/OrderDraft.h"
 
-#include <climits>
+#include "views/OrderInputChecks.h"
 
 namespace
 {
@@ -16,47 +16,61 @@ const wchar_t* OpenCloseText(E_OpenClose openClose)
         return L"平今";
     }
 }
-} // namespace
 
-bool ParseOrderVolume(const CString& text, int& volume)
+// The order's price and type, or false with the reason.
+bool DecidePrice(const T_OrderPanelState& state, T_OrderDraft& draft)
 {
-    CString trimmed = text;
-    trimmed.Trim();
-    if (trimmed.IsEmpty() || trimmed.GetLength() > 9)
-        return false;
-    long long value = 0;
-    for (int i = 0; i < trimmed.GetLength(); ++i)
+    draft.orderType = L"1";
+    if (state.priceTyped)
     {
-        const wchar_t ch = trimmed[i];
-        if (ch < L'0' || ch > L'9')
+        draft.price = state.typedPrice;
+        draft.price.Trim();
+        if (!IsOrderPriceText(draft.price))
+        {
+            draft.error = OrderPriceRefusal;
             return false;
-        value = value * 10 + (ch - L'0');
+        }
+        return true;
     }
-    if (value < 1 || value > INT_MAX)
+    if (state.priceType == PtMarket)
+    {
+        draft.orderType = L"2";
+        draft.price = L"0.0";
+        return true;
+    }
+    const double price = KindPrice(state.priceType, state.buy, state.quote, state.tick, state.decimals);
+    if (price <= 0.0)
+    {
+        const wchar_t* kind = PanelPriceTypeText(state.priceType);
+        draft.error.Format(L"合约%s没有可用的%s，请输入价格。", static_cast<const wchar_t*>(state.contractCode),
+                           *kind != 0 ? kind : L"价格");
         return false;
-    volume = static_cast<int>(value);
+    }
+    draft.price = FormatPanelPrice(price, state.decimals);
     return true;
 }
+} // namespace
 
 T_OrderDraft BuildOrderDraft(const T_OrderPanelState& state)
 {
     T_OrderDraft draft;
     int volume = 0;
-    if (!ParseOrderVolume(state.volumeText, volume))
+    const E_QuantityCheck volumeCheck = CheckQuantityText(state.volumeText, volume);
+    if (volumeCheck != QuantityOk)
     {
-        draft.error = L"数量必须是正整数。";
+        draft.error = QuantityRefusal(volumeCheck);
         return draft;
     }
+    if (!DecidePrice(state, draft))
+        return draft;
     draft.ok = true;
     draft.ocType = state.openClose == OcOpen ? L"1" : L"2";
     // A closing order keeps the side of the button pressed, as the confirmation says and as a
     // forced close sends: buy-to-close is a buy.
     draft.bsType = state.buy ? L"B" : L"S";
-    draft.orderType = state.marketPrice ? L"2" : L"1";
     draft.contractCode = state.contractCode;
     draft.marketId.Format(L"%d", state.marketId);
     draft.volume.Format(L"%d", volume);
-    draft.price = state.priceText.IsEmpty() ? CString(L"0.0") : state.priceText;
     draft.confirmText.Format(L"%s %s %s %s手 价格：%s, 确认吗？", (LPCWSTR)draft.contractCode,
                              state.buy ? L"买入" : L"卖出", OpenCloseText(state.openClose), (LPCWSTR)draft.volume,
                              (LPCWSTR)draft.price);

@@ -1,6 +1,9 @@
 #pragma once
 // What the order panel sends when the operator presses buy or sell, decided without a window:
-// the open/close and side values, the order type, the checked volume and the confirmation text.
+// the open/close and side values, the order type, the checked volume and price, and the
+// confirmation text.
+#include "views/panel/PanelPrices.h"
+
 #include <Orvane/ReqTrade.h>
 
 enum E_OpenClose
@@ -15,11 +18,15 @@ struct T_OrderPanelState
 {
     bool buy = true;                // the buy button (else sell)
     E_OpenClose openClose = OcOpen;
-    bool marketPrice = false;       // the last price type ("市价") is selected
+    int priceType = PtOpposite;     // the price kind last chosen
+    bool priceTyped = false;        // the operator typed (or stepped) a price since
+    CString typedPrice;             // that price as the price box shows it
     CString contractCode;           // the contract box's text: the contract the order goes to
     int marketId = 0;               // that contract's market
+    const CRealtimePrice* quote = nullptr; // that contract's real-time record, null without one
+    float tick = 0.0f;              // its price tick
+    int decimals = 0;               // its price decimals
     CString volumeText;             // the volume edit's text
-    CString priceText;              // the pressed button's price text
 };
 
 // The order's fields, or the reason nothing may be sent.
@@ -33,15 +40,15 @@ struct T_OrderDraft
     CString contractCode;
     CString marketId;
     CString volume;         // the checked volume as "%d"
-    CString price;          // "0.0" when the button showed no price
+    CString price;          // "0.0" for the market price
     CString confirmText;    // the question put to the operator
 };
 
-// The volume as typed: digits only (surrounding blanks allowed), at least 1; false otherwise.
-bool ParseOrderVolume(const CString& text, int& volume);
-
-// The order from the panel's state; !ok with the message when the volume is not a positive
-// whole number.
+// The order from the panel's state. The price is the typed one (a plain decimal above 0), else
+// "0.0" for the market price, else the price kind's price for the pressed side taken from the
+// contract's own record (never what a button happened to show). !ok with the reason when the
+// volume is not a positive whole number or too large, the typed price is no price, or the kind
+// has no price for the contract (no real-time record yet: the operator types one).
 T_OrderDraft BuildOrderDraft(const T_OrderPanelState& state);
 
 // Copies the draft into the request beside the sub-account and the fixed fields.

@@ -111,8 +111,16 @@ private:
     E_OpenClose GetOpenClose() const;
     void ChoosePriceType(int index);
     void SetButtonTexts(const CString& buy, const CString& sell);
+    // The contract box shows the contract's code (the list of codes hidden).
+    void ShowContractCode(CMerch* merch);
+    // The buttons and the ladder show the contract's prices; a contract without a record
+    // shows none.
+    void ShowPrices(CMerch* merch);
     void RefreshButtonTexts(CMerch* merch);
     void ShowLadder(CMerch* merch, const CRealtimePrice& price);
+    // The operator is choosing a contract: the list of codes is up, or the contract box is
+    // dropped down or has the keyboard.
+    bool IsChoosingContract() const;
 
     void OnProductChosen();
     void OnContractChosen();

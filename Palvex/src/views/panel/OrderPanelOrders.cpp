@@ -24,12 +24,12 @@ T_OrderDraft COrderPanel::DraftOrder(bool buy)
     T_OrderPanelState state;
     state.buy = buy;
     state.openClose = GetOpenClose();
-    state.marketPrice = m_comboPrice.GetCount() > 0 && m_comboPrice.GetCurSel() == m_comboPrice.GetCount() - 1 &&
-                        !m_model.HasTypedPrice();
+    state.priceType = m_model.GetPriceType();
+    state.priceTyped = m_model.HasTypedPrice();
+    state.typedPrice = m_model.GetTypedPrice();
     m_comboContract.GetWindowText(state.contractCode);
     m_editVolume.GetWindowText(state.volumeText);
-    state.priceText = (buy ? m_btnBuy : m_btnSell).GetSubCaption();
-    // The order goes to the contract whose code the box shows.
+    // The order goes to the contract whose code the box shows, at a price of that contract.
     T_MarketDataInfo row;
     CMerch* merch = FindMarketRow(state.contractCode, row) ? FindMerch(row.hqCode, row.marketId) : nullptr;
     if (merch == nullptr)
@@ -37,6 +37,10 @@ T_OrderDraft COrderPanel::DraftOrder(bool buy)
         T_OrderDraft none;
         return none;
     }
+    CRealtimePrice price;
+    bool hasRecord = false;
+    ReadMerch(merch, price, state.tick, state.decimals, hasRecord);
+    state.quote = hasRecord ? &price : nullptr;
     state.marketId = merch->m_MerchInfo.m_nMarketId;
     return BuildOrderDraft(state);
 }

@@ -179,8 +179,25 @@ void COrderPanel::OnQuoteRowSelected(CMerch* merch)
 void COrderPanel::OnQuoteUpdate(CMerch* merch, T_PushDetail* detail)
 {
     (void)detail; // the holds' profit is the books' business
-    if (m_model.RefreshesOnPush(merch))
-        ShowMerchInPanel(merch);
+    if (!m_model.RefreshesOnPush(merch))
+        return;
+    // The boxes are the operator's while he chooses: a push only brings new prices then.
+    if (!IsChoosingContract())
+        ShowContractCode(merch);
+    ShowPrices(merch);
+}
+
+bool COrderPanel::IsChoosingContract() const
+{
+    if (m_comboContractList.IsWindowVisible())
+        return true;
+    HWND box = m_comboContract.GetSafeHwnd();
+    if (!::IsWindow(box))
+        return false;
+    if (::SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0)
+        return true;
+    HWND focus = ::GetFocus();
+    return focus != nullptr && (focus == box || ::IsChild(box, focus));
 }
 
 void COrderPanel::ShowMerchInPanel(CMerch* merch)
@@ -190,10 +207,23 @@ void COrderPanel::ShowMerchInPanel(CMerch* merch)
     // Whatever put the contract here, it is now the contract the order goes to and the one
     // whose pushes refresh the panel.
     m_model.ShowContract(merch);
+    ShowContractCode(merch);
+    ShowPrices(merch);
+}
+
+void COrderPanel::ShowContractCode(CMerch* merch)
+{
     m_comboContract.ShowWindow(SW_SHOW);
     m_comboContractList.ShowWindow(SW_HIDE);
-    m_comboContract.SetWindowText(DisplayCode(merch));
+    const CString code = DisplayCode(merch);
+    CString shown;
+    m_comboContract.GetWindowText(shown);
+    if (shown != code)
+        m_comboContract.SetWindowText(code);
+}
 
+void COrderPanel::ShowPrices(CMerch* merch)
+{
     CRealtimePrice price;
     float tick = 0;
     int decimals = 0;
@@ -243,14 +273,15 @@ void COrderPanel::ShowLadder(CMerch* merch, const CRealtimePrice& price)
     const float reference = marketType == 0 ? price.GetPreSettle() : price.m_fPricePrevClose;
     const int decimals = info.m_nDecimal;
     const float tick = GetMerchPriceTick(&info);
-    float prices[12];
-    prices[0] = PanelLimitUp(price, tick);
+    // The limit rows as the buttons take them: none (a dash) without a last price.
+    double prices[12];
+    prices[0] = KindPrice(PtLimitUp, true, &price, tick, decimals);
     for (int level = 0; level < 5; ++level)
     {
         prices[5 - level] = price.m_aAsk[level].m_fPrice; // rows 1..5: ask 5 .. ask 1
         prices[6 + level] = price.m_aBid[level].m_fPrice; // rows 6..10: bid 1 .. bid 5
     }
-    prices[11] = PanelLimitDown(price, tick);
+    prices[11] = KindPrice(PtLimitDown, true, &price, tick, decimals);
     for (int row = 0; row < 12; ++row)
     {
         // The new cell keeps the label set-up's format, colours and font.

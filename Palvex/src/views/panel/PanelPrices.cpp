@@ -1,5 +1,7 @@
 #include "views/panel/PanelPrices.h"
 
+#include "views/ContractPrice.h"
+
 #include <cwchar>
 
 namespace
@@ -23,46 +25,50 @@ CString FormatPanelPrice(double price, int decimals)
     return text;
 }
 
-float PanelLimitUp(const CRealtimePrice& price, float tick)
+double KindPrice(int priceType, bool buy, const CRealtimePrice* price, float tick, int decimals)
 {
-    return price.m_fPriceNew + 200.0f * tick;
+    if (price == nullptr)
+        return 0.0;
+    double kindPrice = 0.0;
+    switch (priceType)
+    {
+    case PtOpposite:
+        kindPrice = ContractPrice(buy ? price->m_aAsk[0].m_fPrice : price->m_aBid[0].m_fPrice, decimals);
+        break;
+    case PtOwnSide:
+        kindPrice = ContractPrice(buy ? price->m_aBid[0].m_fPrice : price->m_aAsk[0].m_fPrice, decimals);
+        break;
+    case PtLimitUp:
+    case PtLimitDown:
+        // Without a last price there is nothing to count the ticks from.
+        if (price->m_fPriceNew > 0.0f)
+        {
+            const int steps = priceType == PtLimitUp ? LimitPriceSteps : -LimitPriceSteps;
+            kindPrice = ContractPriceSteps(price->m_fPriceNew, tick, steps, decimals);
+        }
+        break;
+    default:
+        break;
+    }
+    return kindPrice > 0.0 ? kindPrice : 0.0;
 }
 
-float PanelLimitDown(const CRealtimePrice& price, float tick)
+namespace
 {
-    return price.m_fPriceNew - 200.0f * tick;
+CString KindPriceText(int priceType, bool buy, const CRealtimePrice* price, float tick, int decimals)
+{
+    const double kindPrice = KindPrice(priceType, buy, price, tick, decimals);
+    return kindPrice > 0.0 ? FormatPanelPrice(kindPrice, decimals) : CString();
 }
+} // namespace
 
 bool TradeButtonPrices(int priceType, const CRealtimePrice* price, float tick, int decimals, CString& buyText,
                        CString& sellText)
 {
-    if (priceType == PtMarket)
-    {
-        buyText.Empty();
-        sellText.Empty();
-        return true;
-    }
-    if (price == nullptr || priceType < 0 || priceType > PtLimitDown)
+    if (priceType < 0 || priceType > PtMarket)
         return false;
-    const float ask1 = price->m_aAsk[0].m_fPrice;
-    const float bid1 = price->m_aBid[0].m_fPrice;
-    switch (priceType)
-    {
-    case PtOpposite:
-        buyText = FormatPanelPrice(ask1, decimals);
-        sellText = FormatPanelPrice(bid1, decimals);
-        break;
-    case PtOwnSide:
-        buyText = FormatPanelPrice(bid1, decimals);
-        sellText = FormatPanelPrice(ask1, decimals);
-        break;
-    case PtLimitUp:
-        buyText = sellText = FormatPanelPrice(PanelLimitUp(*price, tick), decimals);
-        break;
-    default:
-        buyText = sellText = FormatPanelPrice(PanelLimitDown(*price, tick), decimals);
-        break;
-    }
+    buyText = KindPriceText(priceType, true, price, tick, decimals);
+    sellText = KindPriceText(priceType, false, price, tick, decimals);
     return true;
 }
 
@@ -84,22 +90,7 @@ CString PanelPriceText(const CString& boxText, int priceType, const CRealtimePri
 {
     if (IsTypedPriceText(boxText))
         return boxText;
-    if (price == nullptr)
-        return CString();
-    switch (priceType)
-    {
-    case PtOpposite:
-    case PtMarket:
-        return FormatPanelPrice(price->m_aAsk[0].m_fPrice, decimals);
-    case PtOwnSide:
-        return FormatPanelPrice(price->m_aBid[0].m_fPrice, decimals);
-    case PtLimitUp:
-        return FormatPanelPrice(PanelLimitUp(*price, tick), decimals);
-    case PtLimitDown:
-        return FormatPanelPrice(PanelLimitDown(*price, tick), decimals);
-    default:
-        return CString();
-    }
+    return KindPriceText(priceType == PtMarket ? PtOpposite : priceType, true, price, tick, decimals);
 }
 
 bool StepPanelPrice(const CString& currentText, int delta, double step, int decimals, CString& newText)

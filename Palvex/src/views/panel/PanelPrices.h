@@ -16,26 +16,32 @@ enum E_PanelPriceType
     PtCount = 5,
 };
 
+// The limit prices lie this many ticks above and below the last price.
+const int LimitPriceSteps = 200;
+
 // The texts of the price box's items, in order.
 const wchar_t* PanelPriceTypeText(int priceType);
 
 // "%.<decimals>f" of the price.
 CString FormatPanelPrice(double price, int decimals);
 
-// The limit prices of the panel: last plus or minus 200 ticks (single precision, as the ladder).
-float PanelLimitUp(const CRealtimePrice& price, float tick);
-float PanelLimitDown(const CRealtimePrice& price, float tick);
+// The price an order of the side takes from a price kind: the opposite side's best price, the
+// own side's, or a limit price (the last price plus or minus 200 ticks), to the contract's
+// decimals (ContractPriceSteps). 0 when there is none to take: no record (price null), no such
+// price in it (an empty side, no last price to count from), the market price or an unknown kind.
+double KindPrice(int priceType, bool buy, const CRealtimePrice* price, float tick, int decimals);
 
-// The buttons' texts for a price type; price null: the contract has no record yet. False (texts
-// untouched) when the type does not decide them.
+// The buttons' texts for a price type: each side's KindPrice, empty where there is none (price
+// null: the contract has no record yet; the market price: both empty). False (texts untouched)
+// for an unknown type.
 bool TradeButtonPrices(int priceType, const CRealtimePrice* price, float tick, int decimals, CString& buyText,
                        CString& sellText);
 
 // True when the text is a price the operator typed: not empty, digits and '.' only.
 bool IsTypedPriceText(const CString& text);
 
-// The price of the panel for a query: the typed text, else the price type's price (ask 1 for the
-// market price); empty without a record or for an unknown type.
+// The price of the panel for a query: the typed text, else the price type's price for a buy
+// (ask 1 for the market price); empty when there is none.
 CString PanelPriceText(const CString& boxText, int priceType, const CRealtimePrice* price, float tick,
                        int decimals);
 
