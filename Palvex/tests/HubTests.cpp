@@ -79,6 +79,53 @@ TEST_F(HubTest, RefusedHandshakeLeavesTheTokenEmpty)
     EXPECT_TRUE(m_hub->GetHeadToken().IsEmpty());
 }
 
+// The handshake wait ends on the answer itself, not at a step of its own: an answer that came
+// before the wait, or that the worker delivers while it waits, successful or failed, ends a wait
+// whose one step is ten minutes long at once; a dropped (null) answer or none leaves it to run
+// out, false. The manager here has no client: the answers come only from the test.
+TEST_F(HubTest, HandshakeWaitEndsOnTheAnswer)
+{
+    enum E_When
+    {
+        Before,
+        DuringWait,
+        Never,
+    };
+    struct Case
+    {
+        const char* what;
+        E_When when;
+        bool nullAnswer;
+        int code;
+        int maxSleeps;
+        DWORD sleepMs;
+        bool expected;
+    } cases[] = {
+        {"answer before the wait", Before, false, 0, 1, 600000, true},
+        {"answer while waiting", DuringWait, false, 0, 1, 600000, true},
+        {"failed answer while waiting", DuringWait, false, -8888, 1, 600000, true},
+        {"dropped answer while waiting", DuringWait, true, 0, 3, 100, false},
+        {"no answer", Never, false, 0, 3, 100, false},
+    };
+    for (const Case& c : cases)
+    {
+        m_hub.reset(new CHttpDataManager);
+        CRespHeadToken answer;
+        answer.code = c.code;
+        answer.result = c.code == 0 ? L"head-token" : L"";
+        auto deliver = [&] { OnWorker([&] { m_hub->OnHeadToken(c.nullAnswer ? nullptr : &answer); }); };
+        if (c.when == Before)
+            deliver();
+        auto waiter = std::async(std::launch::async, [&] { return WaitForHeadToken(*m_hub, c.maxSleeps, c.sleepMs); });
+        if (c.when == DuringWait)
+            deliver();
+        // Far inside a ten-minute step: only an answer can have ended the wait by then.
+        ASSERT_EQ(std::future_status::ready, waiter.wait_for(std::chrono::seconds(60))) << c.what;
+        EXPECT_EQ(c.expected, waiter.get()) << c.what;
+        EXPECT_EQ(c.expected, m_hub->IsHeadTokenReceived()) << c.what;
+    }
+}
+
 TEST_F(HubTest, ListenersAreCalledOncePerAnswerWhileRegistered)
 {
     CRecordingListener second;

@@ -8,7 +8,7 @@
 // - a full repaint into the window (WM_PAINT through the double buffer) and into a memory DC
 //   (OnDraw);
 // - an update of 200 visible cells' texts and colours, repainted by the deferred-redraw tick
-//   that draws only those cells;
+//   that draws only those cells, and the tick alone;
 // - a batch insert of 1,000 rows;
 // and beside each, measured in the same run, plain FillRect + DrawTextW of the same visible
 // cells (all of them, or the 200) in the same font, without the grid. Two more lines split the
@@ -405,6 +405,33 @@ int main(int argc, char** argv)
             DrawBare(dc.GetSafeHdc(), hFont, pickedBare);
         });
     Print("200-cell update, changed cells repainted", updateGrid, updateBare);
+    // Where the update's time goes: the deferred tick alone, after the same changes untimed,
+    // beside the bare drawing of the same cells without their new texts' formatting.
+    const Figure tickGrid = Measure(
+        repeats,
+        [&] {
+            for (int i = 0; i < kUpdatedCells; i++)
+            {
+                const CCellID cell(pickRow(random), pickCol(random));
+                grid.SetItemText(cell.row, cell.col, NumberText(random));
+                grid.SetItemFgColour(cell.row, cell.col, (i % 2) ? RGB(246, 1, 0) : RGB(0, 153, 1));
+                grid.DeferRedrawCell(cell);
+            }
+        },
+        [&] { grid.SendMessage(WM_TIMER, CGridCtrl::TimerDeferredRedraw, 0); });
+    const Figure tickBare = Measure(
+        repeats,
+        [&] {
+            for (BareCell& cell : pickedBare)
+            {
+                cell.text = NumberText(random);
+            }
+        },
+        [&] {
+            CClientDC dc(&grid);
+            DrawBare(dc.GetSafeHdc(), hFont, pickedBare);
+        });
+    Print("  of which the deferred tick", tickGrid, tickBare);
 
     // A batch insert of 1,000 rows at the end.
     const Figure insertGrid = Measure(

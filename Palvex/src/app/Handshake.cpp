@@ -52,11 +52,6 @@ bool RequestMarketData(CHttpDataManager& hub, const std::vector<T_MarketConfig>&
 
 bool WaitForHeadToken(const CHttpDataManager& hub, int maxSleeps, DWORD sleepMs)
 {
-    for (int i = 0; i < maxSleeps; ++i)
-    {
-        Sleep(sleepMs);
-        if (hub.IsHeadTokenReceived())
-            return true;
-    }
-    return false;
+    const DWORD timeoutMs = maxSleeps > 0 ? static_cast<DWORD>(maxSleeps) * sleepMs : 0;
+    return hub.WaitHeadTokenReceived(timeoutMs);
 }

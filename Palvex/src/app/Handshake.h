@@ -26,6 +26,6 @@ void RequestValidCode();
 // Sends request 118 for the configured markets; nothing (false) for an empty list.
 bool RequestMarketData(CHttpDataManager& hub, const std::vector<T_MarketConfig>& markets);
 
-// Sleeps in steps of sleepMs until the handshake answer has arrived, successful or not, testing
-// after each step; false when it has not after maxSleeps steps (51 x 100 ms at start-up).
+// Waits until the handshake answer has arrived, successful or not, for at most maxSleeps x sleepMs
+// (5.1 s at start-up); false when it has not by then. Returns as soon as the answer is there.
 bool WaitForHeadToken(const CHttpDataManager& hub, int maxSleeps = 51, DWORD sleepMs = 100);

@@ -60,7 +60,8 @@ void CHttpDataManager::SetDefaultServer(const CString& baseUrl)
 }
 
 CHttpDataManager::CHttpDataManager()
-    : m_hLogoutAnswered(CreateEventW(nullptr, TRUE, FALSE, nullptr))
+    : m_hHeadTokenReceived(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      m_hLogoutAnswered(CreateEventW(nullptr, TRUE, FALSE, nullptr))
 {
 }
 
@@ -72,6 +73,8 @@ CHttpDataManager::~CHttpDataManager()
         m_pSetAsideClient->Release();
     if (m_hLogoutAnswered != nullptr)
         CloseHandle(m_hLogoutAnswered);
+    if (m_hHeadTokenReceived != nullptr)
+        CloseHandle(m_hHeadTokenReceived);
 }
 
 bool CHttpDataManager::Open(const CString& baseUrl)
@@ -244,6 +247,23 @@ CString CHttpDataManager::GetHeadToken() const
 {
     std::lock_guard<LockSingle> guard(m_lock);
     return m_strHeadToken;
+}
+
+bool CHttpDataManager::WaitHeadTokenReceived(DWORD timeoutMs) const
+{
+    if (IsHeadTokenReceived())
+        return true;
+    if (m_hHeadTokenReceived != nullptr)
+        return WaitForSingleObject(m_hHeadTokenReceived, timeoutMs) == WAIT_OBJECT_0;
+    // No event could be made: look at the flag in short steps instead.
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < timeoutMs)
+    {
+        Sleep(10);
+        if (IsHeadTokenReceived())
+            return true;
+    }
+    return IsHeadTokenReceived();
 }
 
 CString CHttpDataManager::GetLoginToken() const

@@ -11,8 +11,8 @@
 //   shown and the listeners are called. No lock is held while a box is shown or a listener runs.
 // - Listeners are added and removed on the user-interface thread; a listener is never called
 //   after RemoveListener for it has returned.
-// - Readers take copies under the lock; the handshake flag is set on the worker, so a thread that
-//   waits for it need not pump messages.
+// - Readers take copies under the lock; the handshake flag and its event are set on the worker, so
+//   a thread that waits for them need not pump messages.
 //
 // Questions: the service's answers do not name the account or filter they were asked for, but the
 // client answers one request at a time, in the order sent. The manager keeps, per request type,
@@ -130,6 +130,10 @@ public:
     std::string GetSessionKey() const;
     CString GetHeadToken() const;
     bool IsHeadTokenReceived() const { return m_bHeadTokenReceived.load(); }
+    // Blocks the calling thread (no messages pumped) until the handshake answer has arrived,
+    // successful or not, or timeoutMs has passed; true when it has. Returns at once when it came
+    // before the call.
+    bool WaitHeadTokenReceived(DWORD timeoutMs) const;
     CString GetLoginToken() const;
     int GetLoginLevel() const;
     CString GetValidCode() const;
@@ -198,6 +202,7 @@ private:
     std::string m_strSessionKey;
     CString m_strHeadToken;
     std::atomic<bool> m_bHeadTokenReceived{false};
+    HANDLE m_hHeadTokenReceived = nullptr;   // manual-reset; set with the flag, never reset
     CString m_strLoginToken;
     CString m_strValidCode;
     int m_nLoginLevel = 0;

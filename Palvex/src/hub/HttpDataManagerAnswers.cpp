@@ -106,6 +106,8 @@ void CHttpDataManager::OnHeadToken(CRespHeadToken* resp)
     }
     // Set here on the worker: start-up waits for it without pumping messages.
     m_bHeadTokenReceived.store(true);
+    if (m_hHeadTokenReceived != nullptr)
+        SetEvent(m_hHeadTokenReceived);
     Forward(101, resp, &iHttpDataNotifyInterface::OnHeadToken);
 }
 

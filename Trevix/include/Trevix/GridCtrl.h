@@ -597,13 +597,17 @@ protected:
                        int nLeft);
     void DrawGridLines(CDC* pDC, const CRect& vis, int minRow, int maxRow, int minCol, int maxCol);
     void DrawCellGridLines(CDC* pDC, const CRect& rect);
+    // Copies the double buffer's areas to pDC in one clipped copy; areas of one row that touch
+    // are joined first.
+    void CopySwapAreas(CDC* pDC, std::vector<CRect>& areas);
     void DrawBorder(CDC* pDC, const CRect& rcClient);
 
 public:
     // A full repaint or a batch of cell redraws is one paint pass on the DC it draws into. While
     // it runs the grid's focus is asked once for all its cells, and cells may leave the font they
     // drew with selected for the next cell (selecting a font costs more than drawing a text);
-    // the pass selects the DC's own font back at its end. A pass inside a pass changes nothing.
+    // the pass selects the DC's own font back at its end. The cells' grid lines share one pen
+    // made for the pass. A pass inside a pass changes nothing.
     class CPaintPass
     {
     public:
@@ -812,6 +816,12 @@ protected:
     bool m_bBlinkTimerStopped = false; // a tick found blinking off and stopped the blink timer
     HDC m_hPaintPassDC = NULL;         // the DC of the paint pass under way
     BOOL m_bPaintPassFocused = FALSE;  // the grid had the focus when that pass began
+    HPEN m_hPaintPassPen = NULL;       // that pass's grid-line pen, made by its first cell
+    COLORREF m_crPaintPassPen = 0;     // the colour it was made in
+    // While the deferred redraw runs: the double-buffer areas its cells leave to be copied to
+    // m_hSwapCopyDC at its end, in one copy rather than one per cell.
+    std::vector<CRect>* m_pSwapCopies = NULL;
+    HDC m_hSwapCopyDC = NULL;
     CGridCtrlCB* m_pUserCB;        // not owned
     IIoViewBase* m_pIoViewBase;    // not owned
     CXScrollBar* m_pVertScrollBar; // not owned

@@ -110,6 +110,12 @@ CGridCtrl::CPaintPass::~CPaintPass()
     {
         ::SelectObject(m_hDC, m_hFont);
     }
+    // The cells put their previous pen back after each line: the pass's pen is selected nowhere.
+    if (m_pGrid->m_hPaintPassPen != NULL)
+    {
+        ::DeleteObject(m_pGrid->m_hPaintPassPen);
+        m_pGrid->m_hPaintPassPen = NULL;
+    }
     m_pGrid->m_hPaintPassDC = NULL;
 }
 

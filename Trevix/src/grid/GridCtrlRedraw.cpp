@@ -160,7 +160,14 @@ BOOL CGridCtrl::RedrawCell(int nRow, int nCol, CDC* pDC, int bUseSwapDC)
         }
         if (bSwap)
         {
-            m_pSwapDC->SwapToDC(pDC, rcSwap);
+            if (m_pSwapCopies != NULL && pDC->GetSafeHdc() == m_hSwapCopyDC)
+            {
+                m_pSwapCopies->push_back(rcSwap);
+            }
+            else
+            {
+                m_pSwapDC->SwapToDC(pDC, rcSwap);
+            }
         }
     }
     delete pOwnDC;
@@ -169,25 +176,123 @@ BOOL CGridCtrl::RedrawCell(int nRow, int nCol, CDC* pDC, int bUseSwapDC)
 
 void CGridCtrl::DrawCellGridLines(CDC* pDC, const CRect& rect)
 {
-    try
+    if (m_nGridLines != GVL_BOTH && m_nGridLines != GVL_HORZ && m_nGridLines != GVL_VERT)
     {
-        CPen pen(PS_SOLID, 0, m_crGridLineColour);
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_HORZ)
-        {
-            pDC->MoveTo(rect.left, rect.bottom);
-            pDC->LineTo(rect.right + 1, rect.bottom);
-        }
-        if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_VERT)
-        {
-            pDC->MoveTo(rect.right, rect.top);
-            pDC->LineTo(rect.right, rect.bottom + 1);
-        }
-        pDC->SelectObject(pOldPen);
+        return;
     }
-    catch (CResourceException* e)
+    // In a paint pass every cell draws with the pass's pen; a cell drawn alone makes its own.
+    HPEN hOwnPen = NULL;
+    HPEN hPen = NULL;
+    if (IsInPaintPass(pDC))
     {
-        e->Delete();
+        if (m_hPaintPassPen != NULL && m_crPaintPassPen != m_crGridLineColour)
+        {
+            ::DeleteObject(m_hPaintPassPen);
+            m_hPaintPassPen = NULL;
+        }
+        if (m_hPaintPassPen == NULL)
+        {
+            m_hPaintPassPen = ::CreatePen(PS_SOLID, 0, m_crGridLineColour);
+            m_crPaintPassPen = m_crGridLineColour;
+        }
+        hPen = m_hPaintPassPen;
+    }
+    else
+    {
+        hOwnPen = ::CreatePen(PS_SOLID, 0, m_crGridLineColour);
+        hPen = hOwnPen;
+    }
+    if (hPen == NULL)
+    {
+        return;
+    }
+    const HGDIOBJ hOldPen = pDC->SelectObject(static_cast<HGDIOBJ>(hPen));
+    if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_HORZ)
+    {
+        pDC->MoveTo(rect.left, rect.bottom);
+        pDC->LineTo(rect.right + 1, rect.bottom);
+    }
+    if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_VERT)
+    {
+        pDC->MoveTo(rect.right, rect.top);
+        pDC->LineTo(rect.right, rect.bottom + 1);
+    }
+    pDC->SelectObject(hOldPen);
+    if (hOwnPen != NULL)
+    {
+        ::DeleteObject(hOwnPen);
+    }
+}
+
+void CGridCtrl::CopySwapAreas(CDC* pDC, std::vector<CRect>& areas)
+{
+    if (areas.empty() || m_pSwapDC == NULL)
+    {
+        return;
+    }
+    // Cells of one row share their top and bottom: sorted, their areas join into runs.
+    std::sort(areas.begin(), areas.end(), [](const CRect& a, const CRect& b) {
+        if (a.top != b.top)
+        {
+            return a.top < b.top;
+        }
+        if (a.bottom != b.bottom)
+        {
+            return a.bottom < b.bottom;
+        }
+        return a.left < b.left;
+    });
+    std::vector<CRect> runs;
+    for (const CRect& area : areas)
+    {
+        if (!runs.empty() && runs.back().top == area.top && runs.back().bottom == area.bottom &&
+            area.left <= runs.back().right)
+        {
+            runs.back().right = std::max(runs.back().right, area.right);
+        }
+        else
+        {
+            runs.push_back(area);
+        }
+    }
+    if (runs.size() == 1)
+    {
+        m_pSwapDC->SwapToDC(pDC, runs.front());
+        return;
+    }
+    // Only the areas are copied: elsewhere the window may show what was drawn on it directly,
+    // which the buffer does not hold.
+    CRect bounds(runs.front());
+    HRGN hRegion = ::CreateRectRgnIndirect(&runs.front());
+    HRGN hRun = ::CreateRectRgn(0, 0, 0, 0);
+    if (hRegion == NULL || hRun == NULL)
+    {
+        for (const CRect& run : runs)
+        {
+            m_pSwapDC->SwapToDC(pDC, run);
+        }
+    }
+    else
+    {
+        for (size_t i = 1; i < runs.size(); i++)
+        {
+            ::SetRectRgn(hRun, runs[i].left, runs[i].top, runs[i].right, runs[i].bottom);
+            ::CombineRgn(hRegion, hRegion, hRun, RGN_OR);
+            bounds.UnionRect(bounds, runs[i]);
+        }
+        // The DC is the client DC of the deferred redraw: it has no clip region of its own.
+        const HDC hDC = pDC->GetSafeHdc();
+        ::SelectClipRgn(hDC, hRegion);
+        m_pSwapDC->SwapToDC(pDC, bounds);
+        ::SelectClipRgn(hDC, NULL);
+    }
+    if (hRun != NULL)
+    {
+        ::DeleteObject(hRun);
+    }
+    if (hRegion != NULL)
+    {
+        ::DeleteObject(hRegion);
     }
 }
 
@@ -299,13 +404,38 @@ void CGridCtrl::OnTimerDeferredRedraw()
         return;
     }
     CClientDC dc(this);
-    // RedrawCell draws into the double buffer when there is one.
+    // RedrawCell draws into the double buffer when there is one; the areas it drew are copied
+    // to the window together at the end.
     const bool bSwap = m_bDoubleBuffer && m_pSwapDC != NULL && m_pSwapDC->GetSafeHdc() != NULL;
-    const CPaintPass pass(this, bSwap ? static_cast<CDC*>(m_pSwapDC) : &dc);
-    for (const CCellID& cell : cells)
+    std::vector<CRect> areas;
     {
-        RedrawCell(cell.row, cell.col, &dc, TRUE);
+        const CPaintPass pass(this, bSwap ? static_cast<CDC*>(m_pSwapDC) : &dc);
+        // Collecting ends with the loop, also when a cell throws.
+        struct CCollecting
+        {
+            CGridCtrl* pGrid;
+            ~CCollecting()
+            {
+                if (pGrid != NULL)
+                {
+                    pGrid->m_pSwapCopies = NULL;
+                    pGrid->m_hSwapCopyDC = NULL;
+                }
+            }
+        } collecting = {NULL};
+        if (bSwap && m_pSwapCopies == NULL)
+        {
+            areas.reserve(cells.size());
+            m_pSwapCopies = &areas;
+            m_hSwapCopyDC = dc.GetSafeHdc();
+            collecting.pGrid = this;
+        }
+        for (const CCellID& cell : cells)
+        {
+            RedrawCell(cell.row, cell.col, &dc, TRUE);
+        }
     }
+    CopySwapAreas(&dc, areas);
 }
 
 void CGridCtrl::ChangeTradeGridLineClr(BOOL bFixed, COLORREF clr)

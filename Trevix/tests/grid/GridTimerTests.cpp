@@ -172,6 +172,76 @@ TEST_F(GridTimerTest, DeferredRedrawDrawsCellsOrInvalidatesTheWindow)
     }
 }
 
+// A deferred redraw of cells in several rows shows on screen each cell as a full paint draws it
+// (text, colours, grid lines), and nothing of the double buffer between them: row 3 here was
+// drawn straight onto the window (RedrawRow), so the buffer still holds its old colour.
+TEST_F(GridTimerTest, DeferredRedrawOfSeveralRowsShowsTheirCellsAndNothingBetween)
+{
+    MakeStandard(9, 5);
+    ShowAndSettle();
+    const COLORREF clrRow = RGB(0, 0, 160);
+    for (int col = 0; col < 5; col++)
+    {
+        Grid().SetItemBkColour(3, col, clrRow);
+    }
+    ASSERT_TRUE(Grid().RedrawRow(3));
+    ASSERT_EQ(clrRow, ScreenPixel(150, 70));
+    ASSERT_EQ(kCellBk, SwapPixel(Grid().SwapDC(), 150, 70)) << "the row went past the buffer";
+
+    struct Change
+    {
+        int row, col;
+        const wchar_t* text;
+        COLORREF back, fore;
+    } changes[] = {
+        {2, 1, L"-12.50", RGB(255, 255, 255), RGB(0, 0, 0)},
+        {2, 2, L"88", RGB(230, 230, 120), RGB(0, 128, 0)},
+        {2, 4, L"3.1", RGB(200, 255, 255), RGB(200, 0, 0)},
+        {4, 2, L"-7", RGB(255, 255, 255), RGB(0, 0, 255)},
+        {6, 3, L"1024", RGB(240, 200, 255), RGB(0, 0, 0)},
+    };
+    for (const Change& c : changes)
+    {
+        Grid().SetItemText(c.row, c.col, c.text);
+        Grid().SetItemBkColour(c.row, c.col, c.back);
+        Grid().SetItemFgColour(c.row, c.col, c.fore);
+        EXPECT_TRUE(Grid().DeferRedrawCell(c.row, c.col));
+    }
+    Tick(CGridCtrl::TimerDeferredRedraw);
+    EXPECT_FALSE(HasUpdate()) << "drawn, not invalidated";
+
+    // What a full paint draws now, to compare the screen's cells with.
+    fwtest::Canvas full(kWidth, kHeight);
+    Grid().OnDraw(&full.DC());
+    fwtest::Canvas screen(kWidth, kHeight);
+    {
+        CClientDC dc(&Grid());
+        ::BitBlt(screen.DC().GetSafeHdc(), 0, 0, kWidth, kHeight, dc.GetSafeHdc(), 0, 0, SRCCOPY);
+    }
+    for (const Change& c : changes)
+    {
+        CRect rect;
+        ASSERT_TRUE(Grid().GetCellRect(c.row, c.col, rect));
+        // The cell's rectangle includes its lines on the right and at the bottom; as a RECT it
+        // leaves them out.
+        const CRect inside(rect);
+        const int nText = inside.Width() * inside.Height() - screen.Count(inside, c.back);
+        EXPECT_GT(nText, 0) << c.row << "," << c.col << ": its text is drawn";
+        EXPECT_EQ(full.Count(inside, c.fore), screen.Count(inside, c.fore)) << c.row << "," << c.col << ": text";
+        EXPECT_EQ(full.Count(inside, c.back), screen.Count(inside, c.back)) << c.row << "," << c.col << ": back";
+        EXPECT_EQ(kLine, screen.Pixel(rect.left + 1, rect.bottom)) << c.row << "," << c.col << ": bottom line";
+        EXPECT_EQ(kLine, screen.Pixel(rect.right, rect.top + 1)) << c.row << "," << c.col << ": right line";
+    }
+    // Between and beside them: the row drawn on the window, and cells that did not change.
+    for (int col = 1; col < 5; col++)
+    {
+        EXPECT_EQ(clrRow, screen.Pixel(col * 60 + 30, 70)) << "row 3, column " << col;
+    }
+    EXPECT_EQ(kCellBk, screen.Pixel(210, 50)) << "row 2, column 3";
+    EXPECT_EQ(kCellBk, screen.Pixel(90, 90)) << "row 4, column 1";
+    Shoot(L"grid_deferred_rows.png");
+}
+
 TEST_F(GridTimerTest, DeferredCellsLeaveTheQueueWhenPainted)
 {
     MakeStandard();
