@@ -345,19 +345,23 @@ void CMainFrame::OnAbout()
 
 void CMainFrame::BroadcastQuote(int kind, CMerch* merch, T_PushDetail* detail)
 {
-    if (m_core.m_pQuoteDataManager != nullptr)
-    {
-        m_core.m_viewList.ForEach([&](IViewListEntry* view) {
-            if (view == nullptr)
-                return;
-            const int type = view->GetViewType();
-            if (kind == 1 && type == 1)
-                view->OnQuoteUpdate(merch);
-            else if (kind == 2 && (type == 1 || type == 4))
-                view->OnQuoteUpdate(merch, detail);
-        });
-    }
+    HandOn(kind, merch, detail);
     delete detail;
+}
+
+void CMainFrame::HandOn(int kind, CMerch* merch, T_PushDetail* detail)
+{
+    if (m_core.m_pQuoteDataManager == nullptr)
+        return;
+    m_core.m_viewList.ForEach([&](IViewListEntry* view) {
+        if (view == nullptr)
+            return;
+        const int type = view->GetViewType();
+        if (kind == 1 && type == 1)
+            view->OnQuoteUpdate(merch);
+        else if (kind == 2 && (type == 1 || type == 4))
+            view->OnQuoteUpdate(merch, detail);
+    });
 }
 
 // Prices can come far faster than the views redraw: take up to 50 waiting price messages, update
@@ -389,6 +393,9 @@ LRESULT CMainFrame::OnQuotePrice(WPARAM wParam, LPARAM)
     return 0;
 }
 
+// Pushes wait in the quote data manager's batch, one entry per contract; the first record of an
+// empty batch posts this message, and one pass hands every waiting record on. The views only
+// invalidate what changed, so the rows on screen are painted once, after the pass.
 LRESULT CMainFrame::OnQuoteDetail(WPARAM wParam, LPARAM lParam)
 {
     CMerch* merch = reinterpret_cast<CMerch*>(wParam);
@@ -397,6 +404,14 @@ LRESULT CMainFrame::OnQuoteDetail(WPARAM wParam, LPARAM lParam)
         BroadcastQuote(2, merch, detail);
     else
         delete detail;
+    if (m_core.m_pQuoteDataManager == nullptr)
+        return 0;
+    std::vector<CPushBatch::T_Entry> pushes = m_core.m_pQuoteDataManager->TakePushes();
+    for (CPushBatch::T_Entry& push : pushes)
+    {
+        if (push.merch != nullptr)
+            HandOn(2, push.merch, &push.detail);
+    }
     return 0;
 }
 

@@ -82,6 +82,8 @@ private:
     bool CreateSplitters(const CRect& client, CCreateContext* pContext);
     void NamePane(CSplitterWnd& splitter, int row, int viewType);
     CWnd* FirstView() const;
+    // BroadcastQuote without freeing the detail.
+    void HandOn(int kind, CMerch* merch, T_PushDetail* detail);
 
     // A box of the frame with the caption "提示".
     void Tell(const wchar_t* text);

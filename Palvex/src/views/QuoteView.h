@@ -3,10 +3,14 @@
 // the three watch lists; one contract a row. Prices of the rows on screen are requested every
 // five seconds (and only while a row is on screen); pushed prices redraw their contract's row.
 #include "views/BaseView.h"
+#include "views/MarketDataIndex.h"
 
 #include <Trevix/GridCtrlSys.h>
 #include <Trevix/GuiTabWnd.h>
 #include <Trevix/XScrollBar.h>
+
+#include <memory>
+#include <unordered_map>
 
 class CQuoteView : public CBaseView
 {
@@ -44,6 +48,8 @@ public:
     int GetCurrentTab() const { return m_nCurrentTab; }
     // The contract shown in a grid row, or null.
     CMerch* GetRowMerch(int row);
+    // The grid row showing the contract, or -1 (through the row index).
+    int FindMerchRow(CMerch* merch);
     // The contract the context menu acts on (tests set it as a right click would).
     void SetMenuMerch(CMerch* merch) { m_pMenuMerch = merch; }
 
@@ -66,7 +72,10 @@ private:
     void ShowCurrentTab();
     void LoadTabRows();
     void FillQuoteRows(CMerch* only, bool blink);
-    void DrawRow(int row, CMerch* merch, const CRespMarketData& marketData, bool blink);
+    void IndexRows();
+    void DrawRow(int row, CMerch* merch, const CMarketDataIndex& marketData, bool blink);
+    // The index of the hub's market data as it stands (built again when a new answer came).
+    const CMarketDataIndex& MarketDataIndex();
     void RequestMarketData();
     void OpenContextMenu(const CPoint& screenPoint);
     void OnRowSelected(int row);
@@ -78,4 +87,10 @@ private:
     std::vector<T_QuoteTabInfo> m_tabInfos;
     int m_nCurrentTab = 0;
     CMerch* m_pMenuMerch = nullptr;
+    // Contract -> grid row, so a push finds its row at once. Rebuilt with the rows, and whenever
+    // it no longer matches them (the grid sorts its rows by itself on a header click).
+    std::unordered_map<CMerch*, int> m_rowOfMerch;
+    int m_nIndexedRowCount = -1;
+    std::shared_ptr<const CRespMarketData> m_pIndexedMarketData;
+    std::unique_ptr<CMarketDataIndex> m_pMarketDataIndex;
 };
