@@ -166,9 +166,13 @@ void CQuoteView::ShowCurrentTab()
     m_grid.SetScrollPos32(SB_HORZ, 0, TRUE);
     if (m_nCurrentTab < 0 || m_nCurrentTab >= m_tabs.GetCount())
         return;
+    // The grid's own drawing off while the rows are made and filled: with it on, every row
+    // deleted or added recomputed the scroll range over all rows (CRedrawLock does not stop it).
+    m_grid.SetRedraw(FALSE, FALSE);
     LoadTabRows();
-    RequestRealtimePrices();
     FillQuoteRows(nullptr, false);
+    m_grid.SetRedraw(TRUE, TRUE);
+    RequestRealtimePrices();
 }
 
 void CQuoteView::LoadTabRows()
@@ -176,7 +180,9 @@ void CQuoteView::LoadTabRows()
     if (m_nCurrentTab < 0 || m_nCurrentTab >= static_cast<int>(m_tabInfos.size()))
         return;
     CRedrawLock noDraw(&m_grid);
-    m_grid.DeleteNonFixedRows();
+    // All rows at once: deleting them one by one reset the selection (and the wait cursor) for
+    // each row.
+    m_grid.SetRowCount(m_grid.GetFixedRowCount());
     std::vector<CMerch*> merchs;
     const int kind = m_tabInfos[m_nCurrentTab].kind;
     if (kind >= 1 && kind <= CWatchLists::ListCount)
