@@ -429,6 +429,10 @@ void CMainFrame::OnClose()
     m_bClosing = true;
     // Stops the push timer, disconnects the quote servers and logs out.
     m_core.CloseLinks(*CHttpDataManager::GetInstance());
+    // Pushes waiting for this window are dropped with its handle; none is posted to it any more.
+    CQuoteDataManager* quotes = m_core.m_pQuoteDataManager;
+    if (quotes != nullptr && quotes->GetFrameWnd() == GetSafeHwnd())
+        quotes->SetFrameWnd(nullptr);
     KillTimer(TokenTimerId);
     CFrameWnd::OnClose();
 }

@@ -85,6 +85,12 @@ void CQuoteDataManager::SetFrameWnd(HWND hWnd)
     m_pushBatch.Clear();
 }
 
+HWND CQuoteDataManager::GetFrameWnd() const
+{
+    std::lock_guard<LockSingle> guard(m_lock);
+    return m_hWndFrame;
+}
+
 int CQuoteDataManager::GetState() const
 {
     std::lock_guard<LockSingle> guard(m_lock);

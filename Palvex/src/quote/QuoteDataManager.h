@@ -72,6 +72,7 @@ public:
     // it is destroyed. Another frame handle (or none) drops the pushes waiting for the former.
     void SetLoginWnd(HWND hWnd);
     void SetFrameWnd(HWND hWnd);
+    HWND GetFrameWnd() const;
 
     // The pushed records waiting for the frame (one entry per contract, see CPushBatch); the
     // frame takes them all when WM_QUOTE_DETAIL wakes it. Any thread.
