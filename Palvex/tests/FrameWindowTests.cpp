@@ -45,10 +45,15 @@ public:
     int GetViewType() const override { return m_type; }
     void GetAttendMerchs(CArray<CSmartAttendMerch>&) override {}
     void OnQuoteUpdate(CMerch* merch) override { prices.push_back(merch); }
-    void OnQuoteUpdate(CMerch* merch, T_PushDetail*) override { pushes.push_back(merch); }
+    void OnQuoteUpdate(CMerch* merch, T_PushDetail*) override
+    {
+        pushes.push_back(merch);
+        records.push_back(CMainFrame::RecordsOfPushHandedOn());
+    }
 
     std::vector<CMerch*> prices;
     std::vector<CMerch*> pushes;
+    std::vector<int> records;   // pushed records each push stood for
 
 private:
     int m_type;
@@ -291,7 +296,9 @@ TEST_F(FrameTest, WaitingPushesAreHandedOnInOnePass)
     const std::vector<CMerch*> expected = {merchs[2], merchs[0], merchs[1]};
     EXPECT_EQ(expected, board.pushes);
     EXPECT_EQ(expected, trade.pushes);
+    EXPECT_EQ(std::vector<int>({2, 2, 2}), board.records) << "each stands for its contract's two records";
     EXPECT_TRUE(accounts.pushes.empty());
+    EXPECT_EQ(1, CMainFrame::RecordsOfPushHandedOn()) << "outside a pass";
 
     quotes.SetFrameWnd(former);
     m_core->m_viewList.Remove(&board);

@@ -70,6 +70,7 @@ bool IsTextInput(HWND hWnd)
 }
 
 std::atomic<bool> CMainFrame::s_bFirstPrimaryFundHandled{false};
+int CMainFrame::s_nRecordsHandedOn = 1;
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
@@ -409,8 +410,11 @@ LRESULT CMainFrame::OnQuoteDetail(WPARAM wParam, LPARAM lParam)
     std::vector<CPushBatch::T_Entry> pushes = m_core.m_pQuoteDataManager->TakePushes();
     for (CPushBatch::T_Entry& push : pushes)
     {
-        if (push.merch != nullptr)
-            HandOn(2, push.merch, &push.detail);
+        if (push.merch == nullptr)
+            continue;
+        s_nRecordsHandedOn = push.records;
+        HandOn(2, push.merch, &push.detail);
+        s_nRecordsHandedOn = 1;
     }
     return 0;
 }
