@@ -333,6 +333,25 @@ TEST_F(TradeBooksWindowTest, APushInvalidatesOnlyItsHoldsProfitCells)
         EXPECT_EQ(c.invalid, ::PtInRegion(invalid, middle.x, middle.y) != FALSE) << c.row << "," << c.column;
     }
     ::DeleteObject(invalid);
+
+    // IF2406's market comes to the model after the holds were shown: its first push finds the hold.
+    EXPECT_EQ("-", CellText(grid, 3, HoldFloatingProfitColumn));
+    CMerch* index = nullptr;
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        CBreed& breed = *m_cu->m_pMarket->m_pBreed;
+        CMarket* market = new CMarket(breed);
+        market->m_MarketInfo.m_nMarketId = 2004;
+        breed.AddMarket(market);
+        index = AddContract(*market, L"IF2406", 1, 0.2f);
+        CRealtimePrice* price = new CRealtimePrice;
+        price->m_nMarketId = 2004;
+        price->m_strMerchCode = L"IF2406";
+        price->m_fPriceNew = 3635.4f;
+        index->m_pRealtimePrice = price;
+    }
+    EXPECT_EQ(3, m_view->RefreshHoldProfit(index));
+    EXPECT_EQ("7380.00", CellText(grid, 3, HoldFloatingProfitColumn));
     grid.UpdateWindow();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_push.png");
     {

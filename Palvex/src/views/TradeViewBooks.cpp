@@ -9,6 +9,7 @@
 #include <Orvane/ReqAccount.h>
 #include <Orvane/ReqTrade.h>
 #include <Trevix/GridCellBase.h>
+#include <Zephan/Market.h>
 #include <Zephan/Merch.h>
 #include <Zephan/MerchManager.h>
 #include <Zephan/RealtimePrice.h>
@@ -246,9 +247,13 @@ std::vector<int> CTradeView::HoldRowsOf(CMerch* merch)
         return {};
     std::vector<int> rows;
     std::lock_guard<LockSingle> lock(quotes->GetLock());
+    // Most pushes are of contracts no hold names: the market id tells them apart cheaply.
+    const long marketId = merch->m_pMarket != nullptr ? merch->m_pMarket->m_MarketInfo.m_nMarketId : -1;
     for (auto it = m_unindexedHolds.begin(); it != m_unindexedHolds.end();)
     {
-        if (*it < static_cast<int>(m_vecHold.size()) && FindHoldMerch(*quotes, m_vecHold[*it]) == merch)
+        if (*it < static_cast<int>(m_vecHold.size()) &&
+            std::wcstol(m_vecHold[*it].marketId, nullptr, 10) == marketId &&
+            FindHoldMerch(*quotes, m_vecHold[*it]) == merch)
         {
             rows.push_back(*it);
             it = m_unindexedHolds.erase(it);
