@@ -12,6 +12,7 @@
 #include "views/BaseView.h"
 #include "views/GridExport.h"
 #include "quote/PushDetail.h"
+#include "quote/QuoteDataManager.h"
 #include "hub/HttpDataManager.h"
 #include "../res/PalvexResource.h"
 
@@ -21,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <Zephan/Market.h>
+
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using fwtest::Utf8;
@@ -40,10 +45,15 @@ public:
     int GetViewType() const override { return m_type; }
     void GetAttendMerchs(CArray<CSmartAttendMerch>&) override {}
     void OnQuoteUpdate(CMerch* merch) override { prices.push_back(merch); }
-    void OnQuoteUpdate(CMerch* merch, T_PushDetail*) override { pushes.push_back(merch); }
+    void OnQuoteUpdate(CMerch* merch, T_PushDetail*) override
+    {
+        pushes.push_back(merch);
+        records.push_back(CMainFrame::RecordsOfPushHandedOn());
+    }
 
     std::vector<CMerch*> prices;
     std::vector<CMerch*> pushes;
+    std::vector<int> records;   // pushed records each push stood for
 
 private:
     int m_type;
@@ -220,6 +230,77 @@ TEST_F(FrameTest, PriceMessagesAreCoalesced)
     EXPECT_EQ(1u, board.pushes.size());
     EXPECT_EQ(1u, trade.pushes.size());
     EXPECT_TRUE(accounts.pushes.empty());
+    m_core->m_viewList.Remove(&board);
+    m_core->m_viewList.Remove(&trade);
+    m_core->m_viewList.Remove(&accounts);
+}
+
+// Pushes that waited while the frame was busy are handed on in one pass when it is woken: each
+// contract once, in the order the contracts came, to the quote boards and trade views.
+TEST_F(FrameTest, WaitingPushesAreHandedOnInOnePass)
+{
+    CQuoteDataManager& quotes = *m_core->m_pQuoteDataManager;
+    if (quotes.GetState() == CQuoteDataManager::StateNone)
+        quotes.BuildMarketTree();
+    const wchar_t* const codes[] = {L"FT2407", L"FT2408", L"FT2409"};
+    CMerch* merchs[3] = {};
+    {
+        std::lock_guard<LockSingle> hold(quotes.GetLock());
+        CMarket* market = nullptr;
+        ASSERT_TRUE(quotes.GetMerchManager().FindMarket(2001, market)) << "the configured market";
+        for (int i = 0; i < 3; ++i)
+        {
+            int index = -1;
+            if (!market->FindMerch(codes[i], index, merchs[i]))
+            {
+                CMerchInfo info;
+                info.m_nMarketId = 2001;
+                info.m_strMerchCode = codes[i];
+                market->AddMerch(info);
+                market->FindMerch(codes[i], index, merchs[i]);
+            }
+            ASSERT_NE(nullptr, merchs[i]);
+        }
+    }
+    CRecordingView board(1), trade(4), accounts(2);
+    m_core->m_viewList.Add(&board);
+    m_core->m_viewList.Add(&trade);
+    m_core->m_viewList.Add(&accounts);
+    const HWND former = quotes.GetFrameWnd();
+    quotes.SetFrameWnd(m_hFrame());
+
+    // Two rounds of the three contracts, the third first, from the quote thread.
+    const int order[] = {2, 0, 1, 2, 0, 1};
+    std::thread socket([&] {
+        for (size_t r = 0; r < sizeof(order) / sizeof(order[0]); ++r)
+        {
+            CRealtimePrice price;
+            price.m_nUpdateKind = CRealtimePrice::KindPartial;
+            price.m_nMarketId = 2001;
+            price.m_strMerchCode = codes[order[r]];
+            price.m_TimeCurrent = CMsTime(CGmtTime(1000 + static_cast<__int64>(r)));
+            price.m_fPriceNew = 10.0f + r;
+            price.m_auFieldMask[0] = 2;
+            quotes.MergePrice(&price, true);
+        }
+    });
+    socket.join();
+    MSG msg;
+    int wakeUps = 0;
+    while (::PeekMessageW(&msg, m_hFrame(), WM_QUOTE_DETAIL, WM_QUOTE_DETAIL, PM_REMOVE))
+    {
+        ++wakeUps;
+        ::DispatchMessageW(&msg);
+    }
+    EXPECT_EQ(1, wakeUps);
+    const std::vector<CMerch*> expected = {merchs[2], merchs[0], merchs[1]};
+    EXPECT_EQ(expected, board.pushes);
+    EXPECT_EQ(expected, trade.pushes);
+    EXPECT_EQ(std::vector<int>({2, 2, 2}), board.records) << "each stands for its contract's two records";
+    EXPECT_TRUE(accounts.pushes.empty());
+    EXPECT_EQ(1, CMainFrame::RecordsOfPushHandedOn()) << "outside a pass";
+
+    quotes.SetFrameWnd(former);
     m_core->m_viewList.Remove(&board);
     m_core->m_viewList.Remove(&trade);
     m_core->m_viewList.Remove(&accounts);

@@ -141,12 +141,16 @@ TEST_F(QuoteTest, PricesMergeByTimeAndKind)
         socket.join();
         const UINT expected = c.push ? WM_QUOTE_DETAIL : WM_QUOTE_PRICE;
         ASSERT_TRUE(PumpUntil([&] { return Count(expected) == 1; })) << "reported also when not merged";
-        EXPECT_EQ(reinterpret_cast<WPARAM>(merch), Received(expected)[0].wParam);
         if (c.push)
         {
-            const T_PushDetail* detail = reinterpret_cast<const T_PushDetail*>(Received(expected)[0].lParam);
-            EXPECT_EQ(2u, detail->masks[0]);
-            delete detail;
+            const std::vector<CPushBatch::T_Entry> pushes = m_manager->TakePushes();
+            ASSERT_EQ(1u, pushes.size());
+            EXPECT_EQ(merch, pushes[0].merch);
+            EXPECT_EQ(2u, pushes[0].detail.masks[0]);
+        }
+        else
+        {
+            EXPECT_EQ(reinterpret_cast<WPARAM>(merch), Received(expected)[0].wParam);
         }
         m_recorder.Clear();
         {
@@ -161,4 +165,72 @@ TEST_F(QuoteTest, PricesMergeByTimeAndKind)
     m_manager->MergePrice(&unknown, false);
     PumpUntil([] { return false; }, 200);
     EXPECT_EQ(0, Count(WM_QUOTE_PRICE)) << "a contract the model does not hold is dropped";
+}
+
+// The quote thread pushes faster than a busy user-interface thread takes them: nine records of
+// three contracts arrive as one wake-up, with the latest record of each contract merged into the
+// model and the fields of all of them named in its presence masks.
+TEST_F(QuoteTest, PushesWaitingForABusyUiThreadWakeItOnce)
+{
+    MakeManager(false);
+    m_manager->BuildMarketTree();
+    const wchar_t* const codes[] = {L"CU2407", L"AL2407", L"ZN2407"};
+    CMerch* merchs[3] = {};
+    {
+        std::lock_guard<LockSingle> guard(m_manager->GetLock());
+        CMarket* market = nullptr;
+        m_manager->GetMerchManager().FindMarket(2001, market);
+        ASSERT_NE(nullptr, market);
+        for (int i = 0; i < 3; ++i)
+        {
+            CMerchInfo info;
+            info.m_nMarketId = 2001;
+            info.m_strMerchCode = codes[i];
+            market->AddMerch(info);
+            int index = -1;
+            market->FindMerch(codes[i], index, merchs[i]);
+            ASSERT_NE(nullptr, merchs[i]) << i;
+        }
+    }
+    // Contract i's record r: later in time, its latest price 100 * (i + 1) + r, and one presence
+    // bit of its own besides the latest price's.
+    std::thread socket([&] {
+        for (int r = 0; r < 3; ++r)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                CRealtimePrice price = Price(CRealtimePrice::KindPartial, 100 + r, 100.0f * (i + 1) + r);
+                price.m_strMerchCode = codes[i];
+                price.m_auFieldMask[1] = 1u << r;
+                m_manager->MergePrice(&price, true);
+            }
+        }
+    });
+    socket.join();
+    PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(1, Count(WM_QUOTE_DETAIL)) << "one wake-up for what waited";
+    const std::vector<CPushBatch::T_Entry> pushes = m_manager->TakePushes();
+    ASSERT_EQ(3u, pushes.size());
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(merchs[i], pushes[i].merch) << "in the order the contracts came";
+        EXPECT_EQ(3, pushes[i].records);
+        EXPECT_EQ(2u, pushes[i].detail.masks[0]);
+        EXPECT_EQ(7u, pushes[i].detail.masks[1]) << "every record's fields";
+        std::lock_guard<LockSingle> guard(m_manager->GetLock());
+        ASSERT_NE(nullptr, merchs[i]->m_pRealtimePrice);
+        EXPECT_FLOAT_EQ(100.0f * (i + 1) + 2, merchs[i]->m_pRealtimePrice->m_fPriceNew) << "the latest record";
+    }
+
+    // Taken: the next push wakes the window again.
+    CRealtimePrice later = Price(CRealtimePrice::KindPartial, 200, 1.0f);
+    m_manager->MergePrice(&later, true);
+    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_DETAIL) == 2; }));
+    EXPECT_EQ(1u, m_manager->TakePushes().size());
+
+    // No frame: nothing waits for one.
+    m_manager->SetFrameWnd(nullptr);
+    m_manager->MergePrice(&later, true);
+    EXPECT_TRUE(m_manager->TakePushes().empty());
 }

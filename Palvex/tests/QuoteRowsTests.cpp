@@ -69,6 +69,12 @@ CRespMarketData MarketData(const wchar_t* hqCode, const wchar_t* marketId, const
     return data;
 }
 
+CRespMarketData Concat(CRespMarketData first, const CRespMarketData& second)
+{
+    first.list.insert(first.list.end(), second.list.begin(), second.list.end());
+    return first;
+}
+
 CMerchInfo Info(int marketId, const wchar_t* code, int decimals, float ownTick)
 {
     CMerchInfo info;
@@ -126,16 +132,30 @@ TEST(QuoteRows, ContractColumnsFromMarketData)
         {"empty trading code", MarketData(L"CU2601", L"1001", L"", 5, 10), "CU2601", "5.0", "10.0"},
         {"not listed", MarketData(L"AL2601", L"1001", L"al", 5, 10), "CU2601", "", ""},
         {"no market data", CRespMarketData(), "", "", ""},
+        {"quote codes differ in case", MarketData(L"cu2601", L"1001", L"cu2601", 5, 10), "CU2601", "", ""},
+        {"another market's contract of that code", MarketData(L"CU2601", L"1002", L"cu", 5, 10), "CU2601", "", ""},
+        {"market id written with a leading zero", MarketData(L"CU2601", L"01001", L"cu2601", 5, 10), "cu2601", "5.0",
+         "10.0"},
+        {"listed twice: the first row", Concat(MarketData(L"CU2601", L"1001", L"first", 5, 10),
+                                               MarketData(L"CU2601", L"1001", L"second", 6, 20)),
+         "first", "5.0", "10.0"},
     };
     for (const Case& c : cases)
     {
-        const std::vector<CString> texts = FormatQuoteRow(info, price, 0, c.data);
-        ASSERT_EQ(34u, texts.size());
-        EXPECT_EQ(c.contract, Utf8(texts[QcContract])) << c.label;
-        EXPECT_EQ(c.multiplier, Utf8(texts[QcMultiplier])) << c.label;
-        EXPECT_EQ(c.tick, Utf8(texts[QcPriceTick])) << c.label;
-        EXPECT_EQ("沪铜", Utf8(texts[QcName])) << c.label;
-        EXPECT_EQ("", Utf8(texts[22])) << c.label;
+        // The board finds the row through an index of the answer: the same texts.
+        const CMarketDataIndex index(c.data);
+        for (const bool indexed : {false, true})
+        {
+            SCOPED_TRACE(indexed ? "through the index" : "walking the answer");
+            const std::vector<CString> texts =
+                indexed ? FormatQuoteRow(info, price, 0, index) : FormatQuoteRow(info, price, 0, c.data);
+            ASSERT_EQ(34u, texts.size());
+            EXPECT_EQ(c.contract, Utf8(texts[QcContract])) << c.label;
+            EXPECT_EQ(c.multiplier, Utf8(texts[QcMultiplier])) << c.label;
+            EXPECT_EQ(c.tick, Utf8(texts[QcPriceTick])) << c.label;
+            EXPECT_EQ("沪铜", Utf8(texts[QcName])) << c.label;
+            EXPECT_EQ("", Utf8(texts[22])) << c.label;
+        }
     }
 }
 

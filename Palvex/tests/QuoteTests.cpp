@@ -196,11 +196,10 @@ TEST_F(QuoteTest, PushesAreMergedAndReportedWithTheirFields)
 
     m_control.Command("PUSH");
     ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_DETAIL) == 1; }));
-    const fwtest::Msg pushed = Received(WM_QUOTE_DETAIL)[0];
-    EXPECT_EQ(reinterpret_cast<WPARAM>(copper), pushed.wParam);
-    const T_PushDetail* detail = reinterpret_cast<const T_PushDetail*>(pushed.lParam);
-    ASSERT_NE(nullptr, detail);
-    EXPECT_EQ(2u, detail->masks[0] & 2u) << "the latest price came with the push";
+    const std::vector<CPushBatch::T_Entry> pushed = m_manager->TakePushes();
+    ASSERT_EQ(1u, pushed.size());
+    EXPECT_EQ(copper, pushed[0].merch);
+    EXPECT_EQ(2u, pushed[0].detail.masks[0] & 2u) << "the latest price came with the push";
     EXPECT_EQ(0, Count(WM_QUOTE_PRICE));
 
     {

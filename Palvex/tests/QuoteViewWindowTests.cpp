@@ -59,6 +59,14 @@ CMerch* AddContract(CMarket& market, const wchar_t* code, const wchar_t* name, i
     return market.m_aMerchs[market.m_aMerchs.GetSize() - 1];
 }
 
+// Sorts grid rows by the code of the contract in their first cell.
+int CALLBACK ByContractCode(LPARAM cell1, LPARAM cell2, LPARAM)
+{
+    const CMerch* a = reinterpret_cast<const CMerch*>(reinterpret_cast<CGridCellBase*>(cell1)->GetData());
+    const CMerch* b = reinterpret_cast<const CMerch*>(reinterpret_cast<CGridCellBase*>(cell2)->GetData());
+    return wcscmp(a->m_MerchInfo.m_strMerchCode, b->m_MerchInfo.m_strMerchCode);
+}
+
 class QuoteViewTest : public ::testing::Test
 {
 protected:
@@ -194,6 +202,100 @@ TEST_F(QuoteViewTest, PriceUpdateRedrawsItsRow)
     m_view->OnQuoteUpdate(m_m);
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"quote_view.png");
+}
+
+// A push finds its contract's row through the board's index, also after the rows were sorted or
+// filled again, invalidates that row only (the rows of a batch are painted together after it),
+// and a push of a contract the board does not show invalidates nothing.
+TEST_F(QuoteViewTest, APushDrawsItsOwnRowAfterASortOrARefill)
+{
+    CGridCtrlSys& grid = m_view->GetGrid();
+    ASSERT_EQ(4, grid.GetRowCount());
+    CMerch* al = m_view->GetRowMerch(2);
+    CMerch* outside = nullptr;   // a contract of 2003, shown on the second tab only
+    {
+        std::lock_guard<LockSingle> hold(m_quotes->GetLock());
+        CBreed& breed = *m_cu->m_pMarket->m_pBreed;
+        CMarket* market = new CMarket(breed);
+        market->m_MarketInfo.m_nMarketId = 2003;
+        breed.AddMarket(market);
+        outside = AddContract(*market, L"SR2409", L"白糖2409", 0);
+        for (CMerch* merch : {m_cu, al, m_m, outside})
+        {
+            CRealtimePrice* price = new CRealtimePrice;
+            price->m_nMarketId = merch->m_MerchInfo.m_nMarketId;
+            price->m_strMerchCode = merch->m_MerchInfo.m_strMerchCode;
+            merch->m_pRealtimePrice = price;
+        }
+    }
+    // Latest price of a contract, as a push would leave it.
+    auto setLatest = [&](CMerch* merch, float latest) {
+        std::lock_guard<LockSingle> hold(m_quotes->GetLock());
+        merch->m_pRealtimePrice->m_fPriceNew = latest;
+        merch->m_pRealtimePrice->m_fPricePrevSettle = 1000;
+    };
+    T_PushDetail detail = {};
+    detail.masks[0] = 2;
+
+    // The row showing the contract, searched as a reader of the grid would.
+    auto rowOf = [&](CMerch* merch) {
+        for (int row = 1; row < grid.GetRowCount(); ++row)
+        {
+            if (m_view->GetRowMerch(row) == merch)
+                return row;
+        }
+        return -1;
+    };
+    struct T_Step
+    {
+        const char* name;
+        std::function<void()> arrange;
+        CMerch* pushed;
+        float latest;
+        int expectedRow;
+    };
+    const T_Step steps[] = {
+        {"as filled: CU, AL, M", [] {}, m_m, 1001, 3},
+        {"sorted by code: AL, CU, M", [&] { grid.SortItems(ByContractCode, 0, TRUE); }, m_cu, 1002, 2},
+        {"sorted by code, descending: M, CU, AL", [&] { grid.SortItems(ByContractCode, 0, FALSE); }, al, 1003, 3},
+        {"filled again (another tab and back)", [&] { m_view->ShowTab(2); m_view->ShowTab(0); }, m_m, 1004, 3},
+    };
+    for (const T_Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.arrange();
+        const int expectedRow = rowOf(step.pushed);
+        ASSERT_EQ(step.expectedRow, expectedRow);
+        EXPECT_EQ(expectedRow, m_view->FindMerchRow(step.pushed));
+        grid.UpdateWindow();
+        setLatest(step.pushed, step.latest);
+        m_view->OnQuoteUpdate(step.pushed, &detail);
+        CString expected;
+        expected.Format(L"+%d", static_cast<int>(step.latest));
+        EXPECT_EQ(Utf8(expected), CellText(grid, expectedRow, 2));
+        for (int row = 1; row < grid.GetRowCount(); ++row)
+        {
+            if (row != expectedRow)
+                EXPECT_NE(Utf8(expected), CellText(grid, row, 2)) << "row " << row;
+        }
+        RECT invalid = {};
+        ASSERT_TRUE(::GetUpdateRect(grid.GetSafeHwnd(), &invalid, FALSE)) << "the pushed row is to be painted";
+        RECT rowRect = {};
+        ASSERT_TRUE(grid.GetCellRect(expectedRow, 2, &rowRect));
+        EXPECT_GE(invalid.top, rowRect.top - 1) << "no row above it";
+        EXPECT_LE(invalid.bottom, rowRect.bottom + 1) << "no row below it";
+    }
+
+    // A contract not on the board: nothing to paint.
+    grid.UpdateWindow();
+    setLatest(outside, 1005);
+    m_view->OnQuoteUpdate(outside, &detail);
+    RECT invalid = {};
+    EXPECT_FALSE(::GetUpdateRect(grid.GetSafeHwnd(), &invalid, FALSE))
+        << invalid.left << "," << invalid.top << "-" << invalid.right << "," << invalid.bottom;
+    EXPECT_EQ(-1, m_view->FindMerchRow(outside));
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"quote_view_push.png");
 }
 
 TEST_F(QuoteViewTest, WatchListsAddOnceAndRemoveFromTheShownList)

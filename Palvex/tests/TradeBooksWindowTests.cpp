@@ -291,6 +291,75 @@ TEST_F(TradeBooksWindowTest, ProfitsComeFromPricesAsTheContractQuotesThem)
     EXPECT_NE(std::string::npos, exported.find(cellBytes)) << "the export carries the cell as shown (UTF-16)";
 }
 
+// A push of copper recomputes copper's two profit cells and leaves every other cell of the holds
+// book as painted: the rows of a batch of pushes are painted once, after it.
+TEST_F(TradeBooksWindowTest, APushInvalidatesOnlyItsHoldsProfitCells)
+{
+    m_view->OnSubAccountSelected();
+    ASSERT_TRUE(WaitRows(BookHolds, 4)) << "three holds of 10010001";
+    CGridCtrl& grid = m_view->GetBookGrid(BookHolds);
+    ASSERT_EQ("cu2407", CellText(grid, 1, 0));
+    grid.UpdateWindow();
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        m_cu->m_pRealtimePrice->m_fPriceNew = 78500;
+    }
+    const std::string before = CellText(grid, 1, HoldFloatingProfitColumn);
+    EXPECT_EQ(3, m_view->RefreshHoldProfit(m_cu));
+    EXPECT_NE(before, CellText(grid, 1, HoldFloatingProfitColumn));
+
+    HRGN invalid = ::CreateRectRgn(0, 0, 0, 0);
+    ::GetUpdateRgn(grid.GetSafeHwnd(), invalid, FALSE);
+    struct T_Cell
+    {
+        int row;
+        int column;
+        bool invalid;
+    };
+    const T_Cell cells[] = {
+        {1, HoldFloatingProfitColumn, true},
+        {1, HoldHoldingProfitColumn, true},
+        {1, 0, false},                          // copper's contract cell
+        {2, HoldFloatingProfitColumn, false},   // rebar's profit
+        {3, HoldHoldingProfitColumn, false},    // IF2406's profit
+        {0, HoldFloatingProfitColumn, false},   // the header
+    };
+    for (const T_Cell& c : cells)
+    {
+        RECT rect = {};
+        ASSERT_TRUE(grid.GetCellRect(c.row, c.column, &rect)) << c.row << "," << c.column;
+        // The middle of the cell: neighbours' invalid rectangles overlap a cell's edge by a pixel.
+        const POINT middle = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        EXPECT_EQ(c.invalid, ::PtInRegion(invalid, middle.x, middle.y) != FALSE) << c.row << "," << c.column;
+    }
+    ::DeleteObject(invalid);
+
+    // IF2406's market comes to the model after the holds were shown: its first push finds the hold.
+    EXPECT_EQ("-", CellText(grid, 3, HoldFloatingProfitColumn));
+    CMerch* index = nullptr;
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        CBreed& breed = *m_cu->m_pMarket->m_pBreed;
+        CMarket* market = new CMarket(breed);
+        market->m_MarketInfo.m_nMarketId = 2004;
+        breed.AddMarket(market);
+        index = AddContract(*market, L"IF2406", 1, 0.2f);
+        CRealtimePrice* price = new CRealtimePrice;
+        price->m_nMarketId = 2004;
+        price->m_strMerchCode = L"IF2406";
+        price->m_fPriceNew = 3635.4f;
+        index->m_pRealtimePrice = price;
+    }
+    EXPECT_EQ(3, m_view->RefreshHoldProfit(index));
+    EXPECT_EQ("7380.00", CellText(grid, 3, HoldFloatingProfitColumn));
+    grid.UpdateWindow();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_push.png");
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        m_cu->m_pRealtimePrice->m_fPriceNew = 78480;
+    }
+}
+
 TEST_F(TradeBooksWindowTest, OrdersCancelTheChosenOrderAndShowTheResult)
 {
     m_view->ShowBook(BookOrders);

@@ -70,6 +70,7 @@ bool IsTextInput(HWND hWnd)
 }
 
 std::atomic<bool> CMainFrame::s_bFirstPrimaryFundHandled{false};
+int CMainFrame::s_nRecordsHandedOn = 1;
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
@@ -345,19 +346,23 @@ void CMainFrame::OnAbout()
 
 void CMainFrame::BroadcastQuote(int kind, CMerch* merch, T_PushDetail* detail)
 {
-    if (m_core.m_pQuoteDataManager != nullptr)
-    {
-        m_core.m_viewList.ForEach([&](IViewListEntry* view) {
-            if (view == nullptr)
-                return;
-            const int type = view->GetViewType();
-            if (kind == 1 && type == 1)
-                view->OnQuoteUpdate(merch);
-            else if (kind == 2 && (type == 1 || type == 4))
-                view->OnQuoteUpdate(merch, detail);
-        });
-    }
+    HandOn(kind, merch, detail);
     delete detail;
+}
+
+void CMainFrame::HandOn(int kind, CMerch* merch, T_PushDetail* detail)
+{
+    if (m_core.m_pQuoteDataManager == nullptr)
+        return;
+    m_core.m_viewList.ForEach([&](IViewListEntry* view) {
+        if (view == nullptr)
+            return;
+        const int type = view->GetViewType();
+        if (kind == 1 && type == 1)
+            view->OnQuoteUpdate(merch);
+        else if (kind == 2 && (type == 1 || type == 4))
+            view->OnQuoteUpdate(merch, detail);
+    });
 }
 
 // Prices can come far faster than the views redraw: take up to 50 waiting price messages, update
@@ -389,6 +394,9 @@ LRESULT CMainFrame::OnQuotePrice(WPARAM wParam, LPARAM)
     return 0;
 }
 
+// Pushes wait in the quote data manager's batch, one entry per contract; the first record of an
+// empty batch posts this message, and one pass hands every waiting record on. The views only
+// invalidate what changed, so the rows on screen are painted once, after the pass.
 LRESULT CMainFrame::OnQuoteDetail(WPARAM wParam, LPARAM lParam)
 {
     CMerch* merch = reinterpret_cast<CMerch*>(wParam);
@@ -397,6 +405,17 @@ LRESULT CMainFrame::OnQuoteDetail(WPARAM wParam, LPARAM lParam)
         BroadcastQuote(2, merch, detail);
     else
         delete detail;
+    if (m_core.m_pQuoteDataManager == nullptr)
+        return 0;
+    std::vector<CPushBatch::T_Entry> pushes = m_core.m_pQuoteDataManager->TakePushes();
+    for (CPushBatch::T_Entry& push : pushes)
+    {
+        if (push.merch == nullptr)
+            continue;
+        s_nRecordsHandedOn = push.records;
+        HandOn(2, push.merch, &push.detail);
+        s_nRecordsHandedOn = 1;
+    }
     return 0;
 }
 
@@ -414,6 +433,10 @@ void CMainFrame::OnClose()
     m_bClosing = true;
     // Stops the push timer, disconnects the quote servers and logs out.
     m_core.CloseLinks(*CHttpDataManager::GetInstance());
+    // Pushes waiting for this window are dropped with its handle; none is posted to it any more.
+    CQuoteDataManager* quotes = m_core.m_pQuoteDataManager;
+    if (quotes != nullptr && quotes->GetFrameWnd() == GetSafeHwnd())
+        quotes->SetFrameWnd(nullptr);
     KillTimer(TokenTimerId);
     CFrameWnd::OnClose();
 }

@@ -38,6 +38,10 @@ public:
     // kind 1: a real-time price for the quote boards; kind 2: a pushed price for the quote boards
     // and trade views, after which detail is freed (also when nothing is called).
     void BroadcastQuote(int kind, CMerch* merch, T_PushDetail* detail = nullptr);
+    // While a pushed price is handed on: how many pushed records of its contract it stands for
+    // (more than one when later records replaced earlier ones before the frame took them), so a
+    // listener that counts records counts them all. 1 otherwise. User-interface thread.
+    static int RecordsOfPushHandedOn() { return s_nRecordsHandedOn; }
 
     // The sub-account row the dialogs and the trade view act on: the selection of the first
     // sub-account view; null without one or without a selection.
@@ -82,6 +86,8 @@ private:
     bool CreateSplitters(const CRect& client, CCreateContext* pContext);
     void NamePane(CSplitterWnd& splitter, int row, int viewType);
     CWnd* FirstView() const;
+    // BroadcastQuote without freeing the detail.
+    void HandOn(int kind, CMerch* merch, T_PushDetail* detail);
 
     // A box of the frame with the caption "提示".
     void Tell(const wchar_t* text);
@@ -93,4 +99,5 @@ private:
     bool m_bClosing = false;
 
     static std::atomic<bool> s_bFirstPrimaryFundHandled;
+    static int s_nRecordsHandedOn;
 };

@@ -74,8 +74,21 @@ void CQuoteDataManager::SetLoginWnd(HWND hWnd)
 
 void CQuoteDataManager::SetFrameWnd(HWND hWnd)
 {
+    {
+        std::lock_guard<LockSingle> guard(m_lock);
+        if (m_hWndFrame == hWnd)
+            return;
+        m_hWndFrame = hWnd;
+    }
+    // Their wake-up went to the former window: left waiting, they would keep the next frame from
+    // ever being woken.
+    m_pushBatch.Clear();
+}
+
+HWND CQuoteDataManager::GetFrameWnd() const
+{
     std::lock_guard<LockSingle> guard(m_lock);
-    m_hWndFrame = hWnd;
+    return m_hWndFrame;
 }
 
 int CQuoteDataManager::GetState() const

@@ -18,6 +18,7 @@
 // - Lock order: the view list's lock before this one.
 #include "app/AppConfig.h"
 #include "app/ViewList.h"
+#include "quote/PushBatch.h"
 #include "quote/PushDetail.h"
 
 #include <Zephan/AbsQuotePluginManager.h>
@@ -68,9 +69,14 @@ public:
     void SetQuoteServer(const CString& host, int port);
     // The login dialog (is posted WM_QUOTE_READY) and the main frame (is posted WM_QUOTE_PRICE
     // and WM_QUOTE_DETAIL); null when there is none. The login dialog clears its handle before
-    // it is destroyed.
+    // it is destroyed. Another frame handle (or none) drops the pushes waiting for the former.
     void SetLoginWnd(HWND hWnd);
     void SetFrameWnd(HWND hWnd);
+    HWND GetFrameWnd() const;
+
+    // The pushed records waiting for the frame (one entry per contract, see CPushBatch); the
+    // frame takes them all when WM_QUOTE_DETAIL wakes it. Any thread.
+    std::vector<CPushBatch::T_Entry> TakePushes() { return m_pushBatch.Take(); }
 
     // One breed "期货大市场" with one market per configured market id; the state becomes 5.
     void BuildMarketTree();
@@ -133,6 +139,7 @@ private:
     CArray<CMerch*> m_arrTradeMerch;
     HWND m_hWndLogin = nullptr;
     HWND m_hWndFrame = nullptr;
+    CPushBatch m_pushBatch;
     int m_nState = StateNone;
     CString m_strQuoteHost;
     int m_nQuotePort = 0;

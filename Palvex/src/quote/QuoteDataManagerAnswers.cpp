@@ -279,9 +279,11 @@ void CQuoteDataManager::PostPriceMessage(CMerch* merch, const CRealtimePrice& pr
         PostMessageW(frame, WM_QUOTE_PRICE, reinterpret_cast<WPARAM>(merch), 0);
         return;
     }
-    T_PushDetail* detail = new T_PushDetail;
-    std::memcpy(detail->masks, price.m_auFieldMask, sizeof(detail->masks));
-    std::memcpy(detail->rest, &price.m_nReserved, sizeof(detail->rest));
-    if (!PostMessageW(frame, WM_QUOTE_DETAIL, reinterpret_cast<WPARAM>(merch), reinterpret_cast<LPARAM>(detail)))
-        delete detail;
+    T_PushDetail detail;
+    std::memcpy(detail.masks, price.m_auFieldMask, sizeof(detail.masks));
+    std::memcpy(detail.rest, &price.m_nReserved, sizeof(detail.rest));
+    // One wake-up per batch: the frame takes every record waiting when it handles it. A wake-up
+    // that could not be posted would leave the batch waiting for good: it is dropped instead.
+    if (m_pushBatch.Add(merch, detail) && !PostMessageW(frame, WM_QUOTE_DETAIL, 0, 0))
+        m_pushBatch.Clear();
 }

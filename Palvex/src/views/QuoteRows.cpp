@@ -108,16 +108,18 @@ float MerchPriceTick(const CMerchInfo* info, const CRespMarketData& marketData)
     return row != nullptr ? static_cast<float>(row->tickSize) : info->m_fValue1;
 }
 
-std::vector<CString> FormatQuoteRow(const CMerchInfo& info, const CRealtimePrice& price, int marketType,
-                                    const CRespMarketData& marketData)
+namespace
+{
+// row: the contract's market-data row; anyMarketData: whether there is market data at all.
+std::vector<CString> QuoteRowTexts(const CMerchInfo& info, const CRealtimePrice& price, int marketType,
+                                   const T_MarketDataInfo* row, bool anyMarketData)
 {
     std::vector<CString> texts(QcColumnCount);
     const int decimals = info.m_nDecimal;
     const float reference = marketType == 0 ? price.GetPreSettle() : price.m_fPricePrevClose;
-    const float tick = MerchPriceTick(&info, marketData);
-    const T_MarketDataInfo* row = marketData.list.empty() ? nullptr : FindMarketDataRow(marketData, info);
+    const float tick = !anyMarketData ? 0.0f : row != nullptr ? static_cast<float>(row->tickSize) : info.m_fValue1;
 
-    if (!marketData.list.empty())
+    if (anyMarketData)
         texts[QcContract] = row != nullptr && !row->contractCode.IsEmpty() ? row->contractCode : info.m_strMerchCode;
     texts[QcName] = info.m_strMerchName;
     texts[QcLatest] = SymbolText(price.m_fPriceNew, reference, decimals);
@@ -148,6 +150,20 @@ std::vector<CString> FormatQuoteRow(const CMerchInfo& info, const CRealtimePrice
         texts[QcPriceTick] = FixedText(row->tickSize, decimals);
     }
     return texts;
+}
+} // namespace
+
+std::vector<CString> FormatQuoteRow(const CMerchInfo& info, const CRealtimePrice& price, int marketType,
+                                    const CRespMarketData& marketData)
+{
+    const T_MarketDataInfo* row = marketData.list.empty() ? nullptr : FindMarketDataRow(marketData, info);
+    return QuoteRowTexts(info, price, marketType, row, !marketData.list.empty());
+}
+
+std::vector<CString> FormatQuoteRow(const CMerchInfo& info, const CRealtimePrice& price, int marketType,
+                                    const CMarketDataIndex& marketData)
+{
+    return QuoteRowTexts(info, price, marketType, marketData.Find(info), !marketData.IsEmpty());
 }
 
 namespace

@@ -3,6 +3,7 @@
 // cell of a contract's row reads, and the price request for the rows on screen. The callers
 // hold the quote data manager's lock while these read the market model.
 #include "views/GridColumn.h"
+#include "views/MarketDataIndex.h"
 
 #include <Orvane/RespMarket.h>
 #include <Zephan/Merch.h>
@@ -40,6 +41,9 @@ float MerchPriceTick(const CMerchInfo* info, const CRespMarketData& marketData);
 // marketType: the type of the contract's market (0 takes the previous settlement as reference).
 std::vector<CString> FormatQuoteRow(const CMerchInfo& info, const CRealtimePrice& price, int marketType,
                                     const CRespMarketData& marketData);
+// The same with the contract's market-data row found through an index of marketData.
+std::vector<CString> FormatQuoteRow(const CMerchInfo& info, const CRealtimePrice& price, int marketType,
+                                    const CMarketDataIndex& marketData);
 
 // The price request for the contracts, in order (the first one's key as the message's own, the
 // others in its key array); null when there is none.

@@ -166,9 +166,13 @@ void CQuoteView::ShowCurrentTab()
     m_grid.SetScrollPos32(SB_HORZ, 0, TRUE);
     if (m_nCurrentTab < 0 || m_nCurrentTab >= m_tabs.GetCount())
         return;
+    // The grid's own drawing off while the rows are made and filled: with it on, every row
+    // deleted or added recomputed the scroll range over all rows (CRedrawLock does not stop it).
+    m_grid.SetRedraw(FALSE, FALSE);
     LoadTabRows();
-    RequestRealtimePrices();
     FillQuoteRows(nullptr, false);
+    m_grid.SetRedraw(TRUE, TRUE);
+    RequestRealtimePrices();
 }
 
 void CQuoteView::LoadTabRows()
@@ -176,7 +180,9 @@ void CQuoteView::LoadTabRows()
     if (m_nCurrentTab < 0 || m_nCurrentTab >= static_cast<int>(m_tabInfos.size()))
         return;
     CRedrawLock noDraw(&m_grid);
-    m_grid.DeleteNonFixedRows();
+    // All rows at once: deleting them one by one reset the selection (and the wait cursor) for
+    // each row.
+    m_grid.SetRowCount(m_grid.GetFixedRowCount());
     std::vector<CMerch*> merchs;
     const int kind = m_tabInfos[m_nCurrentTab].kind;
     if (kind >= 1 && kind <= CWatchLists::ListCount)
@@ -200,6 +206,7 @@ void CQuoteView::LoadTabRows()
             cell->SetData(reinterpret_cast<LPARAM>(merch));
     }
     m_grid.InsertRowBatchEnd();
+    IndexRows();
 }
 
 CMerch* CQuoteView::GetRowMerch(int row)
@@ -208,6 +215,36 @@ CMerch* CQuoteView::GetRowMerch(int row)
         return nullptr;
     CGridCellBase* cell = m_grid.GetCell(row, 0);
     return cell != nullptr ? reinterpret_cast<CMerch*>(cell->GetData()) : nullptr;
+}
+
+void CQuoteView::IndexRows()
+{
+    m_rowOfMerch.clear();
+    const int rows = m_grid.GetRowCount();
+    m_rowOfMerch.reserve(static_cast<size_t>(rows));
+    for (int row = m_grid.GetFixedRowCount(); row < rows; ++row)
+    {
+        if (CMerch* merch = GetRowMerch(row))
+            m_rowOfMerch.emplace(merch, row);
+    }
+    m_nIndexedRowCount = rows;
+}
+
+int CQuoteView::FindMerchRow(CMerch* merch)
+{
+    if (merch == nullptr)
+        return -1;
+    if (m_nIndexedRowCount != m_grid.GetRowCount())
+        IndexRows();
+    auto found = m_rowOfMerch.find(merch);
+    if (found != m_rowOfMerch.end() && GetRowMerch(found->second) == merch)
+        return found->second;
+    if (found == m_rowOfMerch.end())
+        return -1;
+    // The rows moved (sorted): index them again.
+    IndexRows();
+    found = m_rowOfMerch.find(merch);
+    return found != m_rowOfMerch.end() ? found->second : -1;
 }
 
 bool CQuoteView::RequestRealtimePrices()
@@ -276,32 +313,46 @@ void CQuoteView::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
 
 void CQuoteView::FillQuoteRows(CMerch* only, bool blink)
 {
-    // The market data as it stands, for the whole fill; shared, not copied: this runs for every
-    // pushed price.
-    CHttpDataManager* hub = CHttpDataManager::GetInstance();
-    const std::shared_ptr<const CRespMarketData> shared =
-        hub != nullptr ? hub->GetMarketDataShared() : std::make_shared<const CRespMarketData>();
-    const CRespMarketData& marketData = *shared;
-    for (int row = 1; row < m_grid.GetRowCount(); ++row)
+    const CMarketDataIndex& marketData = MarketDataIndex();
+    if (only != nullptr)
     {
-        CMerch* merch = GetRowMerch(row);
-        if (merch == nullptr || (only != nullptr && merch != only))
-            continue;
-        DrawRow(row, merch, marketData, blink);
-        if (only == nullptr)
-            continue;
+        // A contract not on the board changes nothing shown.
+        const int row = FindMerchRow(only);
+        if (row < 0)
+            return;
+        DrawRow(row, only, marketData, blink);
+        // Only invalidated: the rows of a whole batch of pushes are painted together afterwards.
         const CCellRange visible = m_grid.GetVisibleNonFixedCellRange();
         if (visible.IsValid() && row >= visible.GetMinRow() && row <= visible.GetMaxRow())
-        {
-            for (int column = 0; column < m_grid.GetColumnCount(); ++column)
-                m_grid.InvalidateCellRect(row, column);
-        }
+            m_grid.InvalidateCellRect(CCellRange(row, 0, row, m_grid.GetColumnCount() - 1));
         return;
+    }
+    for (int row = m_grid.GetFixedRowCount(); row < m_grid.GetRowCount(); ++row)
+    {
+        if (CMerch* merch = GetRowMerch(row))
+            DrawRow(row, merch, marketData, blink);
     }
     m_grid.Refresh();
 }
 
-void CQuoteView::DrawRow(int row, CMerch* merch, const CRespMarketData& marketData, bool blink)
+const CMarketDataIndex& CQuoteView::MarketDataIndex()
+{
+    // Shared, not copied: this runs for every pushed price. The index keeps the answer it points
+    // into.
+    CHttpDataManager* hub = CHttpDataManager::GetInstance();
+    std::shared_ptr<const CRespMarketData> shared =
+        hub != nullptr ? hub->GetMarketDataShared() : std::shared_ptr<const CRespMarketData>();
+    if (shared == nullptr)
+        shared = std::make_shared<const CRespMarketData>();
+    if (m_pMarketDataIndex == nullptr || shared != m_pIndexedMarketData)
+    {
+        m_pMarketDataIndex.reset(new CMarketDataIndex(*shared));
+        m_pIndexedMarketData = shared;
+    }
+    return *m_pMarketDataIndex;
+}
+
+void CQuoteView::DrawRow(int row, CMerch* merch, const CMarketDataIndex& marketData, bool blink)
 {
     CRealtimePrice price;
     CMerchInfo info;

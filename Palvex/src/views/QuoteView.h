@@ -2,11 +2,16 @@
 // CQuoteView (view type 1): the quote board. One tab per market group of the market list, then
 // the three watch lists; one contract a row. Prices of the rows on screen are requested every
 // five seconds (and only while a row is on screen); pushed prices redraw their contract's row.
+#include "PalvexMessages.h"
 #include "views/BaseView.h"
+#include "views/MarketDataIndex.h"
 
 #include <Trevix/GridCtrlSys.h>
 #include <Trevix/GuiTabWnd.h>
 #include <Trevix/XScrollBar.h>
+
+#include <memory>
+#include <unordered_map>
 
 class CQuoteView : public CBaseView
 {
@@ -25,7 +30,7 @@ public:
         RemoveFromWatch = 3205,
         PriceTimer = 100005,
         MarketDataTimer = 100010,
-        BuildTabsMessage = WM_USER + 200,
+        BuildTabsMessage = WM_QUOTE_BUILD_TABS,
     };
     // What a tab shows: 0 a market group, 1 to 3 a watch list.
     struct T_QuoteTabInfo
@@ -44,6 +49,8 @@ public:
     int GetCurrentTab() const { return m_nCurrentTab; }
     // The contract shown in a grid row, or null.
     CMerch* GetRowMerch(int row);
+    // The grid row showing the contract, or -1 (through the row index).
+    int FindMerchRow(CMerch* merch);
     // The contract the context menu acts on (tests set it as a right click would).
     void SetMenuMerch(CMerch* merch) { m_pMenuMerch = merch; }
 
@@ -66,7 +73,10 @@ private:
     void ShowCurrentTab();
     void LoadTabRows();
     void FillQuoteRows(CMerch* only, bool blink);
-    void DrawRow(int row, CMerch* merch, const CRespMarketData& marketData, bool blink);
+    void IndexRows();
+    void DrawRow(int row, CMerch* merch, const CMarketDataIndex& marketData, bool blink);
+    // The index of the hub's market data as it stands (built again when a new answer came).
+    const CMarketDataIndex& MarketDataIndex();
     void RequestMarketData();
     void OpenContextMenu(const CPoint& screenPoint);
     void OnRowSelected(int row);
@@ -78,4 +88,10 @@ private:
     std::vector<T_QuoteTabInfo> m_tabInfos;
     int m_nCurrentTab = 0;
     CMerch* m_pMenuMerch = nullptr;
+    // Contract -> grid row, so a push finds its row at once. Rebuilt with the rows, and whenever
+    // it no longer matches them (the grid sorts its rows by itself on a header click).
+    std::unordered_map<CMerch*, int> m_rowOfMerch;
+    int m_nIndexedRowCount = -1;
+    std::shared_ptr<const CRespMarketData> m_pIndexedMarketData;
+    std::unique_ptr<CMarketDataIndex> m_pMarketDataIndex;
 };

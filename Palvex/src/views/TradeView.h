@@ -26,6 +26,8 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 class CTradeView : public CBaseView
 {
@@ -72,7 +74,8 @@ public:
     void ShowBook(int book);
     int GetCurrentBook() const { return m_nCurTab; }
 
-    // Recomputes the profit cells of the holds of the contract; answers the number of holds.
+    // Recomputes the profit cells of the holds of the contract (found through an index built with
+    // the holds book's rows) and invalidates only those cells; answers the number of holds.
     int RefreshHoldProfit(CMerch* merch);
 
     // Commands of the books' buttons.
@@ -153,6 +156,9 @@ private:
     // to its query of now. Notes the sub-account the book's rows then belong to.
     bool AcceptBookAnswer(int book, bool answered);
     void ShowBookRows(int book);
+    void IndexHoldRows();
+    // The indexes of the holds of the contract.
+    std::vector<int> HoldRowsOf(CMerch* merch);
     // Empties the books whose rows belong to another sub-account than the selected one.
     void DropBooksOfOtherAccount();
     bool IsBookOf(int book, const CString& account) const;
@@ -169,6 +175,11 @@ private:
     static PanelFactory s_panelFactory;
 
     std::vector<T_HoldInfo> m_vecHold;
+    // Contract of the market model -> the indexes in m_vecHold of its holds (= book rows).
+    std::unordered_map<CMerch*, std::vector<int>> m_holdRowsOfMerch;
+    // Holds whose contract the model did not know when indexed: looked for again on a push of a
+    // contract outside the index, as the model may learn it later.
+    std::vector<int> m_unindexedHolds;
     std::vector<T_EntrustInfo> m_vecEntrust;
     std::vector<T_DealInfo> m_vecDeal;
     std::vector<T_CondOrderInfo> m_vecCond;

@@ -9,6 +9,7 @@
 #include <Orvane/ReqAccount.h>
 #include <Orvane/ReqTrade.h>
 #include <Trevix/GridCellBase.h>
+#include <Zephan/Market.h>
 #include <Zephan/Merch.h>
 #include <Zephan/MerchManager.h>
 #include <Zephan/RealtimePrice.h>
@@ -202,6 +203,7 @@ void CTradeView::ShowBookRows(int book)
     switch (book)
     {
     case BookHolds:
+        IndexHoldRows();
         FillBook(BookHolds, m_vecHold, [this](const T_HoldInfo& hold) { return BuildHoldRow(hold, HoldQuoteOf(hold)); });
         break;
     case BookOrders:
@@ -216,6 +218,52 @@ void CTradeView::ShowBookRows(int book)
     default:
         break;
     }
+}
+
+void CTradeView::IndexHoldRows()
+{
+    m_holdRowsOfMerch.clear();
+    m_unindexedHolds.clear();
+    CQuoteDataManager* quotes = Quotes();
+    std::unique_lock<LockSingle> lock;
+    if (quotes != nullptr)
+        lock = std::unique_lock<LockSingle>(quotes->GetLock());
+    for (size_t i = 0; i < m_vecHold.size(); ++i)
+    {
+        if (CMerch* merch = quotes != nullptr ? FindHoldMerch(*quotes, m_vecHold[i]) : nullptr)
+            m_holdRowsOfMerch[merch].push_back(static_cast<int>(i));
+        else
+            m_unindexedHolds.push_back(static_cast<int>(i));
+    }
+}
+
+std::vector<int> CTradeView::HoldRowsOf(CMerch* merch)
+{
+    auto found = m_holdRowsOfMerch.find(merch);
+    if (found != m_holdRowsOfMerch.end())
+        return found->second;
+    CQuoteDataManager* quotes = Quotes();
+    if (m_unindexedHolds.empty() || quotes == nullptr)
+        return {};
+    std::vector<int> rows;
+    std::lock_guard<LockSingle> lock(quotes->GetLock());
+    // Most pushes are of contracts no hold names: the market id tells them apart cheaply.
+    const long marketId = merch->m_pMarket != nullptr ? merch->m_pMarket->m_MarketInfo.m_nMarketId : -1;
+    for (auto it = m_unindexedHolds.begin(); it != m_unindexedHolds.end();)
+    {
+        if (*it < static_cast<int>(m_vecHold.size()) &&
+            std::wcstol(m_vecHold[*it].marketId, nullptr, 10) == marketId &&
+            FindHoldMerch(*quotes, m_vecHold[*it]) == merch)
+        {
+            rows.push_back(*it);
+            it = m_unindexedHolds.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    if (!rows.empty())
+        m_holdRowsOfMerch[merch] = rows;
+    return rows;
 }
 
 void CTradeView::DropBooksOfOtherAccount()
@@ -424,36 +472,29 @@ int CTradeView::RefreshHoldProfit(CMerch* merch)
     CGridCtrlSys& grid = m_books[BookHolds].grid;
     if (!::IsWindow(grid.GetSafeHwnd()))
         return static_cast<int>(m_vecHold.size());
-    CQuoteDataManager* quotes = Quotes();
-    if (quotes == nullptr)
-        return static_cast<int>(m_vecHold.size());
+    const std::vector<int> rows = HoldRowsOf(merch);
     const int fixed = grid.GetFixedRowCount();
-    bool changed = false;
-    for (size_t i = 0; i < m_vecHold.size(); ++i)
+    const int columns[2] = {HoldFloatingProfitColumn, HoldHoldingProfitColumn};
+    for (int i : rows)
     {
+        if (i < 0 || i >= static_cast<int>(m_vecHold.size()))
+            continue;
         const T_HoldInfo& hold = m_vecHold[i];
-        {
-            std::lock_guard<LockSingle> lock(quotes->GetLock());
-            if (FindHoldMerch(*quotes, hold) != merch)
-                continue;
-        }
         const T_HoldQuote quote = HoldQuoteOf(hold);
-        const int gridRow = fixed + static_cast<int>(i);
+        const int gridRow = fixed + i;
         const T_BookCell cells[2] = {HoldProfitCell(hold, hold.openAmount, quote),
                                      HoldProfitCell(hold, hold.holdAmount, quote)};
-        const int columns[2] = {HoldFloatingProfitColumn, HoldHoldingProfitColumn};
         for (int k = 0; k < 2; ++k)
         {
             if (CGridCellBase* cell = grid.GetCell(gridRow, columns[k]))
             {
                 cell->SetTextClr(cells[k].color == NoCellColor ? CLR_DEFAULT : cells[k].color);
                 cell->SetText(cells[k].text);
-                changed = true;
+                // Painted with the rest of the pushes' changes, not now.
+                grid.InvalidateCellRect(gridRow, columns[k]);
             }
         }
     }
-    if (changed)
-        grid.Refresh();
     return static_cast<int>(m_vecHold.size());
 }
 

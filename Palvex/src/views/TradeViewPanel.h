@@ -36,7 +36,7 @@ public:
     // The view's 2-second timer.
     virtual void OnTimer() = 0;
 
-    // Pushed prices of a contract (messages 202 and 203, through the frame).
+    // Prices of a contract, answered or pushed (WM_QUOTE_PRICE and WM_QUOTE_DETAIL, through the frame).
     virtual void OnQuoteUpdate(CMerch* merch, T_PushDetail* detail) = 0;
     // A row chosen on the quote board; the panel takes it unless it is locked.
     virtual void OnQuoteRowSelected(CMerch* merch) = 0;

@@ -1,5 +1,6 @@
 #include "PushRecorder.h"
 
+#include "frame/MainFrame.h"
 #include "quote/QuoteDataManager.h"
 #include "views/QuoteView.h"
 
@@ -73,9 +74,12 @@ void CPushRecorder::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
             volume = merch->m_pRealtimePrice->m_fVolume1;
         stamp = PriceStampMs(merch);
     }
-    ++m_period.pushes;
-    ++m_totalPushes;
-    ++m_pushesPerContract[merch];
+    // A push that stands for several records of its contract (the frame took them together)
+    // hands all of them on.
+    const int records = CMainFrame::RecordsOfPushHandedOn();
+    m_period.pushes += records;
+    m_totalPushes += records;
+    m_pushesPerContract[merch] += records;
     auto last = m_lastVolume.find(merch);
     if (last != m_lastVolume.end() && volume < last->second)
     {
