@@ -5,16 +5,18 @@
 //
 // Packets hold 1 to 500 partial records of 4 to 20 fields each, plain or zlib-compressed. The
 // program prints records per second for unpacking alone and for unpacking plus merging, and, as
-// the reference, the cost of only inflating (or copying) the same bodies.
+// the reference, the cost of only inflating (or copying) the same bodies, then its peak working set.
 // "large" times one legal packet of many records each (228,000, 684,000 and 2,000,000 by
 // default): a compressed body of at most 1 MiB that inflates up to 100 times, which is what a
-// server may send at once; one packet's cost should grow linearly with its records.
+// server may send at once, unpacked and merged into the model; one packet's cost and memory
+// should grow linearly with its records.
 #include <Zephan/QuotePacket.h>
 #include <Zephan/MmiRealtimePrice.h>
 #include <Zephan/MerchManager.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
 #include <Zephan/Merch.h>
+#include <Zephan/PushPriceRecords.h>
 #include <fwtest/Clock.h>
 #include <windows.h>
 #include <psapi.h>
@@ -134,24 +136,48 @@ Packet Frame(const std::vector<unsigned char>& body, bool compressed, int record
     return Packet{packet.bytes, records, fields, body.size()};
 }
 
-// The application's merge of one price into its contract (newer or equal time only).
-void Merge(CMerchManager& manager, const CRealtimePrice& incoming)
+// The application's merge of one pushed record into its contract (newer or equal time only),
+// step for step as the quote data manager does it.
+void Merge(CMerchManager& manager, const CPushPriceRecord& record)
 {
+    T_MerchCodeKey key;
+    record.GetKey(key);
     CMerch* merch = nullptr;
-    if (!manager.FindMerch(incoming.m_strMerchCode, incoming.m_nMarketId, merch))
+    if (!manager.FindMerch(key, record.GetMarketId(), merch) || merch == nullptr)
         return;
     if (merch->m_pRealtimePrice == nullptr)
+    {
         merch->m_pRealtimePrice = new CRealtimePrice;
+        merch->m_pRealtimePrice->m_nMarketId = record.GetMarketId();
+        merch->m_pRealtimePrice->m_strMerchCode = key.m_szCode;
+    }
     CRealtimePrice& stored = *merch->m_pRealtimePrice;
-    if (incoming.m_TimeCurrent < stored.m_TimeCurrent)
+    if (record.IsEarlierThan(stored.m_TimeCurrent))
         return;
-    memcpy(stored.m_auFieldMask, incoming.m_auFieldMask, sizeof(stored.m_auFieldMask));
-    stored.m_nUpdateKind = incoming.m_nUpdateKind;
-    if (incoming.m_nUpdateKind == CRealtimePrice::KindFull)
-        stored = incoming;
-    else if (incoming.m_nUpdateKind == CRealtimePrice::KindPartial && stored.PartCopy(incoming))
-        stored.m_TimeCurrent = incoming.m_TimeCurrent;
-    stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
+    record.GetMasks(stored.m_auFieldMask);
+    stored.m_nReserved = 0;
+    stored.m_nUpdateKind = record.GetUpdateKind();
+    if (stored.m_nUpdateKind == CRealtimePrice::KindFull)
+        record.GetPrice(stored);
+    else if (record.PartCopyTo(stored, key))
+        record.GetTime(stored.m_TimeCurrent);
+    if (merch->m_pMarket != nullptr)
+        stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
+}
+
+// Merges every record of a push; the number of records.
+INT_PTR MergeAll(CMerchManager& manager, const CMmiPushPrice& push)
+{
+    for (INT_PTR i = 0; i < push.m_records.GetSize(); ++i)
+        Merge(manager, push.m_records.GetAt(i));
+    return push.m_records.GetSize();
+}
+
+double PeakWorkingSetMiB()
+{
+    PROCESS_MEMORY_COUNTERS memory = {};
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    return memory.PeakWorkingSetSize / 1048576.0;
 }
 
 void BuildModel(CMerchManager& manager)
@@ -207,12 +233,9 @@ Result UnpackAll(const std::vector<Packet>& packets, CMerchManager* manager, int
                 exit(1);
             }
             const CMmiPushPrice* push = static_cast<const CMmiPushPrice*>(message);
-            records += push->m_aPrices.GetSize();
+            records += push->m_records.GetSize();
             if (manager != nullptr)
-            {
-                for (INT_PTR i = 0; i < push->m_aPrices.GetSize(); ++i)
-                    Merge(*manager, *push->m_aPrices[i]);
-            }
+                MergeAll(*manager, *push);
             delete message;
         }
     }
@@ -276,11 +299,15 @@ std::vector<unsigned char> MinimalBody(int n, int run)
     return body.bytes;
 }
 
-// One legal packet of each size, unpacked once: seconds, and the process's peak working set.
+// One legal packet of each size, unpacked once and merged into the model: seconds of each, and
+// the process's peak working set.
 int LargePackets(const std::vector<int>& counts)
 {
+    CMerchManager manager;
+    BuildModel(manager);
     printf("one compressed packet (at most 1 MiB on the wire, inflating up to 100 times):\n");
-    printf("  %10s %10s %12s %10s %14s\n", "records", "wire KiB", "unpacked MiB", "seconds", "peak set MiB");
+    printf("  %10s %10s %12s %10s %10s %12s %14s\n", "records", "wire KiB", "unpacked MiB", "unpack s", "merge s",
+           "us/1k recs", "peak set MiB");
     for (int n : counts)
     {
         Packet packet;
@@ -303,18 +330,18 @@ int LargePackets(const std::vector<int>& counts)
         const double start = Now();
         const int used = UnpackQuotePacket(packet.bytes.data(), static_cast<int>(packet.bytes.size()), message,
                                            requestId, skipped);
-        const double seconds = Now() - start;
-        const INT_PTR got = message ? static_cast<CMmiPushPrice*>(message)->m_aPrices.GetSize() : 0;
+        const double unpacked = Now();
+        const INT_PTR got = message ? MergeAll(manager, *static_cast<CMmiPushPrice*>(message)) : 0;
+        const double merged = Now();
         delete message;
-        PROCESS_MEMORY_COUNTERS memory = {};
-        GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
         if (used <= 0 || got != n)
         {
             printf("  %10d  unpacking failed (%d, %d records)\n", n, used, static_cast<int>(got));
             return 1;
         }
-        printf("  %10d %10.1f %12.1f %10.3f %14.1f\n", n, (packet.bytes.size() - 28) / 1024.0,
-               packet.plainBody / 1048576.0, seconds, memory.PeakWorkingSetSize / 1048576.0);
+        printf("  %10d %10.1f %12.1f %10.3f %10.3f %12.1f %14.1f\n", n, (packet.bytes.size() - 28) / 1024.0,
+               packet.plainBody / 1048576.0, unpacked - start, merged - unpacked, (merged - start) * 1e9 / n,
+               PeakWorkingSetMiB());
     }
     return 0;
 }
@@ -373,5 +400,6 @@ int main(int argc, char** argv)
     Print("unpack", UnpackAll(compressed, nullptr, rounds), wireBytes, rounds);
     Print("unpack + merge into the model", UnpackAll(compressed, &manager, rounds), wireBytes, rounds);
     Print("reference: inflate the bodies", InflateAll(compressed, rounds), wireBytes, rounds);
+    printf("peak working set: %.1f MiB\n", PeakWorkingSetMiB());
     return 0;
 }
