@@ -5,20 +5,23 @@
 //
 // Packets hold 1 to 500 partial records of 4 to 20 fields each, plain or zlib-compressed. The
 // program prints records per second for unpacking alone and for unpacking plus merging, and, as
-// the reference, the cost of only inflating (or copying) the same bodies.
-// "large" times one legal packet of many records each (228,000, 684,000 and 2,000,000 by
-// default): a compressed body of at most 1 MiB that inflates up to 100 times, which is what a
-// server may send at once; one packet's cost should grow linearly with its records.
+// the reference, the cost of only inflating (or copying) the same bodies, then its peak working set.
+// "large" times one legal packet of many records each (228,000, 684,000, 2,000,000 and 2,250,000,
+// near the most a legal packet holds, by default): a compressed body of at most 1 MiB that
+// inflates up to 100 times, which is what a server may send at once, unpacked and merged into
+// the model; one packet's cost and memory should grow linearly with its records.
 #include <Zephan/QuotePacket.h>
 #include <Zephan/MmiRealtimePrice.h>
 #include <Zephan/MerchManager.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
 #include <Zephan/Merch.h>
+#include <Zephan/PushPriceRecords.h>
 #include <fwtest/Clock.h>
 #include <windows.h>
 #include <psapi.h>
 #include <zlib.h>
+#include <algorithm>
 #include <random>
 #include <stdio.h>
 #include <stdlib.h>
@@ -106,24 +109,17 @@ struct Packet
     size_t plainBody;
 };
 
-Packet Frame(const std::vector<unsigned char>& body, bool compressed, int records, int fields)
+// A packet around a payload already coded (compressed or plain).
+Packet FramePayload(const std::vector<unsigned char>& payload, bool compressed, size_t plainBody, int records,
+                    int fields)
 {
-    std::vector<unsigned char> payload = body;
-    unsigned unpacked = 0;
-    if (compressed)
-    {
-        uLongf size = compressBound(static_cast<uLong>(body.size()));
-        payload.resize(size);
-        compress(payload.data(), &size, body.data(), static_cast<uLong>(body.size()));
-        payload.resize(size);
-        unpacked = static_cast<unsigned>(body.size() + 16);
-    }
     Writer packet;
+    packet.bytes.reserve(28 + payload.size());
     packet.U16(0x0040);
     packet.U8(compressed ? 1 : 0);
     packet.U8(1);
     packet.U32(static_cast<unsigned>(payload.size() + 16));
-    packet.U32(unpacked);
+    packet.U32(compressed ? static_cast<unsigned>(plainBody + 16) : 0);
     packet.U16(251);
     packet.U32(0);
     packet.U32(0);
@@ -131,27 +127,64 @@ Packet Frame(const std::vector<unsigned char>& body, bool compressed, int record
     packet.U8(1);
     packet.U32(0);
     packet.bytes.insert(packet.bytes.end(), payload.begin(), payload.end());
-    return Packet{packet.bytes, records, fields, body.size()};
+    return Packet{packet.bytes, records, fields, plainBody};
 }
 
-// The application's merge of one price into its contract (newer or equal time only).
-void Merge(CMerchManager& manager, const CRealtimePrice& incoming)
+Packet Frame(const std::vector<unsigned char>& body, bool compressed, int records, int fields)
 {
+    std::vector<unsigned char> payload = body;
+    if (compressed)
+    {
+        uLongf size = compressBound(static_cast<uLong>(body.size()));
+        payload.resize(size);
+        compress(payload.data(), &size, body.data(), static_cast<uLong>(body.size()));
+        payload.resize(size);
+    }
+    return FramePayload(payload, compressed, body.size(), records, fields);
+}
+
+// The application's merge of one pushed record into its contract (newer or equal time only),
+// step for step as the quote data manager does it.
+void Merge(CMerchManager& manager, const CPushPriceRecord& record)
+{
+    T_MerchCodeKey key;
+    record.GetKey(key);
     CMerch* merch = nullptr;
-    if (!manager.FindMerch(incoming.m_strMerchCode, incoming.m_nMarketId, merch))
+    if (!manager.FindMerch(key, record.GetMarketId(), merch) || merch == nullptr)
         return;
     if (merch->m_pRealtimePrice == nullptr)
+    {
         merch->m_pRealtimePrice = new CRealtimePrice;
+        merch->m_pRealtimePrice->m_nMarketId = record.GetMarketId();
+        merch->m_pRealtimePrice->m_strMerchCode = key.m_szCode;
+    }
     CRealtimePrice& stored = *merch->m_pRealtimePrice;
-    if (incoming.m_TimeCurrent < stored.m_TimeCurrent)
+    if (record.IsEarlierThan(stored.m_TimeCurrent))
         return;
-    memcpy(stored.m_auFieldMask, incoming.m_auFieldMask, sizeof(stored.m_auFieldMask));
-    stored.m_nUpdateKind = incoming.m_nUpdateKind;
-    if (incoming.m_nUpdateKind == CRealtimePrice::KindFull)
-        stored = incoming;
-    else if (incoming.m_nUpdateKind == CRealtimePrice::KindPartial && stored.PartCopy(incoming))
-        stored.m_TimeCurrent = incoming.m_TimeCurrent;
-    stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
+    record.GetMasks(stored.m_auFieldMask);
+    stored.m_nReserved = 0;
+    stored.m_nUpdateKind = record.GetUpdateKind();
+    if (stored.m_nUpdateKind == CRealtimePrice::KindFull)
+        record.GetPrice(stored);
+    else if (record.PartCopyTo(stored, key))
+        record.GetTime(stored.m_TimeCurrent);
+    if (merch->m_pMarket != nullptr)
+        stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
+}
+
+// Merges every record of a push; the number of records.
+INT_PTR MergeAll(CMerchManager& manager, const CMmiPushPrice& push)
+{
+    for (INT_PTR i = 0; i < push.m_records.GetSize(); ++i)
+        Merge(manager, push.m_records.GetAt(i));
+    return push.m_records.GetSize();
+}
+
+double PeakWorkingSetMiB()
+{
+    PROCESS_MEMORY_COUNTERS memory = {};
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    return memory.PeakWorkingSetSize / 1048576.0;
 }
 
 void BuildModel(CMerchManager& manager)
@@ -207,12 +240,9 @@ Result UnpackAll(const std::vector<Packet>& packets, CMerchManager* manager, int
                 exit(1);
             }
             const CMmiPushPrice* push = static_cast<const CMmiPushPrice*>(message);
-            records += push->m_aPrices.GetSize();
+            records += push->m_records.GetSize();
             if (manager != nullptr)
-            {
-                for (INT_PTR i = 0; i < push->m_aPrices.GetSize(); ++i)
-                    Merge(*manager, *push->m_aPrices[i]);
-            }
+                MergeAll(*manager, *push);
             delete message;
         }
     }
@@ -252,69 +282,123 @@ Result InflateAll(const std::vector<Packet>& packets, int rounds)
     return Result{seconds, records};
 }
 
-// A body of n price records of 46 bytes without optional fields, their times changing every
-// `run` records (fewer changes compress better).
-std::vector<unsigned char> MinimalBody(int n, int run)
+// The compressed body of n price records of 46 bytes without optional fields, their times
+// changing every `run` records (fewer changes compress better). Made in slices, so that the
+// program's peak working set is the unpacker's, not that of a whole plain body made here; empty
+// once the output passes 1 MiB (no legal packet).
+std::vector<unsigned char> MinimalCompressed(int n, int run)
 {
-    Writer body;
-    body.bytes.reserve(static_cast<size_t>(n) * 46);
-    for (int r = 0; r < n; ++r)
+    z_stream stream = {};
+    deflateInit(&stream, Z_DEFAULT_COMPRESSION);
+    std::vector<unsigned char> out;
+    std::vector<unsigned char> slice;
+    unsigned char buffer[1 << 16];
+    char code[16] = {};
+    Code(code, 0, 1);
+    for (int r = 0; r <= n; r += 4096)
     {
-        char code[16] = {};
-        Code(code, 0, 1);
-        body.U16(46);
-        body.U16(46);
-        body.U32(1717372800u + static_cast<unsigned>(r / run));
-        body.U16(0);
-        body.U16(kFirstMarketId);
-        for (int i = 0; i < 16; ++i)
-            body.U8(static_cast<unsigned char>(code[i]));
-        body.U16(0);
-        for (int w = 0; w < 4; ++w)
-            body.U32(0);
+        Writer body;
+        body.bytes.swap(slice);
+        body.bytes.clear();
+        const int end = std::min(n, r + 4096);
+        for (int k = r; k < end; ++k)
+        {
+            body.U16(46);
+            body.U16(46);
+            body.U32(1717372800u + static_cast<unsigned>(k / run));
+            body.U16(0);
+            body.U16(kFirstMarketId);
+            for (int i = 0; i < 16; ++i)
+                body.U8(static_cast<unsigned char>(code[i]));
+            body.U16(0);
+            for (int w = 0; w < 4; ++w)
+                body.U32(0);
+        }
+        body.bytes.swap(slice);
+        stream.next_in = slice.data();
+        stream.avail_in = static_cast<uInt>(slice.size());
+        const int flush = end == n ? Z_FINISH : Z_NO_FLUSH;
+        do
+        {
+            stream.next_out = buffer;
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.insert(out.end(), buffer, buffer + (sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && stream.avail_in > 0));
+        if (out.size() > 0x100000)
+        {
+            out.clear();
+            break;
+        }
+        if (end == n)
+            break;
     }
-    return body.bytes;
+    deflateEnd(&stream);
+    return out;
 }
 
-// One legal packet of each size, unpacked once: seconds, and the process's peak working set.
+// One legal packet of each size, unpacked once and merged into the model: seconds of each, and
+// the process's peak working set.
 int LargePackets(const std::vector<int>& counts)
 {
+    CMerchManager manager;
+    BuildModel(manager);
     printf("one compressed packet (at most 1 MiB on the wire, inflating up to 100 times):\n");
-    printf("  %10s %10s %12s %10s %14s\n", "records", "wire KiB", "unpacked MiB", "seconds", "peak set MiB");
+    printf("  %10s %10s %12s %10s %10s %12s %14s %14s\n", "records", "wire KiB", "unpacked MiB", "unpack s",
+           "merge s", "us/1k recs", "set before MiB", "peak set MiB");
     for (int n : counts)
     {
         Packet packet;
         bool legal = false;
         // The fewest time changes whose packet is legal: identical records compress too well.
-        for (int run = 1 << 16; run >= 1 && !legal; run = run * 4 / 5)
+        // The longest run of equal times whose packet is legal: fewer time changes compress
+        // better, and a body too compressible breaks the ratio. Longer runs compress better,
+        // so the search halves the range of runs.
+        const size_t plain = static_cast<size_t>(n) * 46;
+        int lo = 1, hi = 1 << 16;
+        while (lo <= hi)
         {
-            packet = Frame(MinimalBody(n, run), true, n, 0);
-            const size_t wire = packet.bytes.size() - 28;
-            legal = wire <= 0x100000 && packet.plainBody <= 100 * wire;
+            const int run = lo + (hi - lo) / 2;
+            const std::vector<unsigned char> payload = MinimalCompressed(n, run);
+            if (payload.empty())
+            {
+                lo = run + 1;   // over 1 MiB: fewer time changes
+                continue;
+            }
+            if (plain + 16 > 100 * payload.size())
+            {
+                hi = run - 1;   // inflates too far: more time changes
+                continue;
+            }
+            packet = FramePayload(payload, true, plain, n, 0);
+            legal = true;
+            lo = run + 1;
         }
         if (!legal)
         {
             printf("  %10d  no legal packet holds that many records\n", n);
             continue;
         }
+        PROCESS_MEMORY_COUNTERS before = {};
+        GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
         CMmiQuotePluginBase* message = nullptr;
         int requestId = 0;
         bool skipped = false;
         const double start = Now();
         const int used = UnpackQuotePacket(packet.bytes.data(), static_cast<int>(packet.bytes.size()), message,
                                            requestId, skipped);
-        const double seconds = Now() - start;
-        const INT_PTR got = message ? static_cast<CMmiPushPrice*>(message)->m_aPrices.GetSize() : 0;
+        const double unpacked = Now();
+        const INT_PTR got = message ? MergeAll(manager, *static_cast<CMmiPushPrice*>(message)) : 0;
+        const double merged = Now();
         delete message;
-        PROCESS_MEMORY_COUNTERS memory = {};
-        GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
         if (used <= 0 || got != n)
         {
             printf("  %10d  unpacking failed (%d, %d records)\n", n, used, static_cast<int>(got));
             return 1;
         }
-        printf("  %10d %10.1f %12.1f %10.3f %14.1f\n", n, (packet.bytes.size() - 28) / 1024.0,
-               packet.plainBody / 1048576.0, seconds, memory.PeakWorkingSetSize / 1048576.0);
+        printf("  %10d %10.1f %12.1f %10.3f %10.3f %12.1f %14.1f %14.1f\n", n, (packet.bytes.size() - 28) / 1024.0,
+               packet.plainBody / 1048576.0, unpacked - start, merged - unpacked, (merged - start) * 1e9 / n,
+               before.WorkingSetSize / 1048576.0, PeakWorkingSetMiB());
     }
     return 0;
 }
@@ -334,7 +418,7 @@ int main(int argc, char** argv)
         for (int i = 2; i < argc; ++i)
             counts.push_back(atoi(argv[i]));
         if (counts.empty())
-            counts = {228000, 684000, 2000000};
+            counts = {228000, 684000, 2000000, 2250000};
         return LargePackets(counts);
     }
     const int packetCount = argc > 1 ? atoi(argv[1]) : 400;
@@ -373,5 +457,6 @@ int main(int argc, char** argv)
     Print("unpack", UnpackAll(compressed, nullptr, rounds), wireBytes, rounds);
     Print("unpack + merge into the model", UnpackAll(compressed, &manager, rounds), wireBytes, rounds);
     Print("reference: inflate the bodies", InflateAll(compressed, rounds), wireBytes, rounds);
+    printf("peak working set: %.1f MiB\n", PeakWorkingSetMiB());
     return 0;
 }

@@ -13,6 +13,7 @@ CMarket::~CMarket()
         delete m_aMerchs[i];
     m_aMerchs.RemoveAll();
     m_mapMerchIndex.clear();
+    m_codeIndex.Clear();
     m_NullMerch.FreeAllRealtimeData();
 }
 
@@ -35,6 +36,18 @@ unsigned long CMarket::FindMerch(const CString& strMerchCode, int& nIndex, CMerc
     return 1;
 }
 
+unsigned long CMarket::FindMerch(const T_MerchCodeKey& key, int& nIndex, CMerch*& pMerch)
+{
+    nIndex = -1;
+    pMerch = nullptr;
+    const int nFound = m_codeIndex.Find(key, m_aMerchs);
+    if (nFound < 0 || !SameCodeNoCase(m_aMerchs[nFound]->m_MerchInfo.m_strMerchCode, key.m_szCode))
+        return 0;
+    nIndex = nFound;
+    pMerch = m_aMerchs[nFound];
+    return 1;
+}
+
 unsigned long CMarket::AddMerch(CMerchInfo& merchInfo)
 {
     CMerch* pMerch = new CMerch(*this);
@@ -43,6 +56,7 @@ unsigned long CMarket::AddMerch(CMerchInfo& merchInfo)
     const int nIndex = static_cast<int>(m_aMerchs.Add(pMerch));
     CUpperCode key(merchInfo.m_strMerchCode);
     m_mapMerchIndex[CString(key.Get())] = nIndex;
+    m_codeIndex.Set(merchInfo.m_strMerchCode, nIndex, m_aMerchs);
     return 1;
 }
 

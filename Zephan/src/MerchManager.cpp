@@ -117,6 +117,16 @@ unsigned long CMerchManager::FindMerch(const CString& strMerchCode, long nMarket
     return pMarket->FindMerch(strMerchCode, nIndex, pMerch);
 }
 
+unsigned long CMerchManager::FindMerch(const T_MerchCodeKey& key, long nMarketId, CMerch*& pMerch)
+{
+    pMerch = nullptr;
+    CMarket* pMarket = nullptr;
+    if (!FindMarket(nMarketId, pMarket))
+        return 0;
+    int nIndex = -1;
+    return pMarket->FindMerch(key, nIndex, pMerch);
+}
+
 namespace
 {
 // Searches every market of every breed, in breed order and within a breed in market order, and

@@ -10,13 +10,14 @@
 #include <Zephan/MmiError.h>
 #include <share/TimeFuncs.h>
 #include <share/TraceLog.h>
-#include "PresenceFields.h"
-#include "WireReader.h"
-#include "WireText.h"
+#include "PresenceRead.h"
+#include "PriceRecordDecode.h"
 #include <zlib.h>
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <string.h>
+#include <vector>
 
 // Writes the trace line of an answer packet that was skipped (unknown kind or failed parser).
 static void TraceSkippedAnswer(int nWireType)
@@ -32,7 +33,6 @@ enum
     MARKET_RECORD_FIXED = 207,
     MARKET_MAX_SESSIONS = 20,
     MERCH_RECORD_FIXED = 30,
-    PRICE_RECORD_FIXED = 46,
     MERCH_LARGE_ANSWER = 4096,
 };
 
@@ -44,6 +44,7 @@ struct T_PacketBody
     size_t m_nBody;
     unsigned int m_uWireType;
     int m_nTextByte;
+    std::unique_ptr<unsigned char[]>* m_ppInflated;   // the inflated body, a parser may keep it; else null
 };
 
 // Fixed-size answers: the body must hold nInts int32 values.
@@ -251,67 +252,6 @@ INT_PTR CountRecords(const T_PacketBody& packet, size_t nFixedPart)
     return nCount;
 }
 
-// Reads the optional fields of a record of nRecord bytes (at pRecord) from nFixed on, in bit
-// order, each into the model record at pTarget. A field that would pass the record's end ends
-// the walk.
-template <class FieldSink>
-void ReadPresenceFields(const unsigned char* pRecord, size_t nRecord, size_t nFixed, const unsigned int* puMasks,
-                        int nWords, const T_PresenceField* pTable, int nBits, FieldSink sink)
-{
-    size_t nPos = nFixed;
-    for (int nWord = 0; nWord < nWords; ++nWord)
-    {
-        unsigned int uMask = puMasks[nWord];
-        while (uMask)
-        {
-            const int nBit = nWord * 32 + __builtin_ctz(uMask);
-            uMask &= uMask - 1;
-            if (nBit >= nBits)
-                return;
-            const T_PresenceField& field = pTable[nBit];
-            if (field.m_nWireSize == 0)
-                continue;
-            if (nPos > nRecord || field.m_nWireSize > nRecord - nPos)
-                return;
-            sink(field, nBit, pRecord + nPos);
-            nPos += field.m_nWireSize;
-        }
-    }
-}
-
-// Stores one wire field into a model record by its kind.
-void StoreField(unsigned char* pTarget, const T_PresenceField& field, const unsigned char* pWire, unsigned int uCodePage)
-{
-    unsigned char* pModel = pTarget + field.m_nOffset;
-    switch (field.m_eKind)
-    {
-    case EPK_Raw4:
-        memcpy(pModel, pWire, 4);
-        break;
-    case EPK_Raw8:
-        memcpy(pModel, pWire, 8);
-        break;
-    case EPK_U8:
-        *reinterpret_cast<int*>(pModel) = pWire[0];
-        break;
-    case EPK_U8Level:
-        *reinterpret_cast<int*>(pModel) = pWire[0] == 9 ? 4 : (pWire[0] & 3);
-        break;
-    case EPK_U16:
-        *reinterpret_cast<int*>(pModel) = static_cast<int>(ReadLe16(pWire));
-        break;
-    case EPK_U32Div10000:
-        *reinterpret_cast<float*>(pModel) = static_cast<float>(ReadLe32(pWire)) / 10000.0f;
-        break;
-    case EPK_Text:
-        if (uCodePage != 0)
-            UnpackWireText(pWire, field.m_nWireSize, uCodePage, *reinterpret_cast<CString*>(pModel));
-        break;
-    default:
-        break;
-    }
-}
-
 CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
 {
     std::unique_ptr<CMmiRespMerchInfo> pAnswer(new CMmiRespMerchInfo);
@@ -358,55 +298,71 @@ CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
     return pAnswer.release();
 }
 
-template <class TAnswer>
-CMmiQuotePluginBase* ParsePrices(const T_PacketBody& packet)
+// Walks a price list, checking each record as a price parser must (false: the parser fails);
+// onRecord(pRecord, nOffset) sees each record that is read.
+template <class OnRecord>
+bool WalkPriceList(const T_PacketBody& packet, OnRecord onRecord)
 {
-    std::unique_ptr<TAnswer> pAnswer(new TAnswer);
-    pAnswer->m_aPrices.SetSize(0, CountRecords(packet, PRICE_RECORD_FIXED));
     const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
-    const T_PresenceField* pTable = GetPriceFieldTable();
-    const bool bPush = packet.m_uWireType == QWT_PUSH_PRICE;
-
-    const unsigned char* pBody = packet.m_pBody;
     size_t nPos = 0;
     while (packet.m_nBody - nPos >= PRICE_RECORD_FIXED)
     {
         const size_t nLeft = packet.m_nBody - nPos;
-        const unsigned char* pRecord = pBody + nPos;
+        const unsigned char* pRecord = packet.m_pBody + nPos;
         const size_t nRecord = ReadLe16(pRecord);
         const E_RecordStep eStep = CheckRecordLength(nRecord, nLeft, PRICE_RECORD_FIXED);
         if (eStep == ERS_Fail)
-            return nullptr;
+            return false;
         if (eStep == ERS_End)
             break;
-
-        CRealtimePrice* pPrice = new CRealtimePrice;
-        pAnswer->m_aPrices.Add(pPrice);
         if (uCodePage == 0)
-            return nullptr;
-
-        const size_t nFixed = ReadLe16(pRecord + 2);
-        if (nFixed < PRICE_RECORD_FIXED)
-            return nullptr;
-        pPrice->m_TimeCurrent.m_Time = CGmtTime(static_cast<__int64>(ReadLe32(pRecord + 4)));
-        pPrice->m_TimeCurrent.m_uMillisecond = ReadLe16(pRecord + 8);
-        pPrice->m_nMarketId = static_cast<int>(ReadLe16(pRecord + 10));
-        UnpackWireText(pRecord + 12, 16, uCodePage, pPrice->m_strMerchCode);
-        const unsigned int uUpdateFlag = ReadLe16(pRecord + 28);
-        pPrice->m_nUpdateKind = bPush && uUpdateFlag == 0 ? CRealtimePrice::KindPartial : CRealtimePrice::KindFull;
-        for (int i = 0; i < CRealtimePrice::MaskWords; ++i)
-            pPrice->m_auFieldMask[i] = ReadLe32(pRecord + 30 + 4 * i);
-        // Absent fields read 0, except these two values whose "none" is -1.
-        pPrice->m_fValue11 = -1.0f;
-        pPrice->m_fValue12 = -1.0f;
-
-        unsigned char* pTarget = reinterpret_cast<unsigned char*>(pPrice);
-        ReadPresenceFields(pRecord, nRecord, nFixed, pPrice->m_auFieldMask, CRealtimePrice::MaskWords, pTable,
-                           PRICE_FIELD_BITS, [&](const T_PresenceField& field, int, const unsigned char* pWire) {
-                               StoreField(pTarget, field, pWire, uCodePage);
-                           });
+            return false;
+        if (ReadLe16(pRecord + 2) < PRICE_RECORD_FIXED)
+            return false;
+        onRecord(pRecord, nPos);
         nPos += nRecord;
     }
+    return true;
+}
+
+CMmiQuotePluginBase* ParsePrices(const T_PacketBody& packet)
+{
+    std::unique_ptr<CMmiRespRealtimePrice> pAnswer(new CMmiRespRealtimePrice);
+    pAnswer->m_aPrices.SetSize(0, CountRecords(packet, PRICE_RECORD_FIXED));
+    const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
+    const bool bWellFormed = WalkPriceList(packet, [&](const unsigned char* pRecord, size_t) {
+        CRealtimePrice* pPrice = new CRealtimePrice;
+        pAnswer->m_aPrices.Add(pPrice);
+        DecodePriceRecord(pRecord, uCodePage, false, *pPrice);
+    });
+    return bWellFormed ? pAnswer.release() : nullptr;
+}
+
+// Pushes come often and may hold millions of records: they keep the body and where each record
+// starts, not a whole price record each (see CPushPriceRecords).
+CMmiQuotePluginBase* ParsePushPrices(const T_PacketBody& packet)
+{
+    std::vector<unsigned int> aOffsets;
+    aOffsets.reserve(static_cast<size_t>(CountRecords(packet, PRICE_RECORD_FIXED)));
+    size_t nEnd = 0;
+    const bool bWellFormed = WalkPriceList(packet, [&](const unsigned char* pRecord, size_t nOffset) {
+        aOffsets.push_back(static_cast<unsigned int>(nOffset));
+        nEnd = nOffset + ReadLe16(pRecord);
+    });
+    if (!bWellFormed)
+        return nullptr;
+    std::unique_ptr<unsigned char[]> pBody;
+    if (packet.m_ppInflated != nullptr && *packet.m_ppInflated)
+    {
+        pBody = std::move(*packet.m_ppInflated);
+    }
+    else if (nEnd > 0)
+    {
+        pBody.reset(new unsigned char[nEnd]);
+        memcpy(pBody.get(), packet.m_pBody, nEnd);
+    }
+    std::unique_ptr<CMmiPushPrice> pAnswer(new CMmiPushPrice);
+    pAnswer->m_records.Assign(std::move(pBody), std::move(aOffsets), QuoteTextCodePage(packet.m_nTextByte));
     return pAnswer.release();
 }
 
@@ -424,9 +380,9 @@ CMmiQuotePluginBase* ParseBody(const T_PacketBody& packet)
         return ParseMerchInfo(packet);
     case QWT_REALTIME_PRICE:
     case QWT_REALTIME_PRICE2:
-        return ParsePrices<CMmiRespRealtimePrice>(packet);
+        return ParsePrices(packet);
     case QWT_PUSH_PRICE:
-        return ParsePrices<CMmiPushPrice>(packet);
+        return ParsePushPrices(packet);
     case QWT_REGISTER_PUSH:
         return ParseOneInt<CMmiRespRegisterPushPrice>(packet);
     case QWT_ERROR:
@@ -482,6 +438,7 @@ int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePlugi
     packet.m_pHeader = pData;
     packet.m_uWireType = ReadLe16(pData + QPH_WIRE_TYPE);
     packet.m_nTextByte = pData[QPH_TEXT_CODE];
+    packet.m_ppInflated = nullptr;
 
     const unsigned int uFlags = pData[QPH_FLAGS];
     std::unique_ptr<unsigned char[]> pInflated;
@@ -505,6 +462,7 @@ int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePlugi
             return QUOTE_UNPACK_MALFORMED;
         packet.m_pBody = pInflated.get();
         packet.m_nBody = static_cast<size_t>(nUnpacked);
+        packet.m_ppInflated = &pInflated;
     }
     else
     {

@@ -15,6 +15,7 @@
 #include <Dornik/ProxyInfo.h>
 #include "QuoteControl.h"
 #include "QuoteWire.h"
+#include "WholePrices.h"
 #include <fwtest/Files.h>
 #include <fwtest/Hex.h>
 #include <windows.h>
@@ -85,8 +86,7 @@ Answer Describe(const CMmiQuotePluginRespNode& node)
     case EMMT_RespRealtimePrice:
     case EMMT_PushPrice:
     {
-        const auto& prices = message->m_nType == EMMT_PushPrice ? static_cast<const CMmiPushPrice*>(message)->m_aPrices
-                                                                : static_cast<const CMmiRespRealtimePrice*>(message)->m_aPrices;
+        const CWholePrices prices(*message);
         for (INT_PTR i = 0; i < prices.GetSize(); ++i)
         {
             a.codes.push_back(Utf8(prices[i]->m_strMerchCode));

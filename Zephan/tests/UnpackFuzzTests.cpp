@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <random>
 #include "QuoteWire.h"
+#include "WholePrices.h"
 
 namespace
 {
@@ -137,9 +138,7 @@ size_t Walk(const CMmiQuotePluginBase* message)
     case EMMT_RespRealtimePrice:
     case EMMT_PushPrice:
     {
-        const CArray<CRealtimePrice*>& prices = message->m_nType == EMMT_PushPrice
-                                                    ? static_cast<const CMmiPushPrice*>(message)->m_aPrices
-                                                    : static_cast<const CMmiRespRealtimePrice*>(message)->m_aPrices;
+        const CWholePrices prices(*message);
         for (INT_PTR i = 0; i < prices.GetSize(); ++i)
             sum += prices[i]->m_strMerchCode.GetLength() + prices[i]->m_strText.GetLength();
         break;

@@ -51,6 +51,14 @@ TEST(UnpackGrowth, PriceArrayIsAllocatedOnceForTheWholeBody)
             options.kind = wire == 251 ? 2 : 1;
             const std::unique_ptr<CMmiQuotePluginBase> message = Unpack(AnswerPacket(wire, body, options));
             ASSERT_TRUE(message) << wire << "/" << count;
+            if (wire == 251)
+            {
+                // Kept compact; made whole on request, in one array sized once as well.
+                CMmiPushPrice* push = static_cast<CMmiPushPrice*>(message.get());
+                ASSERT_EQ(count, push->m_records.GetSize()) << wire;
+                push->ExpandPrices();
+                EXPECT_EQ(0, push->m_records.GetSize()) << wire;
+            }
             const CArray<CRealtimePrice*>& prices = wire == 251
                 ? static_cast<CMmiPushPrice*>(message.get())->m_aPrices
                 : static_cast<CMmiRespRealtimePrice*>(message.get())->m_aPrices;

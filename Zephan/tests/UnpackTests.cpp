@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include "QuoteWire.h"
+#include "WholePrices.h"
 #include <fwtest/Files.h>
 #include <fwtest/Text.h>
 
@@ -531,8 +532,10 @@ TEST(UnpackPrices, FieldKindsByBit)
     const Unpacked u = Unpack(AnswerPacket(251, PriceRecord(7, "x", kMonday, 0, 0, masks, optional),
                                            [] { PacketOptions o; o.kind = 2; o.requestId = 0; return o; }()));
     CMmiPushPrice* push = As<CMmiPushPrice>(u, EMMT_PushPrice);
-    ASSERT_TRUE(push && push->m_aPrices.GetSize() == 1);
-    const CRealtimePrice& price = *push->m_aPrices[0];
+    ASSERT_TRUE(push);
+    const CWholePrices prices(*push);
+    ASSERT_EQ(1, prices.GetSize());
+    const CRealtimePrice& price = *prices[0];
     EXPECT_EQ(CRealtimePrice::KindPartial, price.m_nUpdateKind);   // update flag 0 of a push
     EXPECT_EQ(200, price.m_nStatus);
     EXPECT_FLOAT_EQ(25.0f, price.m_fValue8);
@@ -577,9 +580,7 @@ TEST(UnpackPrices, UpdateFlagSetsTheKindOfPushesOnly)
         const Unpacked u = Unpack(AnswerPacket(c.wire, PriceRecord(1, "a", kMonday, 0, c.flag, kNoMasks, Bytes()), options));
         ASSERT_TRUE(u.message) << c.wire << "/" << c.flag;
         EXPECT_EQ(c.type, u.message->m_nType);
-        const CArray<CRealtimePrice*>& prices = c.type == EMMT_PushPrice
-                                                    ? static_cast<CMmiPushPrice*>(u.message.get())->m_aPrices
-                                                    : static_cast<CMmiRespRealtimePrice*>(u.message.get())->m_aPrices;
+        const CWholePrices prices(*u.message);
         ASSERT_EQ(1, prices.GetSize());
         EXPECT_EQ(c.expected, prices[0]->m_nUpdateKind) << c.wire << "/" << c.flag;
     }

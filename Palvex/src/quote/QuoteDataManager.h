@@ -36,6 +36,7 @@
 
 class CProxyInfo;
 class CMmiQuotePluginBase;
+class CPushPriceRecord;
 
 class CQuoteDataManager : public CXTimerAgent, public CAbsCQuotePluginManagerNotify
 {
@@ -122,6 +123,8 @@ private:
     void CollectBatch(T_Outbox& outbox);
     void MarketLoaded(CMarket* market, T_Outbox& outbox);
     void MergeLocked(CRealtimePrice* price, CMerch*& merch);
+    // The same merge for a pushed record read in place.
+    void MergeLocked(const CPushPriceRecord& record, CMerch*& merch);
     void PostPriceMessage(CMerch* merch, const CRealtimePrice& price, bool push);
     void Flush(const T_Outbox& outbox);
     bool Send(CMmiQuotePluginBase* message, int serverId);

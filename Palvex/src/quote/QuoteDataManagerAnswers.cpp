@@ -120,6 +120,29 @@ void CQuoteDataManager::HandleMessage(CMmiQuotePluginBase* message, T_Outbox& ou
             if (prices[i] != nullptr)
                 MergePrice(prices[i], push);
         }
+        if (!push)
+            break;
+        // The unpacked records, merged in place: the frame is told each one with its presence
+        // block, as a whole pushed record would tell it.
+        const CPushPriceRecords& records = static_cast<CMmiPushPrice*>(message)->m_records;
+        CRealtimePrice reported;
+        for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        {
+            const CPushPriceRecord record = records.GetAt(i);
+            CMerch* merch = nullptr;
+            {
+                std::lock_guard<LockSingle> guard(m_lock);
+                MergeLocked(record, merch);
+            }
+            if (merch == nullptr)
+                continue;
+            reported.m_nUpdateKind = record.GetUpdateKind();
+            reported.m_nMarketId = record.GetMarketId();
+            record.GetTime(reported.m_TimeCurrent);
+            record.GetMasks(reported.m_auFieldMask);
+            reported.m_nReserved = 0;
+            PostPriceMessage(merch, reported, true);
+        }
         break;
     }
     default:
@@ -260,6 +283,41 @@ void CQuoteDataManager::MergeLocked(CRealtimePrice* price, CMerch*& merch)
     {
         if (stored.PartCopy(*price))
             stored.m_TimeCurrent = price->m_TimeCurrent;
+    }
+    if (merch->m_pMarket != nullptr)
+        stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
+}
+
+void CQuoteDataManager::MergeLocked(const CPushPriceRecord& record, CMerch*& merch)
+{
+    merch = nullptr;
+    T_MerchCodeKey key;
+    record.GetKey(key);
+    if (!m_merchManager.FindMerch(key, record.GetMarketId(), merch) || merch == nullptr)
+    {
+        merch = nullptr;
+        return;
+    }
+    if (merch->m_pRealtimePrice == nullptr)
+    {
+        // A new record names its contract, so that a partial first price merges into it.
+        merch->m_pRealtimePrice = new CRealtimePrice;
+        merch->m_pRealtimePrice->m_nMarketId = record.GetMarketId();
+        merch->m_pRealtimePrice->m_strMerchCode = key.m_szCode;
+    }
+    CRealtimePrice& stored = *merch->m_pRealtimePrice;
+    if (record.IsEarlierThan(stored.m_TimeCurrent))
+        return;   // older than what we hold: not merged, still reported
+    record.GetMasks(stored.m_auFieldMask);
+    stored.m_nReserved = 0;
+    stored.m_nUpdateKind = record.GetUpdateKind();
+    if (stored.m_nUpdateKind == CRealtimePrice::KindFull)
+    {
+        record.GetPrice(stored);
+    }
+    else if (record.PartCopyTo(stored, key))
+    {
+        record.GetTime(stored.m_TimeCurrent);
     }
     if (merch->m_pMarket != nullptr)
         stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);

@@ -5,6 +5,8 @@
 #include <Zephan/MarketInfo.h>
 #include <Zephan/MarketIOCTimeInfo.h>
 #include <Zephan/Merch.h>
+#include <Zephan/MerchCodeIndex.h>
+#include <Zephan/MerchCodeKey.h>
 #include <share/GmtTime.h>
 #include <fw/Core.h>
 #include <map>
@@ -35,6 +37,8 @@ public:
 
     // Finds a contract by code, ignoring case; 1 with index and contract, else 0, -1, null.
     unsigned long FindMerch(const CString& strMerchCode, int& nIndex, CMerch*& pMerch);
+    // The same lookup by a key made once (the pushed-price path): no copy, no map walk.
+    unsigned long FindMerch(const T_MerchCodeKey& key, int& nIndex, CMerch*& pMerch);
     // Adds a new contract holding a copy of the description; a code already present gets a
     // second contract, and lookups then find the newer one. Always 1.
     unsigned long AddMerch(CMerchInfo& merchInfo);
@@ -68,6 +72,8 @@ public:
     CMerch m_NullMerch;
 
 private:
+    CMerchCodeIndex m_codeIndex;   // the code map's entries by hash, kept by AddMerch
+
     CMarket(const CMarket&) = delete;
     CMarket& operator=(const CMarket&) = delete;
 };

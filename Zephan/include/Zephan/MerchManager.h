@@ -8,6 +8,7 @@
 class CBreed;
 class CMarket;
 class CMerch;
+struct T_MerchCodeKey;
 
 class ZEPHAN_API CMerchManager
 {
@@ -26,6 +27,8 @@ public:
     unsigned long FindMarket(CString strShowName, CMarket*& pMarket);
     unsigned long FindMerch(const CString& strMerchCode, long nMarketId, CMerch*& pMerch);
     unsigned long FindMerch(const CString& strMerchCode, CMerch*& pMerch);
+    // By a key made once (T_MerchCodeKey), as the code and market id lookup finds it.
+    unsigned long FindMerch(const T_MerchCodeKey& key, long nMarketId, CMerch*& pMerch);
     unsigned long FindTradeMerch(const CString& strTradeCode, long nMarketId, CMerch*& pMerch);
     unsigned long FindTradeMerch(const CString& strTradeCode, CMerch*& pMerch);
     // Neighbours within the contract's own market, wrapping around at both ends.

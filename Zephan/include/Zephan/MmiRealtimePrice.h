@@ -3,6 +3,7 @@
 #include <Zephan/MmiQuotePluginBase.h>
 #include <Zephan/MarketRecords.h>
 #include <Zephan/RealtimePrice.h>
+#include <Zephan/PushPriceRecords.h>
 #include <fw/Core.h>
 
 class ZEPHAN_API CMmiReqRealtimePrice : public CMmiQuotePluginBase
@@ -65,7 +66,14 @@ public:
     CMmiPushPrice();
     ~CMmiPushPrice() override;   // deletes every record
 
+    // Appends a whole record of each compact one to m_aPrices, the array sized once, and empties
+    // the compact records: for readers that want whole records.
+    void ExpandPrices();
+
+    // The unpacker fills m_records (compact, read in place); m_aPrices holds whole records put
+    // in by hand or by ExpandPrices. A reader takes both, m_aPrices first.
     CArray<CRealtimePrice*> m_aPrices;   // owned
+    CPushPriceRecords m_records;
 
 private:
     CMmiPushPrice(const CMmiPushPrice&) = delete;

@@ -1,0 +1,126 @@
+// Pushed packets as the quote server sends them, merged into the model: the contract found
+// whatever the case of its code, a first partial record starting a price of its own, older
+// records reported but not merged, unknown contracts dropped, and every record of a large
+// compressed packet merged and reported in its order.
+#include "QuoteFixture.h"
+#include "../../Zephan/tests/QuoteWire.h"
+
+#include <share/Locks.h>
+#include <mutex>
+
+#include <fwtest/Hex.h>
+
+using namespace palvex_test;
+
+namespace
+{
+
+const uint32_t kStamp = 1717400000u;
+const uint32_t kLatest[4] = {1u << 1, 0, 0, 0};   // the latest price only
+
+Bytes Latest(unsigned marketId, const char* code, uint32_t seconds, float latest)
+{
+    return PriceRecord(marketId, code, seconds, 0, 0, kLatest, Bytes().F32(latest));
+}
+
+std::string SendCommand(const Bytes& body, bool compress)
+{
+    PacketOptions options;
+    options.kind = 2;
+    options.requestId = 0;
+    options.compress = compress;
+    const std::vector<uint8_t> packet = AnswerPacket(251, body, options);
+    return "SEND " + fwtest::HexBytes(std::vector<unsigned char>(packet.begin(), packet.end()));
+}
+
+} // namespace
+
+TEST_F(QuoteTest, PushedRecordsMergeIntoTheContractsOfTheirCodes)
+{
+    MakeManager(true);
+    ASSERT_TRUE(LoadAll());
+    CMerch* copper = FindMerch(L"CU2407", 2001);
+    CMerch* aluminium = FindMerch(L"AL2407", 2001);
+    ASSERT_TRUE(copper && aluminium);
+    {
+        std::lock_guard<LockSingle> guard(m_manager->GetLock());
+        ASSERT_EQ(nullptr, copper->m_pRealtimePrice) << "no price asked for yet";
+    }
+
+    struct Record
+    {
+        const char* label;
+        const char* code;
+        uint32_t seconds;
+        float latest;
+        CMerch* reported;   // null: dropped
+    };
+    const Record records[] = {
+        {"a first partial record in lower case", "cu2407", kStamp, 10.5f, copper},
+        {"mixed case", "Al2407", kStamp, 20.5f, aluminium},
+        {"a contract the model does not hold", "XX9999", kStamp, 1.0f, nullptr},
+        {"an older record", "CU2407", kStamp - 1, 99.0f, copper},
+        {"a later record", "CU2407", kStamp + 1, 11.5f, copper},
+    };
+    Bytes body;
+    for (const Record& r : records)
+        body.Append(Latest(2001, r.code, r.seconds, r.latest));
+    ASSERT_EQ(0u, m_control.Command(SendCommand(body, false)).find("OK"));
+
+    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_DETAIL) == 4; }));
+    const std::vector<fwtest::Msg> details = Received(WM_QUOTE_DETAIL);
+    size_t next = 0;
+    for (const Record& r : records)
+    {
+        if (r.reported == nullptr)
+            continue;
+        EXPECT_EQ(reinterpret_cast<WPARAM>(r.reported), details[next].wParam) << r.label;
+        const T_PushDetail* detail = reinterpret_cast<const T_PushDetail*>(details[next].lParam);
+        EXPECT_EQ(kLatest[0], detail->masks[0]) << r.label;
+        delete detail;
+        ++next;
+    }
+    m_recorder.Clear();
+
+    std::lock_guard<LockSingle> guard(m_manager->GetLock());
+    ASSERT_TRUE(copper->m_pRealtimePrice && aluminium->m_pRealtimePrice);
+    EXPECT_FLOAT_EQ(11.5f, copper->m_pRealtimePrice->m_fPriceNew) << "the older record was not merged";
+    EXPECT_EQ(static_cast<__int64>(kStamp + 1), copper->m_pRealtimePrice->m_TimeCurrent.m_Time.GetTime());
+    EXPECT_EQ(2001, copper->m_pRealtimePrice->m_nMarketId);
+    EXPECT_FLOAT_EQ(20.5f, aluminium->m_pRealtimePrice->m_fPriceNew);
+}
+
+TEST_F(QuoteTest, EveryRecordOfALargeCompressedPushIsMergedInOrder)
+{
+    MakeManager(true);
+    ASSERT_TRUE(LoadAll());
+    CMerch* merchs[] = {FindMerch(L"CU2407", 2001), FindMerch(L"AL2407", 2001), FindMerch(L"AU2408", 2001)};
+    const char* codes[] = {"cu2407", "AL2407", "au2408"};
+    for (CMerch* merch : merchs)
+        ASSERT_NE(nullptr, merch);
+
+    const int count = 3000;
+    Bytes body;
+    for (int i = 0; i < count; ++i)
+        body.Append(Latest(2001, codes[i % 3], kStamp + i / 3, static_cast<float>(i)));
+    ASSERT_EQ(0u, m_control.Command(SendCommand(body, true)).find("OK"));
+
+    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_DETAIL) == count; }));
+    const std::vector<fwtest::Msg> details = Received(WM_QUOTE_DETAIL);
+    int outOfOrder = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        if (details[i].wParam != reinterpret_cast<WPARAM>(merchs[i % 3]))
+            ++outOfOrder;
+        delete reinterpret_cast<const T_PushDetail*>(details[i].lParam);
+    }
+    EXPECT_EQ(0, outOfOrder);
+    m_recorder.Clear();
+
+    std::lock_guard<LockSingle> guard(m_manager->GetLock());
+    for (int m = 0; m < 3; ++m)
+    {
+        ASSERT_NE(nullptr, merchs[m]->m_pRealtimePrice) << codes[m];
+        EXPECT_FLOAT_EQ(static_cast<float>(count - 3 + m), merchs[m]->m_pRealtimePrice->m_fPriceNew) << codes[m];
+    }
+}
