@@ -1,11 +1,14 @@
 // Pushed packets as the quote server sends them, merged into the model: the contract found
 // whatever the case of its code, a first partial record starting a price of its own, older
 // records reported but not merged, unknown contracts dropped, and every record of a large
-// compressed packet merged and reported in its order.
+// compressed packet reported and merged, the last of each contract kept.
+#include "PumpUntil.h"
 #include "QuoteFixture.h"
 #include "../../Zephan/tests/QuoteWire.h"
 
 #include <share/Locks.h>
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 #include <fwtest/Hex.h>
@@ -31,6 +34,23 @@ std::string SendCommand(const Bytes& body, bool compress)
     options.compress = compress;
     const std::vector<uint8_t> packet = AnswerPacket(251, body, options);
     return "SEND " + fwtest::HexBytes(std::vector<unsigned char>(packet.begin(), packet.end()));
+}
+
+// Takes the waiting pushes until they stand for `records` records (the socket thread may still be
+// adding while the first are taken), in the order the batches handed them on.
+std::vector<CPushBatch::T_Entry> TakeRecords(CQuoteDataManager& manager, int records)
+{
+    std::vector<CPushBatch::T_Entry> taken;
+    int total = 0;
+    PumpUntil([&] {
+        for (const CPushBatch::T_Entry& entry : manager.TakePushes())
+        {
+            taken.push_back(entry);
+            total += entry.records;
+        }
+        return total >= records;
+    });
+    return taken;
 }
 
 } // namespace
@@ -67,19 +87,16 @@ TEST_F(QuoteTest, PushedRecordsMergeIntoTheContractsOfTheirCodes)
         body.Append(Latest(2001, r.code, r.seconds, r.latest));
     ASSERT_EQ(0u, m_control.Command(SendCommand(body, false)).find("OK"));
 
-    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_DETAIL) == 4; }));
-    const std::vector<fwtest::Msg> details = Received(WM_QUOTE_DETAIL);
-    size_t next = 0;
-    for (const Record& r : records)
-    {
-        if (r.reported == nullptr)
-            continue;
-        EXPECT_EQ(reinterpret_cast<WPARAM>(r.reported), details[next].wParam) << r.label;
-        const T_PushDetail* detail = reinterpret_cast<const T_PushDetail*>(details[next].lParam);
-        EXPECT_EQ(kLatest[0], detail->masks[0]) << r.label;
-        delete detail;
-        ++next;
-    }
+    // One wake-up for the packet; each contract handed on once with the records it stands for.
+    const std::vector<CPushBatch::T_Entry> pushed = TakeRecords(*m_manager, 4);
+    EXPECT_EQ(1, Count(WM_QUOTE_DETAIL));
+    ASSERT_EQ(2u, pushed.size());
+    EXPECT_EQ(copper, pushed[0].merch);
+    EXPECT_EQ(3, pushed[0].records) << "the lower-case, older and later records of CU2407";
+    EXPECT_EQ(aluminium, pushed[1].merch);
+    EXPECT_EQ(1, pushed[1].records);
+    for (const CPushBatch::T_Entry& entry : pushed)
+        EXPECT_EQ(kLatest[0], entry.detail.masks[0]);
     m_recorder.Clear();
 
     std::lock_guard<LockSingle> guard(m_manager->GetLock());
@@ -105,16 +122,20 @@ TEST_F(QuoteTest, EveryRecordOfALargeCompressedPushIsMergedInOrder)
         body.Append(Latest(2001, codes[i % 3], kStamp + i / 3, static_cast<float>(i)));
     ASSERT_EQ(0u, m_control.Command(SendCommand(body, true)).find("OK"));
 
-    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_DETAIL) == count; }));
-    const std::vector<fwtest::Msg> details = Received(WM_QUOTE_DETAIL);
-    int outOfOrder = 0;
-    for (int i = 0; i < count; ++i)
+    // Every record reported: a thousand of each contract, whichever batches they came in.
+    int records[3] = {0, 0, 0};
+    int strangers = 0;
+    for (const CPushBatch::T_Entry& entry : TakeRecords(*m_manager, count))
     {
-        if (details[i].wParam != reinterpret_cast<WPARAM>(merchs[i % 3]))
-            ++outOfOrder;
-        delete reinterpret_cast<const T_PushDetail*>(details[i].lParam);
+        const auto found = std::find(std::begin(merchs), std::end(merchs), entry.merch);
+        if (found == std::end(merchs))
+            ++strangers;
+        else
+            records[found - std::begin(merchs)] += entry.records;
     }
-    EXPECT_EQ(0, outOfOrder);
+    EXPECT_EQ(0, strangers);
+    for (int m = 0; m < 3; ++m)
+        EXPECT_EQ(count / 3, records[m]) << codes[m];
     m_recorder.Clear();
 
     std::lock_guard<LockSingle> guard(m_manager->GetLock());
