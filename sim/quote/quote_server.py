@@ -515,8 +515,25 @@ class Connection:
             stamp = now_stamp()
             recs = [price_record(self.state.contracts[k], PUSH_PRICE_BITS, self.state.codepage, stamp,
                                  0, self.push_step) for k in self.registered]
-            self.answer(W_PUSH, W_PUSH, 0, b"".join(recs), kind=2,
-                        records=lambda fault, arg: self.bad_records(recs, fault, arg))
+            # A client takes no body over MAX_BODY: more registered contracts than one packet
+            # holds (about 15,000) go out in several packets of the same step.
+            for part in push_parts(recs):
+                self.answer(W_PUSH, W_PUSH, 0, b"".join(part), kind=2,
+                            records=lambda fault, arg, part=part: self.bad_records(part, fault, arg))
+
+
+def push_parts(recs):
+    """The records in runs whose bodies fit MAX_BODY, in order."""
+    parts, part, size = [], [], 0
+    for rec in recs:
+        if part and size + len(rec) > MAX_BODY:
+            parts.append(part)
+            part, size = [], 0
+        part.append(rec)
+        size += len(rec)
+    if part or not parts:
+        parts.append(part)
+    return parts
 
 
 def now_stamp():

@@ -93,6 +93,24 @@ class Control:
         self.sock.close()
 
 
+class PushPartsTest(unittest.TestCase):
+    """A push of more contracts than one body holds goes out in several packets."""
+
+    def test_parts_fit_the_body_limit_and_keep_the_order(self):
+        sys.path.insert(0, HERE)
+        import quote_server
+        limit = quote_server.MAX_BODY
+        per_packet = limit // 70
+        cases = [(0, 1), (1, 1), (per_packet, 1), (per_packet + 1, 2), (20000, 2), (3 * per_packet + 5, 4)]
+        for count, parts_wanted in cases:
+            with self.subTest(count=count):
+                recs = [struct.pack("<I", i) + b"\0" * 66 for i in range(count)]
+                parts = quote_server.push_parts(recs)
+                self.assertEqual(parts_wanted, len(parts))
+                self.assertTrue(all(len(b"".join(part)) <= limit for part in parts))
+                self.assertEqual(recs, [rec for part in parts for rec in part])
+
+
 class QuoteServerTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
