@@ -89,6 +89,8 @@ void CPushRecorder::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
         ++m_period.untraced;
     else
         m_period.handledLagMs.push_back(handled - arrival);
+    if (stamp >= 0)
+        m_period.maxPushesBehind = std::max(m_period.maxPushesBehind, m_clock.PushesAfter(stamp));
     if (VisibleRowOf(merch) < 0)
         return;
     auto waiting = m_waiting.find(merch);
@@ -147,6 +149,7 @@ void CPushRecorder::AfterGridPaint(HRGN painted)
         if (m_board.GetGrid().GetCellRect(row, LatestColumn, &cell) && RectInRegion(painted, &cell))
         {
             ++m_period.painted;
+            m_period.paintSeconds.insert(now / 1000);
             if (it->second.arrival >= 0)
                 m_period.paintLatencyMs.push_back(now - it->second.arrival);
             it = m_waiting.erase(it);

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 class CQuoteDataManager;
@@ -42,6 +43,8 @@ public:
         long long painted = 0;         // pushes on screen whose row was painted
         long long superseded = 0;      // pushes on screen overtaken by the next one before a paint
         long long untraced = 0;        // pushes whose arrival is unknown (not timed)
+        int maxPushesBehind = 0;       // most pushes that had arrived after the one handed on
+        std::set<long long> paintSeconds;      // seconds (UTC) in which a pushed row was painted
         std::vector<long long> handledLagMs;   // arrival -> handled by the frame
         std::vector<long long> paintLatencyMs; // arrival -> the row painted
     };

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace palvex_load
 {
 long long NowUtcMs()
@@ -40,10 +42,11 @@ void CQuoteArrivalClock::Detach()
         engine->SetNotify(&m_quotes);
 }
 
-void CQuoteArrivalClock::SetSentinel(CMerch* merch)
+void CQuoteArrivalClock::SetSentinels(CMerch* first, CMerch* last)
 {
     std::lock_guard<std::mutex> hold(m_mutex);
-    m_pSentinel = merch;
+    m_pSentinels[0] = first;
+    m_pSentinels[1] = last;
 }
 
 void CQuoteArrivalClock::OnQuoteResponse()
@@ -54,21 +57,22 @@ void CQuoteArrivalClock::OnQuoteResponse()
         m_inProgress = arrived;
     }
     m_quotes.OnQuoteResponse();
-    CMerch* sentinel = nullptr;
+    CMerch* sentinels[2] = {};
     {
         std::lock_guard<std::mutex> hold(m_mutex);
-        sentinel = m_pSentinel;
+        sentinels[0] = m_pSentinels[0];
+        sentinels[1] = m_pSentinels[1];
     }
-    if (sentinel == nullptr)
-        return;
     long long stamp = -1;
     {
         std::lock_guard<LockSingle> hold(m_quotes.GetLock());
-        stamp = PriceStampMs(sentinel);
+        for (CMerch* sentinel : sentinels)
+            stamp = std::max(stamp, PriceStampMs(sentinel));
     }
     std::lock_guard<std::mutex> hold(m_mutex);
     m_inProgress = -1;
-    if (stamp < 0 || stamp == m_lastStamp)
+    // The push's later packets name the stamp its first one brought.
+    if (stamp < 0 || stamp <= m_lastStamp)
         return;
     m_lastStamp = stamp;
     ++m_stampsSeen;
@@ -95,6 +99,15 @@ long long CQuoteArrivalClock::ArrivalOf(long long stampMs) const
         return found->second;
     // A price merged from the batch being read now: the sentinel comes later in it.
     return stampMs > m_lastStamp ? m_inProgress : -1;
+}
+
+int CQuoteArrivalClock::PushesAfter(long long stampMs) const
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    int after = 0;
+    for (auto it = m_arrivals.upper_bound(stampMs); it != m_arrivals.end(); ++it)
+        ++after;
+    return after;
 }
 
 int CQuoteArrivalClock::StampsSeen() const
