@@ -4,7 +4,8 @@
 //     palvex_close_bench ACCOUNT PASSWORD CODE [ROUNDS (20)] [close|start]
 //
 // Each round starts Palvex.exe, waits for its login dialog, signs in through it as the operator
-// would, and closes the frame with WM_CLOSE. "close" first waits until the quote server pushes
+// would (clicking the login button again every 2 s while it sends nothing: it refuses until the
+// service's contract list is in), and closes the frame with WM_CLOSE. "close" first waits until the quote server pushes
 // prices to the program (the push registration runs on a 20 s timer) and lets a few pushes come,
 // then prints the time from WM_CLOSE to the end of the process; "start" closes once the frame has
 // shown and the service has heard the frame's first requests. Every round prints what it reached:
@@ -48,16 +49,24 @@ std::string ServicePort()
     return std::string();
 }
 
-// Requests the monitoring service has heard since it started.
-long long ServiceRequests()
+// Requests the monitoring service has heard since it started (to one path, or to all).
+long long ServiceRequests(const char* path = nullptr)
 {
     Json::Value counts;
     Json::Reader().parse(sim::Control("counts"), counts);
     long long sum = 0;
-    for (const std::string& path : counts["requests"].getMemberNames())
-        sum += counts["requests"][path].asInt64();
+    for (const std::string& name : counts["requests"].getMemberNames())
+    {
+        if (path == nullptr || name == path)
+            sum += counts["requests"][name].asInt64();
+    }
     return sum;
 }
+
+const char* const LoginPath = "/monitor/user/login";
+// The login button refuses while the service's contract list is still on its way (a big
+// answer with many contracts): the operator clicks again.
+const DWORD ClickAgainMs = 2000;
 
 int CountLogLines(const char* path, const char* text)
 {
@@ -79,6 +88,8 @@ struct T_Round
 {
     long long requestsBeforeLogin = 0;
     bool loginDialog = false;
+    int clicks = 0;            // clicks on the login button until it sent the login
+    DWORD loginSentMs = 0;     // from the login dialog to the login sent
     bool signedIn = false;
     long long requestsAfterSignIn = 0;
     bool pushed = false;
@@ -113,14 +124,24 @@ T_Round RunRound(const wchar_t* account, const wchar_t* password, const wchar_t*
     if (login != nullptr)
     {
         Sleep(1000);   // the verification picture arrives
+        const DWORD shown = GetTickCount() - 1000;
         const long long requestsAtLogin = ServiceRequests();
+        const long long loginsBefore = ServiceRequests(LoginPath);
         TypeText(GetDlgItem(login, CDlgMonitorLogin::IdEditAccount), account);
         TypeText(GetDlgItem(login, CDlgMonitorLogin::IdEditPassword), password);
         TypeText(GetDlgItem(login, CDlgMonitorLogin::IdEditValidCode), code);
-        // The "登录" button's middle, as the frame tests click it.
-        PostMessageW(login, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(564, 396));
-        PostMessageW(login, WM_LBUTTONUP, 0, MAKELPARAM(564, 396));
-        frame = palvex_test::WaitForProcessWindow(process.dwProcessId, nullptr, L"监控端 1.0.0.0", 60000);
+        bool sent = false;
+        while (!sent && GetTickCount() - shown < 60000 && IsWindow(login))
+        {
+            // The "登录" button's middle, as the frame tests click it.
+            PostMessageW(login, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(564, 396));
+            PostMessageW(login, WM_LBUTTONUP, 0, MAKELPARAM(564, 396));
+            ++round.clicks;
+            sent = palvex_test::WaitUntil([&] { return ServiceRequests(LoginPath) > loginsBefore; }, ClickAgainMs, 100);
+        }
+        round.loginSentMs = GetTickCount() - shown;
+        if (sent)
+            frame = palvex_test::WaitForProcessWindow(process.dwProcessId, nullptr, L"监控端 1.0.0.0", 60000);
         round.signedIn = frame != nullptr;
         if (frame != nullptr)
         {
@@ -171,12 +192,13 @@ int wmain(int argc, wchar_t** argv)
     }
     _putenv_s("PALVEX_PEER_PORT", port.c_str());
 
-    int dialogs = 0, signedIn = 0, requesting = 0, pushed = 0, ended = 0, inTime = 0;
+    int dialogs = 0, clickedAgain = 0, signedIn = 0, requesting = 0, pushed = 0, ended = 0, inTime = 0;
     std::vector<DWORD> closeTimes;
     for (int r = 1; r <= rounds; ++r)
     {
         const T_Round round = RunRound(argv[1], argv[2], argv[3], closeUnderPushes);
         dialogs += round.loginDialog ? 1 : 0;
+        clickedAgain += round.clicks > 1 ? 1 : 0;
         signedIn += round.signedIn ? 1 : 0;
         requesting += round.signedIn && round.requestsAfterSignIn > 1 ? 1 : 0;
         pushed += round.pushed ? 1 : 0;
@@ -184,10 +206,11 @@ int wmain(int argc, wchar_t** argv)
         inTime += round.ended && round.closeMs <= CloseGoalMs ? 1 : 0;
         if (round.signedIn)
             closeTimes.push_back(round.closeMs);
-        std::printf("round %d: requests before the login dialog %lld, login dialog %s, signed in %s, requests after "
-                    "sign-in %lld, pushes %s, ",
-                    r, round.requestsBeforeLogin, YesNo(round.loginDialog), YesNo(round.signedIn),
-                    round.requestsAfterSignIn, closeUnderPushes ? YesNo(round.pushed) : "-");
+        std::printf("round %d: requests before the login dialog %lld, login dialog %s, login sent after %d click%s "
+                    "(%lu ms after the dialog), signed in %s, requests after sign-in %lld, pushes %s, ",
+                    r, round.requestsBeforeLogin, YesNo(round.loginDialog), round.clicks, round.clicks == 1 ? "" : "s",
+                    round.loginSentMs, YesNo(round.signedIn), round.requestsAfterSignIn,
+                    closeUnderPushes ? YesNo(round.pushed) : "-");
         if (!round.signedIn)
             std::printf("not closed (killed), exit code %lu\n", round.exitCode);
         else if (round.ended)
@@ -199,8 +222,8 @@ int wmain(int argc, wchar_t** argv)
     }
     std::sort(closeTimes.begin(), closeTimes.end());
     std::printf("start-ups: %d of %d showed the login dialog, %d signed in, %d signed in and sent the frame's "
-                "requests\n",
-                dialogs, rounds, signedIn, requesting);
+                "requests; %d needed another click (the contract list not in yet)\n",
+                dialogs, rounds, signedIn, requesting, clickedAgain);
     if (closeUnderPushes)
         std::printf("pushes: %d of %d rounds were pushed prices before the close\n", pushed, rounds);
     if (!closeTimes.empty())

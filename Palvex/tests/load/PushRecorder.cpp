@@ -33,7 +33,7 @@ T_Distribution Distribute(std::vector<long long> samples)
 }
 
 CPushRecorder::CPushRecorder(CQuoteDataManager& quotes, const CQuoteArrivalClock& clock, CQuoteView& board)
-    : m_quotes(quotes), m_clock(clock), m_board(board)
+    : m_quotes(quotes), m_clock(clock), m_board(board), m_sentinelBase(clock.SentinelPushes())
 {
     m_hGrid = board.GetGrid().GetSafeHwnd();
     if (m_hGrid != nullptr && g_hooked == nullptr)
@@ -89,8 +89,10 @@ void CPushRecorder::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
         ++m_period.untraced;
     else
         m_period.handledLagMs.push_back(handled - arrival);
-    if (stamp >= 0)
-        m_period.maxPushesBehind = std::max(m_period.maxPushesBehind, m_clock.PushesAfter(stamp));
+    if (merch == m_clock.LastSentinel())
+        ++m_sentinelHandedOn;
+    m_period.maxPushesBehind =
+        std::max(m_period.maxPushesBehind, m_clock.SentinelPushes() - m_sentinelBase - m_sentinelHandedOn);
     if (VisibleRowOf(merch) < 0)
         return;
     auto waiting = m_waiting.find(merch);

@@ -64,13 +64,20 @@ void CQuoteArrivalClock::OnQuoteResponse()
         sentinels[1] = m_pSentinels[1];
     }
     long long stamp = -1;
+    long long lastStamp = -1;
     {
         std::lock_guard<LockSingle> hold(m_quotes.GetLock());
         for (CMerch* sentinel : sentinels)
             stamp = std::max(stamp, PriceStampMs(sentinel));
+        lastStamp = PriceStampMs(sentinels[1]);
     }
     std::lock_guard<std::mutex> hold(m_mutex);
     m_inProgress = -1;
+    if (lastStamp > m_lastSentinelStamp)
+    {
+        m_lastSentinelStamp = lastStamp;
+        ++m_sentinelPushes;
+    }
     // The push's later packets name the stamp its first one brought.
     if (stamp < 0 || stamp <= m_lastStamp)
         return;
@@ -101,13 +108,16 @@ long long CQuoteArrivalClock::ArrivalOf(long long stampMs) const
     return stampMs > m_lastStamp ? m_inProgress : -1;
 }
 
-int CQuoteArrivalClock::PushesAfter(long long stampMs) const
+CMerch* CQuoteArrivalClock::LastSentinel() const
 {
     std::lock_guard<std::mutex> hold(m_mutex);
-    int after = 0;
-    for (auto it = m_arrivals.upper_bound(stampMs); it != m_arrivals.end(); ++it)
-        ++after;
-    return after;
+    return m_pSentinels[1];
+}
+
+int CQuoteArrivalClock::SentinelPushes() const
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_sentinelPushes;
 }
 
 int CQuoteArrivalClock::StampsSeen() const
