@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Self-test of the simulated quote server: starts it, talks to it as a quote client would and
 checks the answers and the fault controls. Run natively: /usr/bin/python3 sim/quote/selftest.py"""
+import json
 import os
 import socket
 import struct
@@ -93,8 +94,22 @@ class Control:
         self.sock.close()
 
 
-class PushPartsTest(unittest.TestCase):
-    """A push of more contracts than one body holds goes out in several packets."""
+class PushRecordsTest(unittest.TestCase):
+    """Pushes of many contracts: the lean push record and the packets a push is cut into."""
+
+    def test_push_records_are_the_price_records_of_the_push_fields(self):
+        sys.path.insert(0, HERE)
+        import quote_server
+        with open(os.path.join(HERE, "..", "fixtures", "markets.json"), encoding="utf-8") as f:
+            contracts = json.load(f)["contracts"]
+        for contract in contracts:
+            for codepage in (0, 1):
+                for step in (0, 1, 2, 7, 123456):
+                    with self.subTest(code=contract["hqCode"], codepage=codepage, step=step):
+                        stamp = (1717400000 + step, step % 1000)
+                        self.assertEqual(
+                            quote_server.price_record(contract, quote_server.PUSH_PRICE_BITS, codepage, stamp, 0, step),
+                            quote_server.push_record(contract, codepage, stamp, step))
 
     def test_parts_fit_the_body_limit_and_keep_the_order(self):
         sys.path.insert(0, HERE)
