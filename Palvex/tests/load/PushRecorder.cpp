@@ -33,7 +33,7 @@ T_Distribution Distribute(std::vector<long long> samples)
 }
 
 CPushRecorder::CPushRecorder(CQuoteDataManager& quotes, const CQuoteArrivalClock& clock, CQuoteView& board)
-    : m_quotes(quotes), m_clock(clock), m_board(board), m_sentinelBase(clock.SentinelPushes())
+    : m_quotes(quotes), m_clock(clock), m_board(board)
 {
     m_hGrid = board.GetGrid().GetSafeHwnd();
     if (m_hGrid != nullptr && g_hooked == nullptr)
@@ -90,9 +90,14 @@ void CPushRecorder::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
     else
         m_period.handledLagMs.push_back(handled - arrival);
     if (merch == m_clock.LastSentinel())
-        ++m_sentinelHandedOn;
-    m_period.maxPushesBehind =
-        std::max(m_period.maxPushesBehind, m_clock.SentinelPushes() - m_sentinelBase - m_sentinelHandedOn);
+    {
+        // The first push is handed on before the next comes (nothing is behind yet).
+        if (m_sentinelHandedOn++ == 0)
+            m_sentinelFirstVolume = volume;
+        const long long later =
+            static_cast<long long>(volume - m_sentinelFirstVolume) - (m_sentinelHandedOn - 1);
+        m_period.maxPushesBehind = std::max(m_period.maxPushesBehind, static_cast<int>(later));
+    }
     if (VisibleRowOf(merch) < 0)
         return;
     auto waiting = m_waiting.find(merch);

@@ -64,20 +64,13 @@ void CQuoteArrivalClock::OnQuoteResponse()
         sentinels[1] = m_pSentinels[1];
     }
     long long stamp = -1;
-    long long lastStamp = -1;
     {
         std::lock_guard<LockSingle> hold(m_quotes.GetLock());
         for (CMerch* sentinel : sentinels)
             stamp = std::max(stamp, PriceStampMs(sentinel));
-        lastStamp = PriceStampMs(sentinels[1]);
     }
     std::lock_guard<std::mutex> hold(m_mutex);
     m_inProgress = -1;
-    if (lastStamp > m_lastSentinelStamp)
-    {
-        m_lastSentinelStamp = lastStamp;
-        ++m_sentinelPushes;
-    }
     // The push's later packets name the stamp its first one brought.
     if (stamp < 0 || stamp <= m_lastStamp)
         return;
@@ -112,12 +105,6 @@ CMerch* CQuoteArrivalClock::LastSentinel() const
 {
     std::lock_guard<std::mutex> hold(m_mutex);
     return m_pSentinels[1];
-}
-
-int CQuoteArrivalClock::SentinelPushes() const
-{
-    std::lock_guard<std::mutex> hold(m_mutex);
-    return m_sentinelPushes;
 }
 
 int CQuoteArrivalClock::StampsSeen() const

@@ -38,10 +38,8 @@ public:
 
     // When the push stamped `stampMs` arrived (UTC ms), or -1 when no batch brought it.
     long long ArrivalOf(long long stampMs) const;
-    // The last sentinel, and the pushes that brought it a new price so far: a handler of the
-    // prices that has handed on fewer of its prices is that many pushes behind.
+    // The contract whose price closes the model (in every push).
     CMerch* LastSentinel() const;
-    int SentinelPushes() const;
     // Batches that brought a new sentinel price (pushes, and price answers naming the sentinel).
     int StampsSeen() const;
 
@@ -52,8 +50,6 @@ private:
     long long m_lastStamp = -1;
     long long m_inProgress = -1;                 // arrival of the batch being read, or -1
     int m_stampsSeen = 0;
-    long long m_lastSentinelStamp = -1;
-    int m_sentinelPushes = 0;
     std::map<long long, long long> m_arrivals;   // stamp -> arrival, the last ten minutes
 };
 } // namespace palvex_load

@@ -8,8 +8,8 @@
 // Every minute it prints: the pushes the quote server sent and those the main frame handed on to
 // the views, the user-interface thread's lag behind the pushes (arrival to handling), the time
 // from a push's arrival to the paint of its row on the quote board (median, 99th percentile,
-// maximum), the most pushes arrived and not yet handed on (more than one: the user interface
-// fell behind), rows on screen painted a second and seconds without one, records handed on
+// maximum), the most later pushes already in when a push was handed on (more than one: the
+// user interface fell behind), rows on screen painted a second and seconds without one, records handed on
 // against those sent so far, pushes whose contract went back (out of order), the answers heard
 // against the requests the service received, and the process's memory, GDI objects, windows and
 // handles.
@@ -63,7 +63,7 @@ void PrintPeriod(const palvex_load::T_LoadPeriod& p, int periodSeconds, long lon
     PrintDistribution("arrival -> frame handles", s.handledLagMs);
     PrintDistribution("arrival -> row painted", s.paintLatencyMs);
     // One push a second; past about 15,000 contracts a push is more than one packet.
-    std::printf("  user interface behind: at most %d pushes arrived and not yet handed on%s\n",
+    std::printf("  user interface behind: at most %d later pushes already in when a push was handed on%s\n",
                 s.maxPushesBehind, s.maxPushesBehind > 1 ? " (FELL BEHIND)" : "");
     const long long quiet = periodSeconds > static_cast<long long>(s.paintSeconds.size())
                                 ? periodSeconds - static_cast<long long>(s.paintSeconds.size())
