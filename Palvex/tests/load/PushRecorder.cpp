@@ -97,6 +97,12 @@ void CPushRecorder::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
         const long long later =
             static_cast<long long>(volume - m_sentinelFirstVolume) - (m_sentinelHandedOn - 1);
         m_period.maxPushesBehind = std::max(m_period.maxPushesBehind, static_cast<int>(later));
+        // The model may hold a later price already: the push handed on now is the one whose
+        // volume its turn gives, and its own arrival times it.
+        const float ownVolume = m_sentinelFirstVolume + static_cast<float>(m_sentinelHandedOn - 1);
+        const long long own = m_clock.ArrivalOfVolume(ownVolume);
+        if (own >= 0)
+            m_period.sentinelLagMs.push_back(handled - own);
     }
     if (VisibleRowOf(merch) < 0)
         return;

@@ -49,6 +49,7 @@ public:
         int maxPushesBehind = 0;       // most later pushes already in when a push was handed on
         std::set<long long> paintSeconds;      // seconds (UTC) in which a pushed row was painted
         std::vector<long long> handledLagMs;   // arrival -> handled by the frame
+        std::vector<long long> sentinelLagMs;  // arrival of the sentinel's own push -> handled
         std::vector<long long> paintLatencyMs; // arrival -> the row painted
     };
 

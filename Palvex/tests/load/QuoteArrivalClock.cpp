@@ -64,13 +64,21 @@ void CQuoteArrivalClock::OnQuoteResponse()
         sentinels[1] = m_pSentinels[1];
     }
     long long stamp = -1;
+    float volume = -1;
     {
         std::lock_guard<LockSingle> hold(m_quotes.GetLock());
         for (CMerch* sentinel : sentinels)
             stamp = std::max(stamp, PriceStampMs(sentinel));
+        if (sentinels[1] != nullptr && sentinels[1]->m_pRealtimePrice != nullptr)
+            volume = sentinels[1]->m_pRealtimePrice->m_fVolume1;
     }
     std::lock_guard<std::mutex> hold(m_mutex);
     m_inProgress = -1;
+    if (volume >= 0 && m_volumeArrivals.emplace(volume, arrived).second)
+    {
+        while (m_volumeArrivals.size() > 600)
+            m_volumeArrivals.erase(m_volumeArrivals.begin());
+    }
     // The push's later packets name the stamp its first one brought.
     if (stamp < 0 || stamp <= m_lastStamp)
         return;
@@ -105,6 +113,13 @@ CMerch* CQuoteArrivalClock::LastSentinel() const
 {
     std::lock_guard<std::mutex> hold(m_mutex);
     return m_pSentinels[1];
+}
+
+long long CQuoteArrivalClock::ArrivalOfVolume(float volume) const
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    auto found = m_volumeArrivals.find(volume);
+    return found != m_volumeArrivals.end() ? found->second : -1;
 }
 
 int CQuoteArrivalClock::StampsSeen() const

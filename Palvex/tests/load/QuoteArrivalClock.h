@@ -40,6 +40,9 @@ public:
     long long ArrivalOf(long long stampMs) const;
     // The contract whose price closes the model (in every push).
     CMerch* LastSentinel() const;
+    // When the last sentinel's volume became `volume` (UTC ms; the quote server raises it by one
+    // a push, price answers keep it), or -1 when no batch brought it.
+    long long ArrivalOfVolume(float volume) const;
     // Batches that brought a new sentinel price (pushes, and price answers naming the sentinel).
     int StampsSeen() const;
 
@@ -51,5 +54,6 @@ private:
     long long m_inProgress = -1;                 // arrival of the batch being read, or -1
     int m_stampsSeen = 0;
     std::map<long long, long long> m_arrivals;   // stamp -> arrival, the last ten minutes
+    std::map<float, long long> m_volumeArrivals; // last sentinel's volume -> arrival, likewise
 };
 } // namespace palvex_load

@@ -6,7 +6,8 @@
 //     scripts/soak [MINUTES (60)] [CONTRACTS (5000)] [HOLDS]
 //
 // Every minute it prints: the pushes the quote server sent and those the main frame handed on to
-// the views, the user-interface thread's lag behind the pushes (arrival to handling), the time
+// the views, the user-interface thread's lag behind the pushes (arrival to handling; the arrival
+// of the contract's latest price in the model, and, exactly, of the sentinel's own push), the time
 // from a push's arrival to the paint of its row on the quote board (median, 99th percentile,
 // maximum), the most later pushes already in when a push was handed on (more than one: the
 // user interface fell behind), rows on screen painted a second and seconds without one, records handed on
@@ -46,6 +47,7 @@ struct T_RunTotals
 {
     std::vector<long long> paintLatencyMs;
     std::vector<long long> handledLagMs;
+    std::vector<long long> sentinelLagMs;
     int maxPushesBehind = 0;
     long long quietSeconds = 0;   // seconds in which no pushed row on screen was painted
     long long seconds = 0;
@@ -61,6 +63,7 @@ void PrintPeriod(const palvex_load::T_LoadPeriod& p, int periodSeconds, long lon
     std::printf("  so far handed on %lld of %lld records sent (%lld not yet)\n", handedSoFar, pushedSoFar,
                 pushedSoFar > handedSoFar ? pushedSoFar - handedSoFar : 0);
     PrintDistribution("arrival -> frame handles", s.handledLagMs);
+    PrintDistribution("  (the sentinel's own push)", s.sentinelLagMs);
     PrintDistribution("arrival -> row painted", s.paintLatencyMs);
     // One push a second; past about 15,000 contracts a push is more than one packet.
     std::printf("  user interface behind: at most %d later pushes already in when a push was handed on%s\n",
@@ -74,6 +77,7 @@ void PrintPeriod(const palvex_load::T_LoadPeriod& p, int periodSeconds, long lon
                 s.untraced);
     totals.paintLatencyMs.insert(totals.paintLatencyMs.end(), s.paintLatencyMs.begin(), s.paintLatencyMs.end());
     totals.handledLagMs.insert(totals.handledLagMs.end(), s.handledLagMs.begin(), s.handledLagMs.end());
+    totals.sentinelLagMs.insert(totals.sentinelLagMs.end(), s.sentinelLagMs.begin(), s.sentinelLagMs.end());
     totals.maxPushesBehind = std::max(totals.maxPushesBehind, s.maxPushesBehind);
     totals.quietSeconds += quiet;
     totals.seconds += periodSeconds;
@@ -118,6 +122,7 @@ int wmain(int argc, wchar_t** argv)
 
     std::printf("run of %d minutes under pushes:\n", minutes);
     PrintDistribution("arrival -> frame handles", totals.handledLagMs);
+    PrintDistribution("  (the sentinel's own push)", totals.sentinelLagMs);
     PrintDistribution("arrival -> row painted", totals.paintLatencyMs);
     std::printf("  user interface behind: at most %d pushes; %lld of %lld seconds without a pushed row "
                 "painted\n",
