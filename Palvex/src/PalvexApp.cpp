@@ -139,6 +139,13 @@ CWnd* CPalvexApp::CreateMainFrame()
     return frame;
 }
 
+BOOL CPalvexApp::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pMainWnd != nullptr)
+        m_closeAhead.DispatchWaitingClose(*pMsg, m_pMainWnd->GetSafeHwnd());
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
 int CPalvexApp::ExitInstance()
 {
     if (m_bFrameCreated)

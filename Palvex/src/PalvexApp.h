@@ -3,6 +3,7 @@
 // (platform set-up, the quote side, the configuration files, the handshake, the first requests,
 // the login, the main frame) and undoes it in ExitInstance. Everything that needs no window
 // lives in CPalvexCore.
+#include "app/CloseAhead.h"
 #include "app/PalvexCore.h"
 
 #include <Trevix/FaceScheme.h>
@@ -22,6 +23,8 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // A close of the frame goes ahead of the price messages queued before it.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     // Where start-up opens its windows. The login runs modally and answers IDOK when the
@@ -40,6 +43,7 @@ private:
     bool m_bGdiplusStarted = false;
     bool m_bLoginCancelled = false;
     bool m_bFrameCreated = false;
+    CCloseAhead m_closeAhead;
 };
 
 extern CPalvexApp theApp;

@@ -9,7 +9,9 @@
 // login dialog (the start-up has loaded the markets and contracts from the quote server by then),
 // at sign-in (frame shown), once prices are pushed (the quote view's rows are registered for
 // pushes by a 20 s timer), and every ten seconds of pushes after that, while it shows the markets'
-// tabs in turn, each scrolled to its last contract. Ends the program by closing its frame.
+// tabs in turn, each scrolled to its last contract; then the working set after the first minute of
+// pushes and its growth a minute since. Ends the program by closing its frame and prints how long
+// it took to end.
 // Wine reports no private bytes nor GUI resources of another process; scripts/membench adds the
 // figures of the Wine process from /proc to each line.
 #include "ProgramWindows.h"
@@ -61,7 +63,8 @@ std::string GuiCount(HANDLE process, DWORD which)
     return count != 0 ? std::to_string(count) : std::string("-");
 }
 
-void PrintFigures(const char* point, const PROCESS_INFORMATION& process)
+// Prints the figures and returns the working set in MB.
+double PrintFigures(const char* point, const PROCESS_INFORMATION& process)
 {
     PROCESS_MEMORY_COUNTERS_EX memory = {};
     memory.cb = sizeof(memory);
@@ -76,6 +79,7 @@ void PrintFigures(const char* point, const PROCESS_INFORMATION& process)
                 GuiCount(process.hProcess, GR_USEROBJECTS).c_str(), count.windows);
     std::fflush(stdout);
     Sleep(1000);   // scripts/membench reads the process's /proc figures meanwhile
+    return memory.WorkingSetSize / 1048576.0;
 }
 
 // Lines of a peer's log in the working folder that contain text.
@@ -198,6 +202,9 @@ int wmain(int argc, wchar_t** argv)
     PrintFigures("prices pushed", process);
 
     // Each ten seconds another market's contracts are shown, scrolled to the end.
+    double minuteOne = -1;
+    double last = -1;
+    int lastSecond = 0;
     for (int second = 10; second <= pushSeconds; second += 10)
     {
         BrowseMarket(frame, second / 10 % 5);
@@ -206,16 +213,26 @@ int wmain(int argc, wchar_t** argv)
             return Fail("the program ended during the pushes", process);
         char point[64];
         std::snprintf(point, sizeof(point), "after %d s of pushes", second);
-        PrintFigures(point, process);
+        last = PrintFigures(point, process);
+        lastSecond = second;
+        if (second == 60)
+            minuteOne = last;
     }
     std::printf("price pushes sent by the quote server: %d\n", CountLogLines("quote.log", "wire=251 kind=2"));
+    if (minuteOne >= 0 && lastSecond > 60)
+        std::printf("working set after minute 1 %.1f MB, after %d s %.1f MB: growth %+.2f MB a minute after minute 1\n",
+                    minuteOne, lastSecond, last, (last - minuteOne) * 60.0 / (lastSecond - 60));
+    else if (minuteOne >= 0)
+        std::printf("working set after minute 1 %.1f MB (push longer than 60 s for its growth)\n", minuteOne);
 
+    const DWORD closeStart = GetTickCount();
     PostMessageW(frame, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0)
         return Fail("the program did not end within 30 s of closing its frame", process);
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
-    std::printf("Palvex.exe ended with code %lu after its frame was closed\n", code);
+    std::printf("Palvex.exe ended with code %lu %lu ms after its frame was closed\n", code,
+                GetTickCount() - closeStart);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     std::printf("target: 150 MB\n");

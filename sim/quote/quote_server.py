@@ -170,6 +170,28 @@ def price_record(contract, bits, codepage, stamp, flag, step=0):
     return fixed + optional
 
 
+PUSH_STRUCT = struct.Struct("<HHIHH16sH4I" + "".join(PRICE_FORMAT[bit] for bit in PUSH_PRICE_BITS))
+PUSH_MASKS = [sum(1 << (bit % 32) for bit in PUSH_PRICE_BITS if bit // 32 == word) for word in range(4)]
+_PUSH_CODES = {}
+
+
+def push_record(contract, codepage, stamp, step):
+    """The bytes of price_record(contract, PUSH_PRICE_BITS, codepage, stamp, 0, step), made
+    without the full set of price values: a push of 20,000 contracts a second must leave the
+    server time to spare on a core it shares with the client."""
+    key = (contract["marketId"], contract["hqCode"], codepage)
+    code = _PUSH_CODES.get(key)
+    if code is None:
+        code = _PUSH_CODES[key] = text_field(contract["hqCode"], 16, codepage)
+    tick = float(contract.get("tickSize", 1))
+    last = float(contract["last"]) + ((step % 5) - 2) * tick if step else float(contract["last"])
+    volume = float(contract.get("volume", 0)) + step
+    seconds, millis = stamp
+    # Bits 1, 9, 36, 48, 72, 84: latest, volume, first bid and its volume, first ask and its volume.
+    return PUSH_STRUCT.pack(PUSH_STRUCT.size, 46, seconds, millis, contract["marketId"] & 0xFFFF, code, 0,
+                            *PUSH_MASKS, last, volume, last - tick, 10.0, last + tick, 15.0)
+
+
 def error_body(code, text, codepage):
     raw = text.encode("utf-8" if codepage == 0 else "gbk", errors="replace")[:259]
     return struct.pack("<iiI", code, 0, len(raw)) + raw
@@ -513,10 +535,27 @@ class Connection:
         with self.price_lock:
             self.push_step += 1
             stamp = now_stamp()
-            recs = [price_record(self.state.contracts[k], PUSH_PRICE_BITS, self.state.codepage, stamp,
-                                 0, self.push_step) for k in self.registered]
-            self.answer(W_PUSH, W_PUSH, 0, b"".join(recs), kind=2,
-                        records=lambda fault, arg: self.bad_records(recs, fault, arg))
+            recs = [push_record(self.state.contracts[k], self.state.codepage, stamp, self.push_step)
+                    for k in self.registered]
+            # A client takes no body over MAX_BODY: more registered contracts than one packet
+            # holds (about 15,000) go out in several packets of the same step.
+            for part in push_parts(recs):
+                self.answer(W_PUSH, W_PUSH, 0, b"".join(part), kind=2,
+                            records=lambda fault, arg, part=part: self.bad_records(part, fault, arg))
+
+
+def push_parts(recs):
+    """The records in runs whose bodies fit MAX_BODY, in order."""
+    parts, part, size = [], [], 0
+    for rec in recs:
+        if part and size + len(rec) > MAX_BODY:
+            parts.append(part)
+            part, size = [], 0
+        part.append(rec)
+        size += len(rec)
+    if part or not parts:
+        parts.append(part)
+    return parts
 
 
 def now_stamp():

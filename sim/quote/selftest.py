@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Self-test of the simulated quote server: starts it, talks to it as a quote client would and
 checks the answers and the fault controls. Run natively: /usr/bin/python3 sim/quote/selftest.py"""
+import json
 import os
 import socket
 import struct
@@ -91,6 +92,38 @@ class Control:
     def close(self):
         self.reader.close()
         self.sock.close()
+
+
+class PushRecordsTest(unittest.TestCase):
+    """Pushes of many contracts: the lean push record and the packets a push is cut into."""
+
+    def test_push_records_are_the_price_records_of_the_push_fields(self):
+        sys.path.insert(0, HERE)
+        import quote_server
+        with open(os.path.join(HERE, "..", "fixtures", "markets.json"), encoding="utf-8") as f:
+            contracts = json.load(f)["contracts"]
+        for contract in contracts:
+            for codepage in (0, 1):
+                for step in (0, 1, 2, 7, 123456):
+                    with self.subTest(code=contract["hqCode"], codepage=codepage, step=step):
+                        stamp = (1717400000 + step, step % 1000)
+                        self.assertEqual(
+                            quote_server.price_record(contract, quote_server.PUSH_PRICE_BITS, codepage, stamp, 0, step),
+                            quote_server.push_record(contract, codepage, stamp, step))
+
+    def test_parts_fit_the_body_limit_and_keep_the_order(self):
+        sys.path.insert(0, HERE)
+        import quote_server
+        limit = quote_server.MAX_BODY
+        per_packet = limit // 70
+        cases = [(0, 1), (1, 1), (per_packet, 1), (per_packet + 1, 2), (20000, 2), (3 * per_packet + 5, 4)]
+        for count, parts_wanted in cases:
+            with self.subTest(count=count):
+                recs = [struct.pack("<I", i) + b"\0" * 66 for i in range(count)]
+                parts = quote_server.push_parts(recs)
+                self.assertEqual(parts_wanted, len(parts))
+                self.assertTrue(all(len(b"".join(part)) <= limit for part in parts))
+                self.assertEqual(recs, [rec for part in parts for rec in part])
 
 
 class QuoteServerTest(unittest.TestCase):

@@ -1,14 +1,19 @@
 #!/usr/bin/python3
 """Writes a fixture folder with many contracts for load and memory runs of the test peers.
 
-    make_markets.py --contracts 5000 --out DIR [--from sim/fixtures]
+    make_markets.py --contracts 5000 --out DIR [--holds N] [--from sim/fixtures]
 
 DIR gets markets.json (the source's markets, its contracts kept, and generated ones spread evenly
 over the markets until there are --contracts in all) and a copy of monitor.json, so that
 sim/monitor/service.py --fixtures DIR and sim/quote/quote_server.py --fixtures DIR/markets.json
 serve the same set. A generated contract is a copy of one of its market's source contracts with
 a serial number in its codes and name and prices moved by a few ticks; texts stay GBK-safe
-(ASCII digits after the source's own name).
+(ASCII digits after the source's own name). A generated code never repeats another contract's:
+where a serial would give a code already taken (e.g. serial 2409 of the source's SR2409), the
+serial goes up by 10,000 until the code is free.
+
+--holds N gives the sub-account that a load run selects (the first sub-account of the first main
+account) N holds: its own ones and then holds on generated contracts (every contract is pushed).
 """
 import argparse
 import json
@@ -19,16 +24,25 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def generated(base, serial, source_codes):
-    """A copy of base numbered serial, with codes that no source contract uses."""
-    contract = dict(base)
-    suffix = "%04d" % serial
+def free_codes(base, serial, taken):
+    """The hqCode and code of base numbered serial, or a higher number when either is taken
+    (compared without case, as the program keys contracts), and marks them taken."""
     stem_hq = base["hqCode"].rstrip("0123456789")
     stem_code = base["code"].rstrip("0123456789")
-    contract["hqCode"] = stem_hq + suffix
-    contract["code"] = stem_code + suffix
-    if contract["hqCode"] in source_codes:
-        raise ValueError("generated code %s clashes with a source contract" % contract["hqCode"])
+    number = serial
+    while True:
+        suffix = "%04d" % number
+        hq_code, code = stem_hq + suffix, stem_code + suffix
+        if hq_code.upper() not in taken and code.upper() not in taken:
+            taken.update((hq_code.upper(), code.upper()))
+            return hq_code, code, suffix
+        number += 10000
+
+
+def generated(base, serial, taken):
+    """A copy of base numbered serial, with codes that no other contract uses."""
+    contract = dict(base)
+    contract["hqCode"], contract["code"], suffix = free_codes(base, serial, taken)
     contract["name"] = base["varietyName"] + suffix
     tick = float(base["tickSize"])
     shift = (serial % 40 - 20) * tick
@@ -49,14 +63,14 @@ def build(source, total):
     by_market = {m["id"]: [c for c in contracts if c["marketId"] == m["id"]] for m in markets}
     if not all(by_market.values()):
         raise ValueError("every market needs at least one source contract to copy")
-    source_codes = {c["hqCode"] for c in contracts}
+    taken = {c["hqCode"].upper() for c in contracts} | {c["code"].upper() for c in contracts}
     missing = total - len(contracts)
     serial = 1
     while missing > 0:
         for market in markets:
             bases = by_market[market["id"]]
             base = bases[serial % len(bases)]
-            contracts.append(generated(base, serial, source_codes))
+            contracts.append(generated(base, serial, taken))
             missing -= 1
             if missing == 0:
                 break
@@ -66,24 +80,74 @@ def build(source, total):
     return {"about": about, "markets": markets, "contracts": contracts}
 
 
+def selected_sub_account(monitor):
+    """The sub-account a load run selects: the first one of the first main account."""
+    first = monitor["primaryAccounts"][0]["accountId"]
+    for sub in monitor["subAccounts"]:
+        if sub["_primaryAccountId"] == first:
+            return sub["account"]
+    raise ValueError("the first main account has no sub-account")
+
+
+def hold_on(template, contract, account):
+    """A hold of account on contract, shaped like template, at the contract's last price."""
+    hold = dict(template)
+    price = contract["last"]
+    volume = int(template["holdVolume"])
+    hold.update({"_subAccount": account, "contractName": contract["name"], "contractCode": contract["code"],
+                 "hqCode": contract["hqCode"], "marketId": str(contract["marketId"]),
+                 "openPrice": float(price), "holdPrice": price,
+                 "openAmount": round(float(price) * volume, 2), "holdAmount": round(float(price) * volume, 2),
+                 "waveEarn": float(contract.get("multiplier", template["waveEarn"]))})
+    return hold
+
+
+def with_holds(monitor, contracts, total):
+    """monitor with the selected sub-account holding total holds (its own first)."""
+    account = selected_sub_account(monitor)
+    own = [h for h in monitor["holds"] if h["_subAccount"] == account]
+    if total < len(own):
+        raise ValueError("--holds %d is below the sub-account's own %d" % (total, len(own)))
+    held = {h["hqCode"] for h in own}
+    free = [c for c in contracts if c["hqCode"] not in held]
+    if total - len(own) > len(free):
+        raise ValueError("--holds %d needs more contracts than the %d there are" % (total, len(contracts)))
+    template = own[0] if own else monitor["holds"][0]
+    added = [hold_on(template, c, account) for c in free[:total - len(own)]]
+    monitor = dict(monitor)
+    monitor["holds"] = list(monitor["holds"]) + added
+    return monitor
+
+
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--contracts", type=int, default=5000)
     ap.add_argument("--out", required=True, help="folder to write markets.json and monitor.json into")
+    ap.add_argument("--holds", type=int, default=None,
+                    help="holds of the sub-account a load run selects (default: the source's)")
     ap.add_argument("--from", dest="source", default=os.path.join(HERE, "..", "fixtures"),
                     help="fixture folder to start from (default sim/fixtures)")
     args = ap.parse_args(argv)
     with open(os.path.join(args.source, "markets.json"), encoding="utf-8") as f:
         source = json.load(f)
+    with open(os.path.join(args.source, "monitor.json"), encoding="utf-8") as f:
+        monitor = json.load(f)
     try:
         data = build(source, args.contracts)
+        if args.holds is not None:
+            monitor = with_holds(monitor, data["contracts"], args.holds)
     except ValueError as error:
         sys.exit("make_markets: %s" % error)
     os.makedirs(args.out, exist_ok=True)
     with open(os.path.join(args.out, "markets.json"), "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
-    shutil.copyfile(os.path.join(args.source, "monitor.json"), os.path.join(args.out, "monitor.json"))
-    print("%s: %d contracts over %d markets" % (args.out, len(data["contracts"]), len(data["markets"])))
+    if args.holds is None:
+        shutil.copyfile(os.path.join(args.source, "monitor.json"), os.path.join(args.out, "monitor.json"))
+    else:
+        with open(os.path.join(args.out, "monitor.json"), "w", encoding="utf-8") as f:
+            json.dump(monitor, f, ensure_ascii=False, indent=1)
+    holds = "" if args.holds is None else ", %d holds on sub-account %s" % (args.holds, selected_sub_account(monitor))
+    print("%s: %d contracts over %d markets%s" % (args.out, len(data["contracts"]), len(data["markets"]), holds))
     return 0
 
 

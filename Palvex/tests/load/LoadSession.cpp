@@ -159,8 +159,9 @@ bool CLoadSession::ConnectQuotes(std::string& error)
         error = "the markets and contracts did not load within 180 s";
         return false;
     }
-    // The sentinel: the last contract of the model, far from the quote board's first rows (whose
-    // real-time prices would name it too).
+    // The sentinels: the last contract of the model, far from the quote board's first rows (whose
+    // real-time prices would name it too), and the first one, for pushes of several packets.
+    CMerch* first = nullptr;
     CMerch* sentinel = nullptr;
     {
         std::lock_guard<LockSingle> hold(quotes.GetLock());
@@ -171,8 +172,11 @@ bool CLoadSession::ConnectQuotes(std::string& error)
             for (INT_PTR m = 0; breed != nullptr && m < breed->m_aMarkets.GetSize(); ++m)
             {
                 CMarket* market = breed->m_aMarkets[m];
-                if (market != nullptr && market->m_aMerchs.GetSize() > 0)
-                    sentinel = market->m_aMerchs[market->m_aMerchs.GetSize() - 1];
+                if (market == nullptr || market->m_aMerchs.GetSize() == 0)
+                    continue;
+                if (first == nullptr)
+                    first = market->m_aMerchs[0];
+                sentinel = market->m_aMerchs[market->m_aMerchs.GetSize() - 1];
             }
         }
     }
@@ -181,7 +185,7 @@ bool CLoadSession::ConnectQuotes(std::string& error)
         error = "the market model holds no contract";
         return false;
     }
-    m_pClock->SetSentinel(sentinel);
+    m_pClock->SetSentinels(first, sentinel);
     return true;
 }
 

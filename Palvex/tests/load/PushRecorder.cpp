@@ -93,6 +93,21 @@ void CPushRecorder::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
         ++m_period.untraced;
     else
         m_period.handledLagMs.push_back(handled - arrival);
+    if (merch == m_clock.LastSentinel())
+    {
+        // The first push is handed on before the next comes (nothing is behind yet).
+        if (m_sentinelHandedOn++ == 0)
+            m_sentinelFirstVolume = volume;
+        const long long later =
+            static_cast<long long>(volume - m_sentinelFirstVolume) - (m_sentinelHandedOn - 1);
+        m_period.maxPushesBehind = std::max(m_period.maxPushesBehind, static_cast<int>(later));
+        // The model may hold a later price already: the push handed on now is the one whose
+        // volume its turn gives, and its own arrival times it.
+        const float ownVolume = m_sentinelFirstVolume + static_cast<float>(m_sentinelHandedOn - 1);
+        const long long own = m_clock.ArrivalOfVolume(ownVolume);
+        if (own >= 0)
+            m_period.sentinelLagMs.push_back(handled - own);
+    }
     if (VisibleRowOf(merch) < 0)
         return;
     auto waiting = m_waiting.find(merch);
@@ -151,6 +166,7 @@ void CPushRecorder::AfterGridPaint(HRGN painted)
         if (m_board.GetGrid().GetCellRect(row, LatestColumn, &cell) && RectInRegion(painted, &cell))
         {
             ++m_period.painted;
+            m_period.paintSeconds.insert(now / 1000);
             if (it->second.arrival >= 0)
                 m_period.paintLatencyMs.push_back(now - it->second.arrival);
             it = m_waiting.erase(it);

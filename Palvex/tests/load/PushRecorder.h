@@ -5,7 +5,10 @@
 // of a contract never goes back: the quote server raises it by one a push), counts it, and, when
 // the contract's row is on screen, waits for the paint that shows the row: the time from the
 // push's arrival (CQuoteArrivalClock) to that paint is one latency sample. The user-interface
-// thread's lag (arrival to the frame's handling) is sampled for every push.
+// thread's lag (arrival to the frame's handling) is sampled for every push, and how many pushes
+// it is behind: when the clock's last sentinel (in every push) is handed on, the pushes merged
+// after it (the quote server raises the volume by one a push: the model's volume against the
+// volume of the sentinel's first push handed on plus its pushes handed on since).
 #include "QuoteArrivalClock.h"
 
 #include "app/ViewList.h"
@@ -13,6 +16,7 @@
 #include <windows.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 class CQuoteDataManager;
@@ -42,7 +46,10 @@ public:
         long long painted = 0;         // pushes on screen whose row was painted
         long long superseded = 0;      // pushes on screen overtaken by the next one before a paint
         long long untraced = 0;        // pushes whose arrival is unknown (not timed)
+        int maxPushesBehind = 0;       // most later pushes already in when a push was handed on
+        std::set<long long> paintSeconds;      // seconds (UTC) in which a pushed row was painted
         std::vector<long long> handledLagMs;   // arrival -> handled by the frame
+        std::vector<long long> sentinelLagMs;  // arrival of the sentinel's own push -> handled
         std::vector<long long> paintLatencyMs; // arrival -> the row painted
     };
 
@@ -82,5 +89,8 @@ private:
     std::map<CMerch*, float> m_lastVolume;
     std::map<CMerch*, long long> m_pushesPerContract;
     std::map<CMerch*, T_Waiting> m_waiting;   // pushes on screen not painted yet
+    // The clock's last sentinel: the volume of its first push handed on, and its pushes handed on.
+    float m_sentinelFirstVolume = 0;
+    long long m_sentinelHandedOn = 0;
 };
 } // namespace palvex_load

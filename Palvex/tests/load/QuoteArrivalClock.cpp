@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace palvex_load
 {
 long long NowUtcMs()
@@ -40,10 +42,11 @@ void CQuoteArrivalClock::Detach()
         engine->SetNotify(&m_quotes);
 }
 
-void CQuoteArrivalClock::SetSentinel(CMerch* merch)
+void CQuoteArrivalClock::SetSentinels(CMerch* first, CMerch* last)
 {
     std::lock_guard<std::mutex> hold(m_mutex);
-    m_pSentinel = merch;
+    m_pSentinels[0] = first;
+    m_pSentinels[1] = last;
 }
 
 void CQuoteArrivalClock::OnQuoteResponse()
@@ -54,21 +57,30 @@ void CQuoteArrivalClock::OnQuoteResponse()
         m_inProgress = arrived;
     }
     m_quotes.OnQuoteResponse();
-    CMerch* sentinel = nullptr;
+    CMerch* sentinels[2] = {};
     {
         std::lock_guard<std::mutex> hold(m_mutex);
-        sentinel = m_pSentinel;
+        sentinels[0] = m_pSentinels[0];
+        sentinels[1] = m_pSentinels[1];
     }
-    if (sentinel == nullptr)
-        return;
     long long stamp = -1;
+    float volume = -1;
     {
         std::lock_guard<LockSingle> hold(m_quotes.GetLock());
-        stamp = PriceStampMs(sentinel);
+        for (CMerch* sentinel : sentinels)
+            stamp = std::max(stamp, PriceStampMs(sentinel));
+        if (sentinels[1] != nullptr && sentinels[1]->m_pRealtimePrice != nullptr)
+            volume = sentinels[1]->m_pRealtimePrice->m_fVolume1;
     }
     std::lock_guard<std::mutex> hold(m_mutex);
     m_inProgress = -1;
-    if (stamp < 0 || stamp == m_lastStamp)
+    if (volume >= 0 && m_volumeArrivals.emplace(volume, arrived).second)
+    {
+        while (m_volumeArrivals.size() > 600)
+            m_volumeArrivals.erase(m_volumeArrivals.begin());
+    }
+    // The push's later packets name the stamp its first one brought.
+    if (stamp < 0 || stamp <= m_lastStamp)
         return;
     m_lastStamp = stamp;
     ++m_stampsSeen;
@@ -95,6 +107,19 @@ long long CQuoteArrivalClock::ArrivalOf(long long stampMs) const
         return found->second;
     // A price merged from the batch being read now: the sentinel comes later in it.
     return stampMs > m_lastStamp ? m_inProgress : -1;
+}
+
+CMerch* CQuoteArrivalClock::LastSentinel() const
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_pSentinels[1];
+}
+
+long long CQuoteArrivalClock::ArrivalOfVolume(float volume) const
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    auto found = m_volumeArrivals.find(volume);
+    return found != m_volumeArrivals.end() ? found->second : -1;
 }
 
 int CQuoteArrivalClock::StampsSeen() const
