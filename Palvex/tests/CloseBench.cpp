@@ -68,16 +68,6 @@ const char* const LoginPath = "/monitor/user/login";
 // answer with many contracts): the operator clicks again.
 const DWORD ClickAgainMs = 2000;
 
-int CountLogLines(const char* path, const char* text)
-{
-    std::ifstream log(path);
-    std::string line;
-    int count = 0;
-    while (std::getline(log, line))
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
-
 void TypeText(HWND hWnd, const wchar_t* text)
 {
     for (const wchar_t* c = text; *c != 0; ++c)
@@ -107,7 +97,7 @@ T_Round RunRound(const wchar_t* account, const wchar_t* password, const wchar_t*
 {
     T_Round round;
     const long long requestsAtStart = ServiceRequests();
-    const int pushesAtStart = CountLogLines("quote.log", "wire=251 kind=2");
+    const int pushesAtStart = palvex_test::CountLogLines("quote.log", "wire=251 kind=2");
     const std::wstring program = palvex_test::ProgramPath();
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup = {};
@@ -153,7 +143,7 @@ T_Round RunRound(const wchar_t* account, const wchar_t* password, const wchar_t*
     if (frame != nullptr && waitForPushes)
     {
         round.pushed = palvex_test::WaitUntil(
-            [&] { return CountLogLines("quote.log", "wire=251 kind=2") > pushesAtStart; }, 60000, 250);
+            [&] { return palvex_test::CountLogLines("quote.log", "wire=251 kind=2") > pushesAtStart; }, 60000, 250);
         Sleep(3000);   // a few pushes on their way while the frame closes
     }
     if (frame != nullptr)

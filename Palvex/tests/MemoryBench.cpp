@@ -82,23 +82,13 @@ double PrintFigures(const char* point, const PROCESS_INFORMATION& process)
     return memory.WorkingSetSize / 1048576.0;
 }
 
-// Lines of a peer's log in the working folder that contain text.
-int CountLogLines(const char* path, const char* text)
-{
-    std::ifstream log(path);
-    std::string line;
-    int count = 0;
-    while (std::getline(log, line))
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
 
 bool WaitForLog(const char* path, const char* text, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < timeoutMs)
     {
-        if (CountLogLines(path, text) > 0)
+        if (palvex_test::CountLogLines(path, text) > 0)
             return true;
         Sleep(200);
     }
@@ -218,7 +208,7 @@ int wmain(int argc, wchar_t** argv)
         if (second == 60)
             minuteOne = last;
     }
-    std::printf("price pushes sent by the quote server: %d\n", CountLogLines("quote.log", "wire=251 kind=2"));
+    std::printf("price pushes sent by the quote server: %d\n", palvex_test::CountLogLines("quote.log", "wire=251 kind=2"));
     if (minuteOne >= 0 && lastSecond > 60)
         std::printf("working set after minute 1 %.1f MB, after %d s %.1f MB: growth %+.2f MB a minute after minute 1\n",
                     minuteOne, lastSecond, last, (last - minuteOne) * 60.0 / (lastSecond - 60));

@@ -1,6 +1,8 @@
 #include "ProgramWindows.h"
 
 #include <cwchar>
+#include <fstream>
+#include <string>
 
 namespace palvex_test
 {
@@ -61,5 +63,15 @@ HWND WaitForProcessWindow(DWORD process, const wchar_t* className, const wchar_t
     HWND found = nullptr;
     WaitUntil([&]() { return (found = FindProcessWindow(process, className, title)) != nullptr; }, timeoutMs);
     return found;
+}
+
+int CountLogLines(const char* path, const char* text)
+{
+    std::ifstream log(path);
+    std::string line;
+    int count = 0;
+    while (std::getline(log, line))
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
 }
 } // namespace palvex_test

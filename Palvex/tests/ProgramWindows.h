@@ -1,6 +1,6 @@
 #pragma once
-// Palvex.exe started by a test or a benchmark as another process: where it is, and finding its
-// windows.
+// Palvex.exe started by a test or a benchmark as another process: where it is, finding its
+// windows, and reading its peers' logs.
 #include <windows.h>
 
 #include <functional>
@@ -22,4 +22,7 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs, DWORD everyMs
 // A visible top-level window of the process with the class and title given (null: any), waiting
 // up to timeoutMs; null when none came.
 HWND WaitForProcessWindow(DWORD process, const wchar_t* className, const wchar_t* title, DWORD timeoutMs);
+
+// Lines of a peer's log (a file in the working folder) that contain text; 0 when it cannot be read.
+int CountLogLines(const char* path, const char* text);
 } // namespace palvex_test

@@ -124,6 +124,23 @@ protected:
         m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(1500, 420));
     }
 
+    // Market 2004 comes to the model with IF2406 priced at its hold price (3635.4).
+    CMerch* AddIndexMarket()
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        CBreed& breed = *m_cu->m_pMarket->m_pBreed;
+        CMarket* market = new CMarket(breed);
+        market->m_MarketInfo.m_nMarketId = 2004;
+        breed.AddMarket(market);
+        CMerch* index = AddContract(*market, L"IF2406", 1, 0.2f);
+        CRealtimePrice* price = new CRealtimePrice;
+        price->m_nMarketId = 2004;
+        price->m_strMerchCode = L"IF2406";
+        price->m_fPriceNew = 3635.4f;
+        index->m_pRealtimePrice = price;
+        return index;
+    }
+
     void TearDown() override
     {
         if (::IsWindow(m_stage.GetSafeHwnd()))
@@ -258,20 +275,7 @@ TEST_F(TradeBooksWindowTest, HoldsFillAndForceCloseActsOnTheChosenHolds)
 // export.
 TEST_F(TradeBooksWindowTest, ProfitsComeFromPricesAsTheContractQuotesThem)
 {
-    CMerch* index = nullptr;
-    {
-        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
-        CBreed& breed = *m_cu->m_pMarket->m_pBreed;
-        CMarket* market = new CMarket(breed);
-        market->m_MarketInfo.m_nMarketId = 2004;
-        breed.AddMarket(market);
-        index = AddContract(*market, L"IF2406", 1, 0.2f);
-        CRealtimePrice* price = new CRealtimePrice;
-        price->m_nMarketId = 2004;
-        price->m_strMerchCode = L"IF2406";
-        price->m_fPriceNew = 3635.4f;
-        index->m_pRealtimePrice = price;
-    }
+    CMerch* index = AddIndexMarket();
     m_view->OnSubAccountSelected();
     ASSERT_TRUE(WaitRows(BookHolds, 4)) << "three holds of 10010001";
     CGridCtrl& grid = m_view->GetBookGrid(BookHolds);
@@ -336,20 +340,7 @@ TEST_F(TradeBooksWindowTest, APushInvalidatesOnlyItsHoldsProfitCells)
 
     // IF2406's market comes to the model after the holds were shown: its first push finds the hold.
     EXPECT_EQ("-", CellText(grid, 3, HoldFloatingProfitColumn));
-    CMerch* index = nullptr;
-    {
-        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
-        CBreed& breed = *m_cu->m_pMarket->m_pBreed;
-        CMarket* market = new CMarket(breed);
-        market->m_MarketInfo.m_nMarketId = 2004;
-        breed.AddMarket(market);
-        index = AddContract(*market, L"IF2406", 1, 0.2f);
-        CRealtimePrice* price = new CRealtimePrice;
-        price->m_nMarketId = 2004;
-        price->m_strMerchCode = L"IF2406";
-        price->m_fPriceNew = 3635.4f;
-        index->m_pRealtimePrice = price;
-    }
+    CMerch* index = AddIndexMarket();
     EXPECT_EQ(3, m_view->RefreshHoldProfit(index));
     EXPECT_EQ("7380.00", CellText(grid, 3, HoldFloatingProfitColumn));
     grid.UpdateWindow();
