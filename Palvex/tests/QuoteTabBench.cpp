@@ -18,6 +18,7 @@
 
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
+#include <fwtest/Clock.h>
 #include <fwtest/MessageRecorder.h>
 #include <fwtest/Pump.h>
 
@@ -31,16 +32,10 @@
 
 namespace
 {
+// Milliseconds on the benchmarks' clock.
 double NowMs()
 {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return 1000.0 * fwtest::Now();
 }
 
 T_MarketConfig Group(const wchar_t* name, int id)

@@ -143,33 +143,14 @@ Packet Frame(const std::vector<unsigned char>& body, bool compressed, int record
     return FramePayload(payload, compressed, body.size(), records, fields);
 }
 
-// The application's merge of one pushed record into its contract (newer or equal time only),
-// step for step as the quote data manager does it.
+// The application's merge of one pushed record into its contract (newer or equal time only).
 void Merge(CMerchManager& manager, const CPushPriceRecord& record)
 {
     T_MerchCodeKey key;
     record.GetKey(key);
     CMerch* merch = nullptr;
-    if (!manager.FindMerch(key, record.GetMarketId(), merch) || merch == nullptr)
-        return;
-    if (merch->m_pRealtimePrice == nullptr)
-    {
-        merch->m_pRealtimePrice = new CRealtimePrice;
-        merch->m_pRealtimePrice->m_nMarketId = record.GetMarketId();
-        merch->m_pRealtimePrice->m_strMerchCode = key.m_szCode;
-    }
-    CRealtimePrice& stored = *merch->m_pRealtimePrice;
-    if (record.IsEarlierThan(stored.m_TimeCurrent))
-        return;
-    record.GetMasks(stored.m_auFieldMask);
-    stored.m_nReserved = 0;
-    stored.m_nUpdateKind = record.GetUpdateKind();
-    if (stored.m_nUpdateKind == CRealtimePrice::KindFull)
-        record.GetPrice(stored);
-    else if (record.PartCopyTo(stored, key))
-        record.GetTime(stored.m_TimeCurrent);
-    if (merch->m_pMarket != nullptr)
-        stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
+    if (manager.FindMerch(key, record.GetMarketId(), merch) && merch != nullptr)
+        record.MergeInto(*merch, key);
 }
 
 // Merges every record of a push; the number of records.

@@ -1,4 +1,6 @@
 #include <Zephan/PushPriceRecords.h>
+#include <Zephan/Market.h>
+#include <Zephan/Merch.h>
 #include "MerchCode.h"
 #include "PresenceRead.h"
 #include "PriceRecordDecode.h"
@@ -138,4 +140,27 @@ void CPushPriceRecords::Assign(std::unique_ptr<unsigned char[]> pBody, std::vect
     m_pBody = std::move(pBody);
     m_aOffsets = std::move(aOffsets);
     m_uCodePage = uCodePage;
+}
+
+void CPushPriceRecord::MergeInto(CMerch& merch, const T_MerchCodeKey& key) const
+{
+    if (merch.m_pRealtimePrice == nullptr)
+    {
+        // A new record names its contract, so that a partial first price merges into it.
+        merch.m_pRealtimePrice = new CRealtimePrice;
+        merch.m_pRealtimePrice->m_nMarketId = GetMarketId();
+        merch.m_pRealtimePrice->m_strMerchCode = key.m_szCode;
+    }
+    CRealtimePrice& stored = *merch.m_pRealtimePrice;
+    if (IsEarlierThan(stored.m_TimeCurrent))
+        return;   // older than what we hold
+    GetMasks(stored.m_auFieldMask);
+    stored.m_nReserved = 0;
+    stored.m_nUpdateKind = GetUpdateKind();
+    if (stored.m_nUpdateKind == CRealtimePrice::KindFull)
+        GetPrice(stored);
+    else if (PartCopyTo(stored, key))
+        GetTime(stored.m_TimeCurrent);
+    if (merch.m_pMarket != nullptr)
+        stored.ReviseVolume(merch.m_pMarket->m_MarketInfo.m_nVolumeUnit);
 }

@@ -298,29 +298,7 @@ void CQuoteDataManager::MergeLocked(const CPushPriceRecord& record, CMerch*& mer
         merch = nullptr;
         return;
     }
-    if (merch->m_pRealtimePrice == nullptr)
-    {
-        // A new record names its contract, so that a partial first price merges into it.
-        merch->m_pRealtimePrice = new CRealtimePrice;
-        merch->m_pRealtimePrice->m_nMarketId = record.GetMarketId();
-        merch->m_pRealtimePrice->m_strMerchCode = key.m_szCode;
-    }
-    CRealtimePrice& stored = *merch->m_pRealtimePrice;
-    if (record.IsEarlierThan(stored.m_TimeCurrent))
-        return;   // older than what we hold: not merged, still reported
-    record.GetMasks(stored.m_auFieldMask);
-    stored.m_nReserved = 0;
-    stored.m_nUpdateKind = record.GetUpdateKind();
-    if (stored.m_nUpdateKind == CRealtimePrice::KindFull)
-    {
-        record.GetPrice(stored);
-    }
-    else if (record.PartCopyTo(stored, key))
-    {
-        record.GetTime(stored.m_TimeCurrent);
-    }
-    if (merch->m_pMarket != nullptr)
-        stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
+    record.MergeInto(*merch, key);   // an older record is not merged, still reported
 }
 
 void CQuoteDataManager::PostPriceMessage(CMerch* merch, const CRealtimePrice& price, bool push)

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+class CMerch;
+
 class ZEPHAN_API CPushPriceRecord
 {
 public:
@@ -62,6 +64,10 @@ public:
     // another market or code; else the announced fields are written from the wire (a field the
     // record's end cut off at its default). key must be this record's (GetKey).
     bool PartCopyTo(CRealtimePrice& stored, const T_MerchCodeKey& key) const;
+    // Merges the record into its contract's price (made on its first record): only when not older
+    // than what is stored; masks and kind always taken, then the whole record or its announced
+    // fields, the volumes revised to the market's unit. key must be this record's (GetKey).
+    void MergeInto(CMerch& merch, const T_MerchCodeKey& key) const;
 
 private:
     unsigned int Le16(int n) const { return m_pRecord[n] | (m_pRecord[n + 1] << 8); }
