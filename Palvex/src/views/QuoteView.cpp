@@ -64,6 +64,10 @@ int CQuoteView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     SetUpViewGrid(m_grid, m_vertBar, m_horzBar, VertBarId, HorzBarId, GridId, QuoteColumns());
     m_grid.SetEditable(FALSE);
     m_grid.DeleteNonFixedRows();
+    std::vector<long> showSymbol;
+    for (const T_GridColumn& column : QuoteColumns())
+        showSymbol.push_back(!IsSignedColumn(column.id) ? -1 : column.id == QcChangePercent ? GRIDCELLSYMBOL_SHOW_MINUS : 0);
+    m_grid.SetSymbolColumns(std::move(showSymbol));
     for (int column = 3; column < m_grid.GetColumnCount(); ++column)
     {
         if (CGridCellBase* cell = m_grid.GetCell(0, column))

@@ -5,6 +5,7 @@
 #include "PalvexMessages.h"
 #include "views/BaseView.h"
 #include "views/MarketDataIndex.h"
+#include "views/QuoteGrid.h"
 
 #include <Trevix/GridCtrlSys.h>
 #include <Trevix/GuiTabWnd.h>
@@ -81,7 +82,7 @@ private:
     void OpenContextMenu(const CPoint& screenPoint);
     void OnRowSelected(int row);
 
-    CGridCtrlSys m_grid;
+    CQuoteGrid m_grid;
     CXScrollBar m_vertBar;
     CXScrollBar m_horzBar;
     CGuiTabWnd m_tabs;
