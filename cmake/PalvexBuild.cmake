@@ -28,7 +28,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PALVEX_BIN_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PALVEX_BIN_DIR})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
-# The runtime DLLs go beside the binaries.
+# What ships keeps its debug information in a file of its own: Wine's loader reads a Windows
+# image whole, so debug sections left in it stay in the memory of every process that loads it
+# (about 48 MB of the program's working set) and are read at each start.
+find_program(PALVEX_OBJCOPY NAMES x86_64-w64-mingw32-objcopy REQUIRED)
+
+# The runtime DLLs go beside the binaries, without their debug sections.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
     OUTPUT_VARIABLE _stdcxx_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_s_seh-1.dll
@@ -39,8 +44,27 @@ foreach(_dll ${_stdcxx_dll} ${_gcc_dll} ${PALVEX_WINPTHREAD_DLL})
     if(NOT EXISTS "${_dll}")
         message(FATAL_ERROR "mingw runtime DLL not found: ${_dll}")
     endif()
-    file(COPY ${_dll} DESTINATION ${PALVEX_BIN_DIR})
+    get_filename_component(_name ${_dll} NAME)
+    if(NOT EXISTS ${PALVEX_BIN_DIR}/${_name} OR ${_dll} IS_NEWER_THAN ${PALVEX_BIN_DIR}/${_name})
+        file(MAKE_DIRECTORY ${PALVEX_BIN_DIR})
+        execute_process(COMMAND ${PALVEX_OBJCOPY} --strip-debug ${_dll} ${PALVEX_BIN_DIR}/${_name}
+            RESULT_VARIABLE _stripped)
+        if(NOT _stripped EQUAL 0)
+            message(FATAL_ERROR "cannot copy ${_dll} without its debug sections")
+        endif()
+    endif()
 endforeach()
+
+# palvex_ship(NAME): a binary that ships. After each link its debug information moves into
+# NAME's file name + ".debug" beside it, which gdb finds through the debug link left in the binary.
+function(palvex_ship target)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${PALVEX_OBJCOPY} --only-keep-debug $<TARGET_FILE_NAME:${target}> $<TARGET_FILE_NAME:${target}>.debug
+        COMMAND ${PALVEX_OBJCOPY} --strip-debug --add-gnu-debuglink=$<TARGET_FILE_NAME:${target}>.debug
+                $<TARGET_FILE_NAME:${target}>
+        WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
+        VERBATIM)
+endfunction()
 
 # palvex_module(NAME) sets what every module of the project shares: the export macro
 # <NAME>_EXPORTS while it is built, its own public include folder, and the framework with its
@@ -51,6 +75,7 @@ function(palvex_module target)
     string(TOUPPER ${target} _upper)
     target_compile_definitions(${target} PRIVATE ${_upper}_EXPORTS)
     target_link_libraries(${target} PRIVATE framework framework_module)
+    palvex_ship(${target})
 endfunction()
 
 # palvex_program(NAME): an executable built on the framework (the program's module state).
