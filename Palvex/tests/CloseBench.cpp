@@ -98,13 +98,8 @@ T_Round RunRound(const wchar_t* account, const wchar_t* password, const wchar_t*
     T_Round round;
     const long long requestsAtStart = ServiceRequests();
     const int pushesAtStart = palvex_test::CountLogLines("quote.log", "wire=251 kind=2");
-    const std::wstring program = palvex_test::ProgramPath();
-    std::wstring commandLine = L"\"" + program + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!palvex_test::StartProgram(palvex_test::ProgramPath(), process))
         return round;
 
     HWND frame = nullptr;

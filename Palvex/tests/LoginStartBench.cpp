@@ -25,13 +25,9 @@ namespace
 // Milliseconds from the start of the process to its visible dialog; -1 when none came.
 double TimeToDialog(const std::wstring& program)
 {
-    std::wstring commandLine = L"\"" + program + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
     const double start = fwtest::Now();
-    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!palvex_test::StartProgram(program, process))
         return -1;
     double elapsed = -1;
     while (fwtest::Now() - start < 20.0)

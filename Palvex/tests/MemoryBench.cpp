@@ -153,13 +153,8 @@ int wmain(int argc, wchar_t** argv)
         return 2;
     }
     const int pushSeconds = argc > 4 ? _wtoi(argv[4]) : 60;
-    const std::wstring program = palvex_test::ProgramPath();
-    std::wstring commandLine = L"\"" + program + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!palvex_test::StartProgram(palvex_test::ProgramPath(), process))
     {
         std::printf("FAILED: cannot start Palvex.exe (%lu)\n", GetLastError());
         return 1;

@@ -74,4 +74,14 @@ int CountLogLines(const char* path, const char* text)
         count += line.find(text) != std::string::npos ? 1 : 0;
     return count;
 }
+
+bool StartProgram(const std::wstring& program, PROCESS_INFORMATION& process)
+{
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    process = PROCESS_INFORMATION{};
+    return CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process) != FALSE;
+}
 } // namespace palvex_test

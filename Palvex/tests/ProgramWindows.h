@@ -11,6 +11,9 @@ namespace palvex_test
 // Palvex.exe in this program's own folder.
 std::wstring ProgramPath();
 
+// Starts the program (its path quoted as the command line); false when it could not be started.
+bool StartProgram(const std::wstring& program, PROCESS_INFORMATION& process);
+
 // A visible top-level window of the process with the class and title given (null: any); null
 // when there is none now.
 HWND FindProcessWindow(DWORD process, const wchar_t* className, const wchar_t* title);
