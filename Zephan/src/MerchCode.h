@@ -2,6 +2,7 @@
 // Contract codes as the code maps of the markets key them: upper-cased, compared by UTF-16
 // units. Codes are short ASCII texts in practice, which take a path of their own that needs no
 // runtime-library call; any other character goes through the runtime's case mapping.
+#include <Zephan/MerchCodeKey.h>
 #include <fw/Core.h>
 #include <wchar.h>
 #include <wctype.h>
@@ -17,7 +18,7 @@ public:
         const size_t nLength = wcslen(pszCode);
         m_pszText = nLength < kInline ? m_szInline : new wchar_t[nLength + 1];
         for (size_t i = 0; i <= nLength; ++i)
-            m_pszText[i] = Upper(pszCode[i]);
+            m_pszText[i] = T_MerchCodeKey::Upper(pszCode[i]);
     }
     ~CUpperCode()
     {
@@ -25,13 +26,6 @@ public:
             delete[] m_pszText;
     }
     const wchar_t* Get() const { return m_pszText; }
-
-    static wchar_t Upper(wchar_t c)
-    {
-        if (c < 0x80)
-            return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - (L'a' - L'A')) : c;
-        return static_cast<wchar_t>(towupper(c));
-    }
 
 private:
     CUpperCode(const CUpperCode&) = delete;

@@ -136,9 +136,7 @@ void CQuoteDataManager::HandleMessage(CMmiQuotePluginBase* message, T_Outbox& ou
             }
             if (merch == nullptr)
                 continue;
-            reported.m_nUpdateKind = record.GetUpdateKind();
-            reported.m_nMarketId = record.GetMarketId();
-            record.GetTime(reported.m_TimeCurrent);
+            // The frame is told only the presence block.
             record.GetMasks(reported.m_auFieldMask);
             reported.m_nReserved = 0;
             PostPriceMessage(merch, reported, true);

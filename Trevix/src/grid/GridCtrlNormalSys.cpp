@@ -241,27 +241,7 @@ void CGridCtrlNormalSys::DrawSpan(CDC* pDC, const CCellID& first, const CRect& r
     {
         return;
     }
-    try
-    {
-        CPen pen(PS_SOLID, 0, m_crGridLineColour);
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        const int nLines = GetGridLines();
-        if (nLines == GVL_HORZ || nLines == GVL_BOTH)
-        {
-            pDC->MoveTo(rcUnion.left, rcUnion.bottom);
-            pDC->LineTo(rcUnion.right + 1, rcUnion.bottom);
-        }
-        if (nLines == GVL_VERT || nLines == GVL_BOTH)
-        {
-            pDC->MoveTo(rcUnion.right, rcUnion.top);
-            pDC->LineTo(rcUnion.right, rcUnion.bottom + 1);
-        }
-        pDC->SelectObject(pOldPen);
-    }
-    catch (CResourceException* e)
-    {
-        e->Delete();
-    }
+    DrawCellGridLines(pDC, rcUnion);
 }
 
 void CGridCtrlNormalSys::OnDraw(CDC* pDC)
