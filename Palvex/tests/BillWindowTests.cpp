@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,45 @@ protected:
 };
 
 const char BillPath[] = "/monitor/report/query_final_data";
+
+// The operator opens the combo box and clicks the item in its list.
+void ChooseItem(CComboBox& combo, int item)
+{
+    Click(combo);
+    COMBOBOXINFO info = {sizeof(info)};
+    ASSERT_TRUE(combo.GetComboBoxInfo(&info));
+    CRect rect;
+    ::SendMessageW(info.hwndList, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&rect));
+    const LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+    ::SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(info.hwndList, WM_LBUTTONUP, 0, at);
+    fwtest::PumpPending();
+    ASSERT_EQ(item, combo.GetCurSel());
+}
+
+// The lines of a bill text that carry its date, for failure messages.
+std::string BillDates(const std::string& text)
+{
+    std::string dates;
+    for (const char* label : {"日  期：", "制表日期: "})
+    {
+        const size_t at = text.find(label);
+        if (at != std::string::npos)
+            dates += text.substr(at, text.find_first_of("\r\n", at) - at) + "; ";
+    }
+    return text.empty() ? std::string() : "a bill headed " + dates;
+}
+
+// The operator clicks the picker's first field and steps it up with the arrow key.
+void StepPickerUp(CDateTimeCtrl& picker)
+{
+    const LPARAM at = MAKELPARAM(28, 12);
+    picker.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    picker.SendMessage(WM_LBUTTONUP, 0, at);
+    picker.SendMessage(WM_KEYDOWN, VK_UP, 0);
+    picker.SendMessage(WM_KEYUP, VK_UP, 0);
+    fwtest::PumpPending();
+}
 
 class BillWindowTest : public ::testing::Test
 {
@@ -137,6 +177,8 @@ TEST_F(BillWindowTest, DailyBillIsQueriedAndShownInTheChosenMode)
     std::string text = WindowText(m_dialog.GetBillBox());
     EXPECT_NE(std::string::npos, text.find("交易结算单（逐笔）")) << text;
     EXPECT_NE(std::string::npos, text.find("客户号：10010001")) << text;
+    EXPECT_NE(std::string::npos, text.find("日  期：2024-06-07")) << text;
+    EXPECT_NE(std::string::npos, text.find("制表日期: 2024-06-07")) << text;
     EXPECT_NE(std::string::npos, text.find("1012345.67")) << "当日结存 by trade";
     EXPECT_NE(std::string::npos, text.find("人民币")) << "the currency column is named from its row";
     EXPECT_NE(std::string::npos, text.find("SHFE0004"));
@@ -150,6 +192,7 @@ TEST_F(BillWindowTest, DailyBillIsQueriedAndShownInTheChosenMode)
     text = WindowText(m_dialog.GetBillBox());
     EXPECT_NE(std::string::npos, text.find("交易结算单（盯市）")) << text;
     EXPECT_NE(std::string::npos, text.find("1011800.50")) << "当日结存 by market";
+    EXPECT_NE(std::string::npos, text.find("日  期：2024-06-07")) << text;
     EXPECT_EQ(1u, sim::LogOf(BillPath).size()) << "no new query for a mode switch";
     fwtest::SaveWindowPng(m_dialog.GetSafeHwnd(), L"trade_bill_market.png");
 
@@ -196,11 +239,7 @@ TEST_F(BillWindowTest, SavedBillHasCrLfAndReplacingAsksFirst)
     DeleteFileW(m_dialog.savePath);
 
     Click(Control(IDC_BILL_SAVE_AS));
-    SYSTEMTIME today = {};
-    GetLocalTime(&today);
-    CString proposed;
-    proposed.Format(L"日结单_逐笔_%04d%02d%02d.txt", today.wYear, today.wMonth, today.wDay);
-    EXPECT_EQ(Utf8(proposed), Utf8(m_dialog.proposed));
+    EXPECT_EQ("日结单_逐笔_20240607.txt", Utf8(m_dialog.proposed)) << "named after the bill's own day, not today";
     EXPECT_TRUE(g_answeredBoxes.empty()) << "a new file is written without a question: " << (g_answeredBoxes.empty() ? "" : g_answeredBoxes[0]);
     const std::string saved = fwtest::ReadBytes(m_dialog.savePath.GetString());
     ASSERT_FALSE(saved.empty());
@@ -231,6 +270,62 @@ TEST_F(BillWindowTest, SavedBillHasCrLfAndReplacingAsksFirst)
     Click(Control(IDC_BILL_SAVE_AS));
     EXPECT_EQ(2u, g_answeredBoxes.size());
     EXPECT_EQ("edited\r\nbill", fwtest::ReadBytes(m_dialog.savePath.GetString()));
+}
+
+// A bill is shown only under the choices it was asked for. Another day, kind or month chosen
+// after the query clears the bill shown (also when its answer comes only after the change), and
+// switching the mode then brings back no bill under the new choices.
+TEST_F(BillWindowTest, ABillIsNotShownUnderChoicesItWasNotAskedFor)
+{
+    CComboBoxCheck& type = m_dialog.GetBillTypeBox();
+    int answers = 0;
+    palvex_test::CCheckAfterAnswers watch([&] { ++answers; });
+    const std::function<void()> anotherDay = [&] { StepPickerUp(m_dialog.GetDatePicker()); };
+    const std::function<void()> monthlyKind = [&] { ChooseItem(type, 1); };
+    const std::function<void()> anotherMonth = [&] { ChooseItem(m_dialog.GetMonthBox(), 1); };
+    struct Case
+    {
+        const char* label;
+        bool monthly;                  // the kind asked for
+        bool changedBeforeTheAnswer;   // the choice changes while the answer is awaited
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"another day", false, false, anotherDay},
+        {"the monthly kind", false, false, monthlyKind},
+        {"another month", true, false, anotherMonth},
+        {"another day before the answer", false, true, anotherDay},
+        {"the monthly kind before the answer", false, true, monthlyKind},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ChooseItem(type, c.monthly ? 1 : 0);
+        SYSTEMTIME day = {2024, 6, 0, 7};
+        m_dialog.GetDatePicker().SetTime(&day);
+        m_dialog.GetBillBox().SetWindowText(L"");
+        if (c.changedBeforeTheAnswer)
+            sim::Plan(BillPath, R"([{"delay_ms": 1500}])");
+        const size_t asked = sim::LogOf(BillPath).size();
+        const int answered = answers;
+        Click(Control(IDC_BILL_QUERY));
+        ASSERT_TRUE(PumpUntil([&] { return sim::LogOf(BillPath).size() > asked; }));
+        if (!c.changedBeforeTheAnswer)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return answers > answered; }));
+            ASSERT_FALSE(WindowText(m_dialog.GetBillBox()).empty()) << "the bill asked for is shown";
+        }
+
+        c.change();
+        ASSERT_TRUE(PumpUntil([&] { return answers > answered; }));
+        EXPECT_EQ("", BillDates(WindowText(m_dialog.GetBillBox())));
+        Click(m_dialog.GetByMarketButton());
+        fwtest::PumpPending();
+        EXPECT_EQ("", BillDates(WindowText(m_dialog.GetBillBox()))) << "a mode switch brings no bill back";
+        Click(m_dialog.GetByTradeButton());
+        fwtest::PumpPending();
+    }
+    fwtest::SaveWindowPng(m_dialog.GetSafeHwnd(), L"trade_bill_other_choice.png");
 }
 
 namespace
@@ -290,17 +385,8 @@ TEST_F(BillWindowTest, MonthListIsFilledBeforeItShows)
 
     // The operator opens the bill-type box and clicks "月结单" in its list.
     CComboBoxCheck& type = m_dialog.GetBillTypeBox();
-    Click(type);
-    COMBOBOXINFO info = {sizeof(info)};
-    ASSERT_TRUE(type.GetComboBoxInfo(&info));
-    CRect item;
-    ::SendMessageW(info.hwndList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
-    const LPARAM at = MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y);
-    ::SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    ::SendMessageW(info.hwndList, WM_LBUTTONUP, 0, at);
-    fwtest::PumpPending();
+    ChooseItem(type, 1);
     recorder.Unspy(month.GetSafeHwnd());
-    ASSERT_EQ(1, type.GetCurSel());
     EXPECT_TRUE(month.IsWindowVisible());
 
     std::vector<fwtest::Msg> expected = {{"month", CB_RESETCONTENT, 0, 0, fwtest::kAnyParams}};

@@ -229,10 +229,11 @@ TEST(TradeBillText, MonthListGoesBackTwelveMonths)
     }
 }
 
-TEST(TradeBillText, FileNameNamesKindModeAndToday)
+TEST(TradeBillText, FileNameNamesKindModeAndTheBillsDate)
 {
-    EXPECT_EQ("日结单_逐笔_20240607.txt", Utf8(BillFileName(false, false, 2024, 6, 7)));
-    EXPECT_EQ("月结单_盯市_20251231.txt", Utf8(BillFileName(true, true, 2025, 12, 31)));
+    EXPECT_EQ("日结单_逐笔_20240607.txt", Utf8(BillFileName(false, false, L"2024-06-07")));
+    EXPECT_EQ("日结单_盯市_20251231.txt", Utf8(BillFileName(false, true, L"2025-12-31")));
+    EXPECT_EQ("月结单_盯市_202406.txt", Utf8(BillFileName(true, true, L"202406")));
 }
 
 TEST(TradeBillText, FileTextEndsEveryLineWithCrLf)

@@ -43,16 +43,17 @@ using palvex_test::FormValue;
 
 namespace
 {
-// The boxes shown, answered with Yes (or OK).
+// The boxes shown, answered with Yes (or what the test chooses) or OK.
 struct T_Box
 {
     std::string text, caption;
 };
 std::vector<T_Box> g_boxes;
+int g_yesNoAnswer = IDYES;
 int CALLBACK RecordBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type)
 {
     g_boxes.push_back({Utf8(text), Utf8(caption)});
-    return (type & 0xF) == MB_YESNO ? IDYES : IDOK;
+    return (type & 0xF) == MB_YESNO ? g_yesNoAnswer : IDOK;
 }
 
 // The trade view acting on the sub-account the test chooses (10010001 unless told otherwise), as
@@ -524,6 +525,119 @@ TEST_F(TradeBooksWindowTest, ASlowAnswerOfTheFormerSubAccountIsNeitherShownNorAc
     }
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_latter_orders.png");
+}
+
+namespace
+{
+// An order panel that records the holds double-clicked into it.
+class CHoldRecordingPanel : public ITradeViewPanel
+{
+public:
+    static std::vector<std::string> s_chosen;
+
+    void Create(CWnd*) override {}
+    void Layout(const RECT&) override {}
+    void Paint(HDC, const RECT&) override {}
+    bool OnCommand(WPARAM, LPARAM) override { return false; }
+    bool OnNotify(WPARAM, LPARAM, LRESULT*) override { return false; }
+    bool OnMouse(UINT, WPARAM, LPARAM) override { return false; }
+    void OnTimer() override {}
+    void OnQuoteUpdate(CMerch*, T_PushDetail*) override {}
+    void OnQuoteRowSelected(CMerch*) override {}
+    void OnHoldChosen(const T_HoldInfo& hold) override { s_chosen.push_back(Utf8(hold.contractCode)); }
+    void OnSubAccountSelected() override {}
+};
+std::vector<std::string> CHoldRecordingPanel::s_chosen;
+} // namespace
+
+// Rows of a sub-account that is no longer the selected one (the selection gone with a failed
+// answer of the sub-accounts, or another one chosen, before the view has taken the change): a
+// button asks no question about them and sends nothing, a double-click puts none of them into
+// the panel. Under the sub-account they belong to, the same actions ask and load.
+TEST_F(TradeBooksWindowTest, RowsOfASubAccountNoLongerSelectedAskNothingAndLoadNothing)
+{
+    // A view with a panel that records what reaches it.
+    m_view->DestroyWindow();
+    CTradeView::SetPanelFactory([] { return std::unique_ptr<ITradeViewPanel>(new CHoldRecordingPanel); });
+    m_view = new CTestTradeView;
+    const bool created = m_view->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1500, 420), &m_stage, 100, nullptr);
+    CTradeView::SetPanelFactory(nullptr);
+    ASSERT_TRUE(created);
+    m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(1500, 420));
+
+    const int DoubleClick = 0;
+    struct Case
+    {
+        const char* label;
+        int book;
+        int action;        // a button, or DoubleClick on the first row
+        int chosenRow;     // a row chosen first (0: none)
+    };
+    const Case actions[] = {
+        {"force close of the chosen hold", BookHolds, CTradeView::ForceCloseId, 1},
+        {"force close of all holds", BookHolds, CTradeView::ForceCloseAllId, 0},
+        {"cancel of the chosen order", BookOrders, CTradeView::CancelId, 3},
+        {"cancel of all orders", BookOrders, CTradeView::CancelAllId, 0},
+        {"a hold double-clicked into the panel", BookHolds, DoubleClick, 0},
+    };
+    const CString former = L"10010001";
+    const CString selectedNow[] = {L"", L"10010002", former};
+    for (const Case& c : actions)
+    {
+        for (const CString& now : selectedNow)
+        {
+            SCOPED_TRACE(std::string(c.label) + ", selected: \"" + Utf8(now) + "\"");
+            sim::Control("reset", "{\"data\": true, \"sessions\": false}");
+            CGridCtrl& grid = m_view->GetBookGrid(c.book);
+            m_view->account = former;
+            m_view->ShowBook(c.book);
+            m_view->OnSubAccountSelected();
+            ASSERT_TRUE(PumpUntil([&] { return grid.GetRowCount() > 2; }));
+            if (c.chosenRow > 0)
+                ClickRow(c.book, c.chosenRow);
+
+            // The selection changes; the view has not heard of it yet.
+            m_view->account = now;
+            g_boxes.clear();
+            CHoldRecordingPanel::s_chosen.clear();
+            g_yesNoAnswer = IDNO;
+            if (c.action == DoubleClick)
+            {
+                CRect cell;
+                ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
+                const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+                grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+                grid.SendMessage(WM_LBUTTONUP, 0, at);
+                grid.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+                grid.SendMessage(WM_LBUTTONUP, 0, at);
+                fwtest::PumpPending();
+            }
+            else
+            {
+                ClickButton(c.action);
+            }
+            g_yesNoAnswer = IDYES;
+            const bool ownRows = now == former;
+            if (c.action == DoubleClick)
+            {
+                EXPECT_EQ(ownRows ? std::vector<std::string>{"cu2407"} : std::vector<std::string>(),
+                          CHoldRecordingPanel::s_chosen);
+                EXPECT_TRUE(g_boxes.empty());
+            }
+            else
+            {
+                EXPECT_EQ(ownRows ? 1u : 0u, g_boxes.size()) << (g_boxes.empty() ? "" : g_boxes[0].text);
+                if (ownRows && !g_boxes.empty())
+                {
+                    EXPECT_EQ("确认", g_boxes[0].caption) << g_boxes[0].text;
+                }
+            }
+            EXPECT_TRUE(sim::LogOf("/monitor/trade/create_order").empty());
+            EXPECT_TRUE(sim::LogOf("/monitor/trade/cancel_order").empty());
+        }
+    }
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"trade_view_not_selected.png");
 }
 
 // Wider than its columns, a book's rows run on to the right edge: the light rows in their

@@ -764,12 +764,9 @@ TEST_F(TradePathTest, SettlementBillFromTheFrameIsQueriedShownAndSaved)
     EXPECT_NE(std::string::npos, shownByMarket.find("交易结算单（盯市）"));
     EXPECT_NE(std::string::npos, shownByMarket.find("1011800.50")) << "当日结存 by market";
 
-    // Saved in the mode shown, with CR LF line ends; the second save asked before replacing.
-    SYSTEMTIME today = {};
-    GetLocalTime(&today);
-    CString proposed;
-    proposed.Format(L"日结单_盯市_%04d%02d%02d.txt", today.wYear, today.wMonth, today.wDay);
-    EXPECT_EQ(Utf8(proposed), Utf8(g_proposedName));
+    // Saved in the mode shown, named after the bill's day, with CR LF line ends; the second save
+    // asked before replacing.
+    EXPECT_EQ("日结单_盯市_20240607.txt", Utf8(g_proposedName));
     ASSERT_FALSE(firstSave.empty());
     EXPECT_NE(std::string::npos, firstSave.find("SHFE0004"));
     size_t lines = 0;

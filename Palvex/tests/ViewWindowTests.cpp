@@ -17,6 +17,7 @@
 #include "views/GridExport.h"
 #include "views/MainAccountView.h"
 #include "views/SubAccountView.h"
+#include "views/TradeView.h"
 #include "../res/PalvexViewsResource.h"
 
 #include <Trevix/FaceScheme.h>
@@ -35,6 +36,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 
 using fwtest::Utf8;
 using palvex_test::PumpUntil;
@@ -261,6 +263,91 @@ TEST_F(ViewWindowTest, AnotherMainAccountIsAskedForAtOnceAndALateAnswerIsDropped
     EXPECT_EQ("8001002", CellText(subGrid, 1, 20));
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"account_views_second_main.png");
+}
+
+// The trade view's books follow every change of the selected sub-account, not only a click on
+// another one: another main account chosen, the totals row clicked, the account gone from an
+// answer. At no moment after the change (at once, and after every answer that comes) does the
+// holds book show the rows of a sub-account no longer selected.
+TEST_F(ViewWindowTest, TheBooksFollowEveryChangeOfTheSelectedSubAccount)
+{
+    CMainAccountView* main = CreateView<CMainAccountView>(CRect(0, 0, 1400, 200), 101);
+    CSubAccountView* sub = CreateView<CSubAccountView>(CRect(0, 200, 1400, 400), 102);
+    CTradeView* trade = CreateView<CTradeView>(CRect(0, 400, 1400, 700), 103);
+    ASSERT_NE(nullptr, main);
+    ASSERT_NE(nullptr, sub);
+    ASSERT_NE(nullptr, trade);
+    CGridCtrl& mainGrid = main->GetGrid();
+    CGridCtrl& subGrid = sub->GetGrid();
+    CGridCtrl& holds = trade->GetBookGrid(BookHolds);
+    const CString former = L"10010001";
+    const std::set<std::string> formerHolds = {"cu2407", "rb2410", "IF2406"};
+    auto selected = [&] {
+        const T_SubFund* fund = sub->GetSelectedSubFund();
+        return fund != nullptr ? fund->account : CString();
+    };
+    auto showsHold = [&](const std::set<std::string>& codes) {
+        for (int row = 1; row < holds.GetRowCount(); ++row)
+            if (codes.count(CellText(holds, row, 0)) != 0)
+                return true;
+        return false;
+    };
+    auto subGridHas = [&](const char* account) {
+        for (int row = 1; row < subGrid.GetRowCount(); ++row)
+            if (CellText(subGrid, row, 1) == account)
+                return true;
+        return false;
+    };
+    // The rows of the former sub-account under another selection, or none.
+    std::string misplaced;
+    auto check = [&](const char* when) {
+        if (misplaced.empty() && selected() != former && showsHold(formerHolds))
+            misplaced = std::string(when) + ", with \"" + Utf8(selected()) + "\" selected";
+    };
+    palvex_test::CCheckAfterAnswers watch([&] { check("after an answer"); });
+    ASSERT_TRUE(PumpUntil([&] { return mainGrid.GetRowCount() > 3; }));
+
+    struct Case
+    {
+        const char* label;
+        std::function<void()> change;
+        std::function<bool()> done;   // the change and what follows it have come
+        const char* selectedAfter;
+    };
+    const Case cases[] = {
+        {"another sub-account", [&] { ClickRow(*sub, 2); },
+         [&] { return showsHold({"m2409"}); }, "10010002"},
+        {"another main account", [&] { ClickRow(*main, 2); },
+         [&] { return CellText(subGrid, 1, 1) == "10020001"; }, ""},
+        {"the totals row of the sub-accounts", [&] { ClickRow(*sub, subGrid.GetRowCount() - 1); },
+         [&] { return true; }, ""},
+        {"the sub-account gone from an answer",
+         [&] {
+             sim::Plan("/monitor/user/query_sub_funds", R"([{"answer": {"code": 0, "message": "成功", "result":
+                 {"list": [{"account": "10010002", "currency": "CNY", "priAccount": "8001001"}]}}}])");
+         },
+         [&] { return !subGridHas("10010001"); }, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        // The first main account and its first sub-account, whose holds the book shows.
+        ClickRow(*main, 1);
+        ASSERT_TRUE(PumpUntil([&] { return CellText(subGrid, 1, 1) == "10010001"; }));
+        ClickRow(*sub, 1);
+        ASSERT_EQ(Utf8(former), Utf8(selected()));
+        ASSERT_TRUE(PumpUntil([&] { return showsHold(formerHolds); }));
+
+        misplaced.clear();
+        c.change();
+        check("at once");
+        ASSERT_TRUE(PumpUntil(c.done));
+        check("at the end");
+        EXPECT_EQ("", misplaced) << "rows of " << Utf8(former) << " in the holds book";
+        EXPECT_EQ(c.selectedAfter, Utf8(selected()));
+    }
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"account_views_books_follow.png");
 }
 
 namespace

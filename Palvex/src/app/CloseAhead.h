@@ -4,7 +4,9 @@
 // thread handles them, and posted messages are handled in order: a WM_CLOSE posted behind the
 // backlog would wait for all of it (seconds at 5,000 contracts a second) while the pushes keep
 // coming. The message loop asks before each price message; at most every CheckEveryMs it looks
-// for a WM_CLOSE of the frame in the queue and dispatches it at once. User-interface thread only.
+// for a WM_CLOSE of the frame in the queue and dispatches it at once. Inside a modal dialog's
+// loop the frame holds such a close back until the dialog has ended (CMainFrame::OnClose).
+// User-interface thread only.
 #include <windows.h>
 
 class CCloseAhead

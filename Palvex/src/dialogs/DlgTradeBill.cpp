@@ -32,6 +32,8 @@ BEGIN_MESSAGE_MAP(CDlgTradeBill, CDialog)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_CBN_SELCHANGE(IDC_BILL_TYPE, &CDlgTradeBill::OnBillTypeChange)
+    ON_CBN_SELCHANGE(IDC_BILL_MONTH, &CDlgTradeBill::OnChoiceChanged)
+    ON_NOTIFY(DTN_DATETIMECHANGE, IDC_BILL_DATE, &CDlgTradeBill::OnDateChange)
     ON_BN_CLICKED(IDC_BILL_BY_TRADE, &CDlgTradeBill::OnByTrade)
     ON_BN_CLICKED(IDC_BILL_BY_MARKET, &CDlgTradeBill::OnByMarket)
     ON_BN_CLICKED(IDC_BILL_QUERY, &CDlgTradeBill::QueryBill)
@@ -204,6 +206,26 @@ void CDlgTradeBill::OnBillTypeChange()
         m_dateTime.ShowWindow(SW_HIDE);
         m_comboMonth.ShowWindow(SW_SHOW);
     }
+    OnChoiceChanged();
+}
+
+void CDlgTradeBill::OnDateChange(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    OnChoiceChanged();
+}
+
+void CDlgTradeBill::OnChoiceChanged()
+{
+    // Shown under other choices, a bill would read as theirs; a new one is asked with "查询".
+    const T_Question chosen = ChosenQuestion();
+    if (m_bHasBill && chosen != m_shown)
+    {
+        m_bHasBill = false;
+        m_editBill.SetWindowText(L"");
+    }
+    if (chosen != m_asked)
+        m_nTicket = 0;
 }
 
 CString CDlgTradeBill::ChosenDateText()
@@ -222,6 +244,14 @@ CString CDlgTradeBill::ChosenDateText()
     return text;
 }
 
+CDlgTradeBill::T_Question CDlgTradeBill::ChosenQuestion()
+{
+    T_Question question;
+    question.monthly = IsMonthly();
+    question.dateText = ChosenDateText();
+    return question;
+}
+
 void CDlgTradeBill::QueryBill()
 {
     CHttpDataManager* hub = CHttpDataManager::GetInstance();
@@ -231,12 +261,16 @@ void CDlgTradeBill::QueryBill()
     CReqQueryTradeBill request;
     request.m_token = hub->GetLoginToken();
     request.m_account = m_strCustomerNo;
-    request.m_sType = choice == 0 ? 1 : 2;
-    request.m_tradeDay = ChosenDateText();
+    const T_Question question = ChosenQuestion();
+    request.m_sType = question.monthly ? 2 : 1;
+    request.m_tradeDay = question.dateText;
     if (request.m_tradeDay.IsEmpty())
         return;
     if (hub->SendWithToken(&request))
+    {
         m_nTicket = CRequestTurn::TakeTicket(TradeBillType);
+        m_asked = question;
+    }
 }
 
 void CDlgTradeBill::OnQueryTradeBill(CRespQueryTradeBill* resp)
@@ -246,6 +280,7 @@ void CDlgTradeBill::OnQueryTradeBill(CRespQueryTradeBill* resp)
         return;
     m_bill = *resp;
     m_bHasBill = true;
+    m_shown = m_asked;
     ShowBill();
 }
 
@@ -253,7 +288,7 @@ void CDlgTradeBill::ShowBill()
 {
     if (!::IsWindow(m_editBill.GetSafeHwnd()))
         return;
-    const T_BillHeading heading = {m_strCustomerNo, m_strCustomerName, ChosenDateText()};
+    const T_BillHeading heading = {m_strCustomerNo, m_strCustomerName, m_shown.dateText};
     m_editBill.SetWindowText(BillFileText(FormatTradeBill(m_bill, IsByMarket(), heading)));
 }
 
@@ -284,11 +319,14 @@ bool CDlgTradeBill::ChooseSavePath(const CString& proposedName, CString& path)
 void CDlgTradeBill::SaveBillAs()
 {
     const int choice = m_comboType.GetCurSel();
-    SYSTEMTIME today = {};
-    if (choice < 0 || choice >= m_comboType.GetCount() || !LocalToday(today))
+    if (choice < 0 || choice >= m_comboType.GetCount())
+        return;
+    // The bill shown is named after its own question; without one, after the choices.
+    const T_Question question = m_bHasBill ? m_shown : ChosenQuestion();
+    if (question.dateText.IsEmpty())
         return;
     CString path;
-    if (!ChooseSavePath(BillFileName(choice == 1, IsByMarket(), today.wYear, today.wMonth, today.wDay), path))
+    if (!ChooseSavePath(BillFileName(question.monthly, IsByMarket(), question.dateText), path))
         return;
     if (::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
     {

@@ -3,6 +3,11 @@
 // (request 120), shown as fixed-width text in either settlement mode and saved as a text file.
 // The answer holds both modes' values; the mode buttons choose which the text shows, also after
 // the answer has come. Only the answer to the dialog's last query is shown (CRequestTurn).
+//
+// A bill keeps the question that brought it: its heading and the proposed file name carry the
+// kind and the day or month of that query. Choosing another day, month or kind clears the bill
+// shown and leaves an awaited answer unshown: the text box never shows a bill under choices it
+// was not asked for, and the operator asks for the new one with "查询".
 #include "hub/HttpDataNotifyInterface.h"
 
 #include <Orvane/RespTradeBill.h>
@@ -49,12 +54,22 @@ protected:
     BOOL OnInitDialog() override;
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnDateChange(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnByTrade();
     afx_msg void OnByMarket();
     afx_msg void OnExit();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // What a query asked for: the kind and the day ("2024-06-07") or month ("202406").
+    struct T_Question
+    {
+        bool monthly = false;
+        CString dateText;
+        bool operator==(const T_Question& other) const { return monthly == other.monthly && dateText == other.dateText; }
+        bool operator!=(const T_Question& other) const { return !(*this == other); }
+    };
+
     void CreateLabel(CBeautifulStatic& label, const wchar_t* text, UINT id, const CString& face);
     void CreateCombo(CComboBoxCheck& combo, UINT id);
     void CreateModeButton(CDibRadioButton& button, const wchar_t* text, UINT id, const CString& face, bool checked);
@@ -65,6 +80,10 @@ private:
     bool IsMonthly() const;
     // The day ("yyyy-mm-dd") or month ("yyyymm") the current choices name.
     CString ChosenDateText();
+    T_Question ChosenQuestion();
+    // The day, month or kind chosen may have changed: a bill or an awaited answer of another
+    // question is dropped.
+    void OnChoiceChanged();
 
     CBeautifulStatic m_staticType;
     CBeautifulStatic m_staticDate;
@@ -82,6 +101,8 @@ private:
     CFont m_billFont;
     CRespQueryTradeBill m_bill;
     bool m_bHasBill = false;
+    T_Question m_shown;       // the question of the bill shown
+    T_Question m_asked;       // the question of the last query sent
     CString m_strCustomerNo;
     CString m_strCustomerName;
     long m_nTicket = 0;       // the turn of this dialog's last query (CRequestTurn), 0 before

@@ -234,11 +234,12 @@ std::vector<CString> BillMonthList(int year, int month)
     return months;
 }
 
-CString BillFileName(bool monthly, bool byMarket, int year, int month, int day)
+CString BillFileName(bool monthly, bool byMarket, const CString& dateText)
 {
+    CString date = dateText;
+    date.Remove(L'-');
     CString name;
-    name.Format(L"%s_%s_%04d%02d%02d.txt", monthly ? L"月结单" : L"日结单", byMarket ? L"盯市" : L"逐笔", year, month,
-                day);
+    name.Format(L"%s_%s_%s.txt", monthly ? L"月结单" : L"日结单", byMarket ? L"盯市" : L"逐笔", date.GetString());
     return name;
 }
 

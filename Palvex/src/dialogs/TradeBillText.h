@@ -25,8 +25,9 @@ CString FormatTradeBill(const CRespQueryTradeBill& bill, bool byMarket, const T_
 // The twelve months a monthly bill offers, newest first, as "yyyymm", from year/month on.
 std::vector<CString> BillMonthList(int year, int month);
 
-// The proposed file name: "<kind>_<mode>_yyyymmdd.txt" with today's date.
-CString BillFileName(bool monthly, bool byMarket, int year, int month, int day);
+// The proposed file name: "<kind>_<mode>_<date>.txt", the date being the day ("2024-06-07"
+// gives 20240607) or the month ("202406") the bill is for.
+CString BillFileName(bool monthly, bool byMarket, const CString& dateText);
 
 // The text as it goes into the file: every line end (CR LF, bare CR or bare LF, as the text box
 // hands them) becomes CR LF.

@@ -79,6 +79,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
     ON_WM_CLOSE()
+    ON_WM_ENABLE()
     ON_WM_TIMER()
     ON_COMMAND(ID_APP_EXIT, &CMainFrame::OnAppExit)
     ON_COMMAND_RANGE(ID_PAGE_NEW, ID_PAGE_SPLIT_VERT, &CMainFrame::OnPageCommand)
@@ -421,6 +422,17 @@ LRESULT CMainFrame::OnQuoteDetail(WPARAM wParam, LPARAM lParam)
 
 // ---- Shut-down ----------------------------------------------------------------------------------
 
+void CMainFrame::OnEnable(BOOL bEnable)
+{
+    CFrameWnd::OnEnable(bEnable);
+    // Posted: the dialog's handler returns before the frame goes.
+    if (bEnable && m_bCloseWaiting)
+    {
+        m_bCloseWaiting = false;
+        PostMessage(WM_CLOSE);
+    }
+}
+
 void CMainFrame::OnAppExit()
 {
     OnClose();
@@ -430,6 +442,14 @@ void CMainFrame::OnClose()
 {
     if (m_bClosing)
         return;
+    // A modal dialog or message box on the frame has disabled it, and its loop (the framework's
+    // or the system's) hands on whatever is posted to the frame: closed now, the frame would be
+    // deleted beneath the handler that opened the dialog. The close waits for its end.
+    if (!IsWindowEnabled())
+    {
+        m_bCloseWaiting = true;
+        return;
+    }
     m_bClosing = true;
     // Stops the push timer, disconnects the quote servers and logs out.
     m_core.CloseLinks(*CHttpDataManager::GetInstance());

@@ -3,7 +3,8 @@
 // Its client area holds four stacked panes in three nested two-row splitters (quote board,
 // main accounts, sub-accounts, trade view). It keeps the monitoring service's token alive every
 // 15 seconds, hands the quote data manager's price messages on to the views, and runs the
-// orderly shut-down when it is closed.
+// orderly shut-down when it is closed. A close that comes while a modal dialog or message box
+// runs on the frame waits until it has ended.
 #include "hub/HttpDataNotifyInterface.h"
 
 #include <fw/Window.h>
@@ -70,6 +71,7 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnClose();
+    afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnAppExit();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnPageCommand(UINT nID);
@@ -97,6 +99,9 @@ private:
     CSplitterWnd m_wndSplitter2;
     CSplitterWnd m_wndSplitter3;
     bool m_bClosing = false;
+    // A close came while a dialog or box ran on the frame; it is carried out when the frame is
+    // enabled again (the dialog or box has ended).
+    bool m_bCloseWaiting = false;
 
     static std::atomic<bool> s_bFirstPrimaryFundHandled;
     static int s_nRecordsHandedOn;

@@ -228,6 +228,15 @@ void CAccountView::ShowRows(const std::vector<T_AccountRow>& rows)
     m_grid.Refresh();
 }
 
+void CAccountView::ShowNoAccounts()
+{
+    const bool hadSelection = !m_strSelectedKey.IsEmpty();
+    m_strSelectedKey.Empty();
+    ShowRows(RowsOfNoAnswer());
+    if (hadSelection)
+        OnSelectedAccountChanged();
+}
+
 void CAccountView::DrawRow(int gridRow, const T_AccountRow& row)
 {
     for (size_t c = 0; c < row.cells.size(); ++c)

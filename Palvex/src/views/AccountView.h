@@ -48,6 +48,8 @@ protected:
 
     // Draws the rows and puts the selection back on the selected account.
     void ShowRows(const std::vector<T_AccountRow>& rows);
+    // Shows the rows of no answer with nothing selected; a selection it clears is told.
+    void ShowNoAccounts();
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -50,7 +50,12 @@ void CMainAccountView::OnQueryPrimaryFund(CRespQueryPrimaryFund* resp)
 
 void CMainAccountView::OnSelectedAccountChanged()
 {
+    const int former = m_nSelectedAccountId;
     m_nSelectedAccountId = GetSelectedKey().IsEmpty() ? 0 : _wtoi(GetSelectedKey());
-    if (CSubAccountView* sub = dynamic_cast<CSubAccountView*>(FindView(EVTSubAccount)))
-        sub->QuerySubFunds(sub->GetCurrencyChoice());
+    CSubAccountView* sub = dynamic_cast<CSubAccountView*>(FindView(EVTSubAccount));
+    if (sub == nullptr)
+        return;
+    if (m_nSelectedAccountId != former)
+        sub->OnMainAccountChanged();
+    sub->QuerySubFunds(sub->GetCurrencyChoice());
 }

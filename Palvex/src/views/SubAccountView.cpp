@@ -59,10 +59,16 @@ void CSubAccountView::OnQuerySubFund(CRespQuerySubFund* resp)
     ShowRows(BuildSubAccountRows(m_funds));
 }
 
+void CSubAccountView::OnMainAccountChanged()
+{
+    m_funds.clear();
+    ShowNoAccounts();
+}
+
 void CSubAccountView::OnSelectedAccountChanged()
 {
-    if (GetSelectedSubFund() == nullptr)
-        return;
+    // A selection cleared (nothing, the totals row, an account gone) is told too: the books of
+    // the former sub-account go at once.
     if (CBaseView* trade = FindView(EVTTrade))
         trade->OnSubAccountSelected();
 }

@@ -27,6 +27,9 @@ public:
     T_SubFund* GetSelectedSubFund();
 
     void OnQuerySubFund(CRespQuerySubFund* resp) override;
+    // Another main account was chosen: its former sub-accounts are neither shown nor selected
+    // until the answer for the new one comes.
+    void OnMainAccountChanged();
 
 protected:
     const T_Ids& Ids() const override;

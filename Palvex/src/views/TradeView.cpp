@@ -520,8 +520,10 @@ BOOL CTradeView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         }
         if (header->code == static_cast<UINT>(NM_DBLCLK) && book == BookHolds)
         {
+            // Only a hold of the selected sub-account goes into the panel.
             const int row = info->iRow - m_books[book].grid.GetFixedRowCount();
-            if (m_pPanel && row >= 0 && row < static_cast<int>(m_vecHold.size()))
+            if (m_pPanel && IsBookOf(BookHolds, GetSelectedSubAccount()) && row >= 0 &&
+                row < static_cast<int>(m_vecHold.size()))
                 m_pPanel->OnHoldChosen(m_vecHold[row]);
             *pResult = 0;
             return TRUE;

@@ -10,7 +10,9 @@
 // direction; the order's id), so a refresh that moves rows never makes a command act on
 // another hold or order. A book shows only the answer to the query it would send now (the
 // selected sub-account, the filter chosen) and its rows are dropped when another sub-account is
-// selected, so cancel and force close act only on the selected sub-account's own rows.
+// selected or none is (another main account, the selection cleared). Cancel, force close and a
+// double-click into the panel act only on rows of the selected sub-account, and ask nothing
+// about rows of another.
 // User-interface thread only.
 #include "hub/HttpDataManager.h"
 #include "views/BaseView.h"

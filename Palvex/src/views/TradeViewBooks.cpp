@@ -579,8 +579,11 @@ void CTradeView::ForceClose(bool all)
         Ask(L"该管理员没有平仓的权限。", L"提示", MB_OK);
         return;
     }
-    // The holds are taken before the question: a refresh while it is open changes nothing.
+    // Holds of a sub-account no longer selected are not offered for closing: no question.
     const CString holdsAccount = m_strBookAccount[BookHolds];
+    if (!IsBookOf(BookHolds, GetSelectedSubAccount()))
+        return;
+    // The holds are taken before the question: a refresh while it is open changes nothing.
     std::vector<T_HoldInfo> holds;
     if (all)
     {

@@ -16,6 +16,8 @@
 #include "views/TradeView.h"
 #include "views/TradeViewPanel.h"
 #include "views/panel/OrderPanel.h"
+#include "../res/PalvexResource.h"
+#include "../res/PalvexViewsResource.h"
 
 #include <fwtest/Files.h>
 #include <fwtest/Text.h>
@@ -491,6 +493,76 @@ TEST_F(PeerFaultTest, ClosesWhileTheServiceStalls)
     EXPECT_LT(GetTickCount() - start, 15000u) << "the stalled service does not hold the program";
     sim::Control("reset");
 }
+
+// ---- A close while a dialog or box runs on the frame ----------------------------------------------
+
+struct T_ModalOnFrame
+{
+    const char* name;
+    bool hubBox;   // a box the hub shows for an answer; else the fund-condition dialog of the menu
+};
+
+void PrintTo(const T_ModalOnFrame& modal, std::ostream* os)
+{
+    *os << modal.name;
+}
+
+class CloseUnderModalTest : public PeerFaultTest, public ::testing::WithParamInterface<T_ModalOnFrame>
+{
+};
+
+// A close posted to the frame while a modal window runs on it waits for that window: the frame
+// and the window stay, no logout goes out, and once the operator has ended the window the
+// program closes as usual (one logout, exit status 0).
+TEST_P(CloseUnderModalTest, ACloseWaitsForTheModalWindowOnTheFrame)
+{
+    const T_ModalOnFrame& modal = GetParam();
+    const char* const LogoutPath = "/monitor/user/logout";
+    SelectSubAccount();
+    HWND window = nullptr;
+    int endButton = IDOK;
+    if (modal.hubBox)
+    {
+        sim::Plan(RefreshPath, R"([{"answer": {"code": -9999, "message": "连接中断"}}])");
+        window = m_session.WaitForDialog(BoxTitle, 30000);
+    }
+    else
+    {
+        m_session.Command(ID_QUERY_FUND_CONDITION);
+        window = m_session.WaitForDialog(L"资金状况");
+        endButton = IDC_FUND_CLOSE;
+    }
+    ASSERT_NE(nullptr, window) << modal.name << " opened";
+    EXPECT_FALSE(IsWindowEnabled(m_frame)) << "the window runs on the frame";
+
+    // The close, and behind it a click on the sub-account view's "所有币种", whose query (all
+    // currencies, which nothing else asks for) the service logs: once it is there, the program
+    // has handled the close.
+    const auto allCurrencies = [] { return CountWithForm(SubFundsPath, "currencyType", "1"); };
+    ASSERT_EQ(0u, allCurrencies());
+    PostMessageW(m_frame, WM_CLOSE, 0, 0);
+    CProgramSession::Click(m_driver.Child(7011), POINT{5, 5});
+    ASSERT_TRUE(WaitUntil([&]() { return allCurrencies() > 0 || !sim::LogOf(LogoutPath).empty() || !m_session.IsRunning(); },
+                          CProgramSession::WaitMs));
+    EXPECT_TRUE(m_session.IsRunning());
+    EXPECT_TRUE(IsWindow(m_frame)) << "the frame is still there";
+    EXPECT_TRUE(IsWindow(window) && IsWindowVisible(window)) << modal.name << " still runs";
+    EXPECT_TRUE(sim::LogOf(LogoutPath).empty()) << "no logout while it runs";
+    Picture(std::string("close_under_") + modal.name);
+
+    // The operator ends the window: the close is carried out.
+    ASSERT_TRUE(CProgramSession::PressButton(window, endButton));
+    EXPECT_EQ(0u, m_session.WaitForExit()) << "the program closed once " << modal.name << " had ended";
+    EXPECT_EQ(1u, sim::LogOf(LogoutPath).size());
+}
+
+const T_ModalOnFrame ModalsOnFrame[] = {
+    {"fund_condition", false},
+    {"hub_box", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modals, CloseUnderModalTest, ::testing::ValuesIn(ModalsOnFrame),
+                         [](const ::testing::TestParamInfo<T_ModalOnFrame>& info) { return std::string(info.param.name); });
 
 // ---- The quote server -------------------------------------------------------------------------------
 
