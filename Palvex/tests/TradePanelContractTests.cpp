@@ -138,6 +138,10 @@ TEST_F(TradePanelWindowTest, TheOperatorChoosesAProductThenAContract)
     m_host->SendMessage(WM_TIMER, CTradeView::PanelTimerId, 0);
     EXPECT_TRUE(Panel().ContractBox().IsWindowVisible());
     EXPECT_FALSE(Panel().ContractListBox().IsWindowVisible());
+    EXPECT_EQ("al2407", WindowText(Panel().ContractBox())) << "the panel's contract, which the choice left";
+    g_boxAnswer = IDNO;
+    ClickButton(*Panel().TradeButton(true));
+    EXPECT_EQ(std::vector<std::string>{"al2407 买入 开仓 1手 价格：20610, 确认吗？"}, g_answeredBoxes);
 }
 
 // A push of the panel's contract brings its prices; the boxes are the operator's while he
@@ -301,10 +305,6 @@ TEST_F(TradePanelWindowTest, ATypedCodeBecomesThePanelsContractWhenTheBoxIsLeft)
     }
     EXPECT_EQ(ordersBefore, sim::LogOf("/monitor/trade/create_order").size()) << "every question answered No";
     Shot(L"order_panel_typed_code.png");
-
-    // A new contract list empties the product box, not the code it shows.
-    ASSERT_TRUE(ReceiveContracts(L"2003", "白糖"));
-    EXPECT_EQ("al2407", WindowText(Panel().ContractBox()));
 }
 
 // A code that names no contract of the sub-account's list and market model (or no code) is the

@@ -91,16 +91,9 @@ void COrderPanel::OnQueryContracts(CRespQueryContracts* resp)
     if (resp == nullptr)
         return;
     m_respContracts = *resp;
-    // Emptying the list empties the box's text too: the code the box shows stays.
-    CString shown;
-    m_comboContract.GetWindowText(shown);
     m_comboContract.DeleteAll();
     for (const T_ContractInfo& product : m_respContracts.list)
         m_comboContract.AddItemEx(product.name, product.name, product.name, kItemText);
-    CString now;
-    m_comboContract.GetWindowText(now);
-    if (now != shown)
-        m_comboContract.SetWindowText(shown);
 
     CQuoteDataManager* quotes = QuoteManager();
     if (quotes == nullptr)
