@@ -13,6 +13,7 @@
 #include "views/TradeView.h"
 
 #include <Orvane/ReqMarket.h>
+#include <Zephan/Market.h>
 #include <fwtest/Canvas.h>
 #include <fwtest/Pump.h>
 #include <fwtest/Text.h>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -449,4 +451,47 @@ TEST_F(TradePanelWindowTest, TheVolumeStepsUpToTheLargestAndStays)
     }
     ClickSpin(IDC_PANEL_VOLUME_SPIN, false);
     EXPECT_EQ("2147483646", WindowText(Panel().VolumeEdit()));
+}
+
+// In the program the trade view hands the keys to its panel: Enter in its contract box takes the
+// typed code.
+TEST_F(TradePanelWindowTest, EnterInATradeViewsContractBoxTakesTheCode)
+{
+    CTradeView* view = CreateTradeView();
+    ASSERT_NE(nullptr, view);
+    COrderPanel* panel = dynamic_cast<COrderPanel*>(view->GetPanel());
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(ReceiveContracts(L"2001", "沪铜"));
+    ASSERT_TRUE(PumpUntil([&] { return panel->ContractBox().GetCount() == 4; }, 10000));
+    view->OnQuoteRowSelected(m_cu);
+    ASSERT_EQ(m_cu, panel->GetPanelMerch());
+    palvex_test::TypeOver(panel->ContractBox(), L"al2407");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(m_al, panel->GetPanelMerch());
+    EXPECT_EQ("20610", Caption(panel->TradeButton(true)));
+    EXPECT_EQ("al2407", WindowText(panel->ContractBox()));
+}
+
+// A code that named no contract is looked up again when the operator acts: rebar, listed but
+// not yet in the market model, is the panel's contract once the model has it.
+TEST_F(TradePanelWindowTest, ACodeIsLookedUpAgainOnceTheMarketKnowsIt)
+{
+    ASSERT_TRUE(ReceiveContracts(L"2001", "沪铜"));
+    Panel().OnQuoteRowSelected(m_cu);
+    palvex_test::TypeOver(Panel().ContractBox(), L"rb2410");
+    PressKey(VK_TAB);
+    ASSERT_EQ(nullptr, Panel().GetPanelMerch());
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        CMerchInfo info;
+        info.m_nMarketId = 2001;
+        info.m_strMerchCode = L"RB2410";
+        m_cu->m_pMarket->AddMerch(info);
+    }
+    g_boxAnswer = IDNO;
+    ClickButton(*Panel().TradeButton(false));
+    EXPECT_EQ(std::vector<std::string>{"合约rb2410没有可用的对手价，请输入价格。"}, g_answeredBoxes)
+        << "rebar, without prices yet";
+    ASSERT_NE(nullptr, Panel().GetPanelMerch());
+    EXPECT_EQ("RB2410", Utf8(Panel().GetPanelMerch()->m_MerchInfo.m_strMerchCode));
 }

@@ -187,7 +187,8 @@ void COrderPanel::TakeTypedCode()
         return;
     CString text;
     m_comboContract.GetWindowText(text);
-    if (text != m_model.GetCode())
+    // A code that named no contract is looked up again: the market data may have come since.
+    if (text != m_model.GetCode() || (m_model.GetContract() == nullptr && !text.IsEmpty()))
         TakeCode(text);
 }
 
