@@ -121,6 +121,8 @@ TEST(Correction, ChecksBeforeAnythingIsSent)
     noCode.code = L"  ";
     const char* const badPrice = "价格必须是最小变动价位0.5的整数倍，大于0的数字，最多1位小数、20个字符。";
     const char* const copperPrice = "价格必须是最小变动价位10的整数倍，大于0的整数，最多20个字符。";
+    const char* const sugarPrice = "价格必须是最小变动价位1的整数倍，大于0的整数，最多20个字符。";
+    const char* const indexPrice = "价格必须是最小变动价位0.2的整数倍，大于0的数字，最多1位小数、20个字符。";
     struct
     {
         T_CorrectionChoice choice;
@@ -154,9 +156,9 @@ TEST(Correction, ChecksBeforeAnythingIsSent)
         {Choice(1, 1, L"3", L"78480"), TargetOf(10, 0), ""},
         {Choice(1, 1, L"3", L"78480.123"), TargetOf(10, 0), copperPrice},
         {Choice(1, 1, L"3", L"78485"), TargetOf(10, 0), copperPrice},
-        {Choice(1, 1, L"3", L"6420.12345"), TargetOf(1, 0), "价格必须是最小变动价位1的整数倍，大于0的整数，最多20个字符。"},
+        {Choice(1, 1, L"3", L"6420.12345"), TargetOf(1, 0), sugarPrice},
         {Choice(1, 1, L"3", L"3635.4"), TargetOf(0.2f, 0), ""},
-        {Choice(1, 1, L"3", L"3635.5"), TargetOf(0.2f, 0), "价格必须是最小变动价位0.2的整数倍，大于0的数字，最多1位小数、20个字符。"},
+        {Choice(1, 1, L"3", L"3635.5"), TargetOf(0.2f, 0), indexPrice},
         {Choice(1, 1, L"3", L"1234567890123456789.0"), Target, badPrice},
     };
     for (const auto& c : cases)
