@@ -20,7 +20,16 @@ T_CorrectionChoice Choice(int side, int openClose, const wchar_t* volume = L"3",
     return choice;
 }
 
-const T_CorrectionTarget Target = {L"10010001", L"login-token", L"00-11-22-33-44-55", L"1"};
+// A contract of tick 0.5 and one decimal.
+const T_CorrectionTarget Target = {L"10010001", L"login-token", L"00-11-22-33-44-55", L"1", 0.5, 1};
+
+T_CorrectionTarget TargetOf(double tick, int decimals)
+{
+    T_CorrectionTarget target = Target;
+    target.tick = tick;
+    target.decimals = decimals;
+    return target;
+}
 } // namespace
 
 TEST(Correction, QuantitySteps)
@@ -110,6 +119,10 @@ TEST(Correction, ChecksBeforeAnythingIsSent)
     unknown.marketId.Empty();
     T_CorrectionChoice noCode = Choice(T_CorrectionChoice::SideBuy, T_CorrectionChoice::OcOpen);
     noCode.code = L"  ";
+    const char* const badPrice = "价格必须是最小变动价位0.5的整数倍，大于0的数字，最多1位小数、20个字符。";
+    const char* const copperPrice = "价格必须是最小变动价位10的整数倍，大于0的整数，最多20个字符。";
+    const char* const sugarPrice = "价格必须是最小变动价位1的整数倍，大于0的整数，最多20个字符。";
+    const char* const indexPrice = "价格必须是最小变动价位0.2的整数倍，大于0的数字，最多1位小数、20个字符。";
     struct
     {
         T_CorrectionChoice choice;
@@ -128,14 +141,25 @@ TEST(Correction, ChecksBeforeAnythingIsSent)
         {Choice(1, 1, L"99999999999"), Target, "数量太大，不能超过2147483647。"},
         {Choice(1, 1, L"2147483648"), Target, "数量太大，不能超过2147483647。"},
         {Choice(1, 1, L"2147483647"), Target, ""},
-        {Choice(1, 1, L"3", L""), Target, "价格必须是大于0的数字。"},
-        {Choice(1, 1, L"3", L"abc"), Target, "价格必须是大于0的数字。"},
-        {Choice(1, 1, L"3", L"0"), Target, "价格必须是大于0的数字。"},
-        {Choice(1, 1, L"3", L"12.5.1"), Target, "价格必须是大于0的数字。"},
-        {Choice(1, 1, L"3", L"inf"), Target, "价格必须是大于0的数字。"},
-        {Choice(1, 1, L"3", L"-5"), Target, "价格必须是大于0的数字。"},
-        {Choice(1, 1, L"3", L"."), Target, "价格必须是大于0的数字。"},
+        {Choice(1, 1, L"3", L""), Target, badPrice},
+        {Choice(1, 1, L"3", L"abc"), Target, badPrice},
+        {Choice(1, 1, L"3", L"0"), Target, badPrice},
+        {Choice(1, 1, L"3", L"12.5.1"), Target, badPrice},
+        {Choice(1, 1, L"3", L"inf"), Target, badPrice},
+        {Choice(1, 1, L"3", L"-5"), Target, badPrice},
+        {Choice(1, 1, L"3", L"."), Target, badPrice},
         {Choice(1, 1, L" 3 ", L" 12.5 "), Target, ""},
+        {Choice(1, 1, L"3", L"12.25"), Target, badPrice},
+        {Choice(1, 1, L"3", L"12.7"), Target, badPrice},
+        // The contract's own tick and decimals: copper (10), sugar (1), the index without its
+        // decimals field (its tick 0.2 keeps one).
+        {Choice(1, 1, L"3", L"78480"), TargetOf(10, 0), ""},
+        {Choice(1, 1, L"3", L"78480.123"), TargetOf(10, 0), copperPrice},
+        {Choice(1, 1, L"3", L"78485"), TargetOf(10, 0), copperPrice},
+        {Choice(1, 1, L"3", L"6420.12345"), TargetOf(1, 0), sugarPrice},
+        {Choice(1, 1, L"3", L"3635.4"), TargetOf(0.2f, 0), ""},
+        {Choice(1, 1, L"3", L"3635.5"), TargetOf(0.2f, 0), indexPrice},
+        {Choice(1, 1, L"3", L"1234567890123456789.0"), Target, badPrice},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.reason, Utf8(CheckCorrection(c.choice, c.target))) << Utf8(c.choice.volume) << "/" << Utf8(c.choice.price);

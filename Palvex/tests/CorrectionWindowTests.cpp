@@ -256,6 +256,8 @@ TEST_F(CorrectionWindowTest, SpinsStepQuantityAndPriceByTick)
 
 TEST_F(CorrectionWindowTest, RefusedChoicesSayWhyAndKeepTheDialogOpen)
 {
+    // Copper's tick is 10 (the service's market data), its prices whole.
+    const char* const copperPrice = "价格必须是最小变动价位10的整数倍，大于0的整数，最多20个字符。";
     struct
     {
         const wchar_t* code;
@@ -267,7 +269,10 @@ TEST_F(CorrectionWindowTest, RefusedChoicesSayWhyAndKeepTheDialogOpen)
         {L"zz999", L"1", L"78120", "未找到合约zz999，请重新选择。"},
         {L"cu2407", L"0", L"78120", "数量必须是正整数。"},
         {L"cu2407", L"abc", L"78120", "数量必须是正整数。"},
-        {L"cu2407", L"2", L"", "价格必须是大于0的数字。"},
+        {L"cu2407", L"2", L"", copperPrice},
+        {L"cu2407", L"2", L"78480.123", copperPrice},
+        {L"cu2407", L"2", L"78485", copperPrice},
+        {L"i2409", L"2", L"800.2", "价格必须是最小变动价位0.5的整数倍，大于0的数字，最多1位小数、20个字符。"},
     };
     for (const auto& c : cases)
     {

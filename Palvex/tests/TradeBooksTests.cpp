@@ -179,6 +179,59 @@ TEST(ContractPrices, RoundToTheContractsDecimals)
     EXPECT_EQ(0.0, ContractPrice(3635.4f, 1) * 2 - 7270.8) << "equal prices subtract to nothing";
 }
 
+// A contract's prices are taken to its own decimals, never fewer than its tick's: the contract
+// information may leave its decimals out (0), and IF2406 at 3635.4 must not become 3635 (a
+// two-lot hold at its own price then showed a loss of 240.00).
+TEST(ContractPrices, DecimalsAreNeverFewerThanTheTicks)
+{
+    struct
+    {
+        const char* contract;
+        int decimals; // the contract information's field
+        float tick;
+        float price;  // as the wire carries it
+        int taken;    // the decimals the price is taken to
+        double expected;
+    } cases[] = {
+        {"IF2406 without the field", 0, 0.2f, 3635.4f, 1, 3635.4},
+        {"IF2406", 1, 0.2f, 3635.4f, 1, 3635.4},
+        {"SR409", 0, 1.0f, 6420.0f, 0, 6420.0},
+        {"cu2407", 0, 10.0f, 78480.0f, 0, 78480.0},
+        {"tick 0.05 without the field", 0, 0.05f, 552.35f, 2, 552.35},
+        {"tick 0.005 without the field", 0, 0.005f, 12.005f, 3, 12.005},
+        {"tick 0.0001 without the field", 0, 0.0001f, 6.5432f, 4, 6.5432},
+        {"more decimals than the tick's", 3, 0.2f, 3635.4f, 3, 3635.4},
+        {"no tick known", 2, 0.0f, 552.36f, 2, 552.36},
+        {"no tick, no field", 0, 0.0f, 3635.4f, 0, 3635.0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.contract);
+        EXPECT_EQ(c.taken, PriceDecimals(c.decimals, c.tick));
+        EXPECT_EQ(c.expected, ContractPrice(c.price, PriceDecimals(c.decimals, c.tick))) << "exactly";
+    }
+
+    // Holds of IF2406 (multiplier 300) without the field: their profit in money, not in units.
+    struct
+    {
+        const char* label;
+        int volume;
+        double amount;
+        float last;
+        const char* text;
+    } holds[] = {
+        {"two lots at their own price", 2, 7270.8, 3635.4f, "-"},
+        {"one lot, 0.2 up", 1, 3635.2, 3635.4f, "60.00"},
+    };
+    for (const auto& h : holds)
+    {
+        SCOPED_TRACE(h.label);
+        T_HoldInfo hold = Hold(L"IF2406", L"B", h.volume, h.volume);
+        hold.waveEarn = 300;
+        EXPECT_EQ(h.text, Utf8(HoldProfitCell(hold, h.amount, Quote(h.last, PriceDecimals(0, 0.2f))).text));
+    }
+}
+
 TEST(TradeBookRows, HoldRow)
 {
     T_HoldInfo hold = Hold(L"IF2401", L"B", 3, 1);
@@ -321,6 +374,17 @@ TEST(TradeBookActions, ForceCloseTable)
         {L"B", 1, true, true, 25.5f, 0.05f, 2, CloseAccepted, "S", "15.50"},
         {L"B", 1, true, true, 3635.4f, 0.2f, 1, CloseAccepted, "S", "3595.4"},
         {L"S", 1, true, true, 552.36f, 0.02f, 2, CloseAccepted, "B", "556.36"},
+        // Decimals left out of the contract information: the tick's are kept.
+        {L"B", 1, true, true, 3635.4f, 0.2f, 0, CloseAccepted, "S", "3595.4"},
+        // A long hold priced above zero is never sold at zero or below: one tick instead.
+        {L"B", 1, true, true, 5.0f, 0.05f, 2, CloseAccepted, "S", "0.05"},
+        {L"B", 1, true, true, 10.0f, 0.05f, 2, CloseAccepted, "S", "0.05"},
+        {L"B", 1, true, true, 10.05f, 0.05f, 2, CloseAccepted, "S", "0.05"},
+        {L"B", 1, true, true, 12.5f, 0.05f, 0, CloseAccepted, "S", "2.50"},
+        {L"B", 1, true, true, 150.0f, 1.0f, 0, CloseAccepted, "S", "1"},
+        // A contract quoted at or below zero keeps its count.
+        {L"B", 1, true, true, -5.0f, 0.05f, 2, CloseAccepted, "S", "-15.00"},
+        {L"B", 1, true, true, 0.0f, 1.0f, 0, CloseAccepted, "S", "-200"},
         {L"B", 2, false, false, 0.0f, 1.0f, 0, CloseNoContract, "S", ""},
         {L"B", 2, true, false, 0.0f, 1.0f, 0, CloseNoPrice, "S", ""},
         {L"S", 0, true, true, 3500.0f, 1.0f, 0, CloseNothingAvailable, "B", ""},
@@ -336,7 +400,8 @@ TEST(TradeBookActions, ForceCloseTable)
         quote.priceStep = c.step;
         quote.decimals = c.decimals;
         const T_ForceCloseOrder order = BuildForceClose(hold, quote);
-        const std::string label = Utf8(c.direction) + " " + std::to_string(c.available);
+        const std::string label = Utf8(c.direction) + " " + std::to_string(c.available) + " at " +
+                                  std::to_string(c.last) + " tick " + std::to_string(c.step);
         EXPECT_EQ(c.refusal, order.refusal) << label;
         EXPECT_EQ(c.bsType, Utf8(order.bsType)) << label;
         EXPECT_EQ(c.price, Utf8(order.price)) << label;

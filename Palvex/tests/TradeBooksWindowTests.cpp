@@ -125,15 +125,16 @@ protected:
         m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(1500, 420));
     }
 
-    // Market 2004 comes to the model with IF2406 priced at its hold price (3635.4).
-    CMerch* AddIndexMarket()
+    // Market 2004 comes to the model with IF2406 priced at its hold price (3635.4), with its
+    // decimals as the contract information gives them (0 when it leaves them out).
+    CMerch* AddIndexMarket(int decimals = 1)
     {
         std::lock_guard<LockSingle> lock(m_quotes->GetLock());
         CBreed& breed = *m_cu->m_pMarket->m_pBreed;
         CMarket* market = new CMarket(breed);
         market->m_MarketInfo.m_nMarketId = 2004;
         breed.AddMarket(market);
-        CMerch* index = AddContract(*market, L"IF2406", 1, 0.2f);
+        CMerch* index = AddContract(*market, L"IF2406", decimals, 0.2f);
         CRealtimePrice* price = new CRealtimePrice;
         price->m_nMarketId = 2004;
         price->m_strMerchCode = L"IF2406";
@@ -276,18 +277,32 @@ TEST_F(TradeBooksWindowTest, HoldsFillAndForceCloseActsOnTheChosenHolds)
 // export.
 TEST_F(TradeBooksWindowTest, ProfitsComeFromPricesAsTheContractQuotesThem)
 {
-    CMerch* index = AddIndexMarket();
+    // The contract information leaves its decimals out (0): the tick 0.2 keeps one, in the
+    // answer's rows and after a push; as with the field given.
+    CMerch* index = AddIndexMarket(0);
     m_view->OnSubAccountSelected();
     ASSERT_TRUE(WaitRows(BookHolds, 4)) << "three holds of 10010001";
     CGridCtrl& grid = m_view->GetBookGrid(BookHolds);
     ASSERT_EQ("IF2406", CellText(grid, 3, 0));
-    for (const char* when : {"answer", "push"})
+    struct
     {
-        SCOPED_TRACE(when);
+        const char* when;
+        int decimals;
+    } steps[] = {{"answer", 0}, {"push", 0}, {"push, the field given", 1}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.when);
+        if (&step != &steps[0])
+        {
+            {
+                std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+                index->m_MerchInfo.m_nDecimal = step.decimals;
+            }
+            EXPECT_EQ(3, m_view->RefreshHoldProfit(index));
+        }
         EXPECT_EQ("7380.00", CellText(grid, 3, HoldFloatingProfitColumn));
         EXPECT_EQ(BookRed, grid.GetCell(3, HoldFloatingProfitColumn)->GetTextClr());
         EXPECT_EQ("-", CellText(grid, 3, HoldHoldingProfitColumn)) << "last price = hold price";
-        EXPECT_EQ(3, m_view->RefreshHoldProfit(index));
     }
     ASSERT_TRUE(ExportGridToFile(grid, L"holds_if2406.csv"));
     const std::string exported = fwtest::ReadBytes(L"holds_if2406.csv");

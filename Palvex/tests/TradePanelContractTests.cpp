@@ -13,11 +13,15 @@
 #include "views/TradeView.h"
 
 #include <Orvane/ReqMarket.h>
+#include <Zephan/Market.h>
+#include <fwtest/Canvas.h>
+#include <fwtest/Pump.h>
 #include <fwtest/Text.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,8 @@ using palvex_test::FormValue;
 using palvex_test::PumpUntil;
 using palvex_test::TradePanelWindowTest;
 using palvex_test::WindowText;
+using palvex_test::g_answeredBoxes;
+using palvex_test::g_boxAnswer;
 
 namespace
 {
@@ -134,6 +140,10 @@ TEST_F(TradePanelWindowTest, TheOperatorChoosesAProductThenAContract)
     m_host->SendMessage(WM_TIMER, CTradeView::PanelTimerId, 0);
     EXPECT_TRUE(Panel().ContractBox().IsWindowVisible());
     EXPECT_FALSE(Panel().ContractListBox().IsWindowVisible());
+    EXPECT_EQ("al2407", WindowText(Panel().ContractBox())) << "the panel's contract, which the choice left";
+    g_boxAnswer = IDNO;
+    ClickButton(*Panel().TradeButton(true));
+    EXPECT_EQ(std::vector<std::string>{"al2407 买入 开仓 1手 价格：20610, 确认吗？"}, g_answeredBoxes);
 }
 
 // A push of the panel's contract brings its prices; the boxes are the operator's while he
@@ -220,4 +230,268 @@ TEST_F(TradePanelWindowTest, ATradeViewsPanelHearsTheHubWhileTheViewLives)
     // Gone with its view: the next answer reaches the remaining listeners only.
     view->DestroyWindow();
     ASSERT_TRUE(ReceiveContracts(L"2003", "白糖"));
+}
+
+namespace
+{
+std::string Caption(CNCButton* button)
+{
+    return Utf8(button->GetSubCaption());
+}
+
+// Pixels of the sell button's colour in the top third of the button, where its price is drawn.
+int SellPricePixels(COrderPanel& panel)
+{
+    fwtest::Canvas canvas(TradePanelWidth, 300, RGB(239, 239, 239));
+    panel.Paint(canvas.DC().m_hDC, CRect(0, 0, TradePanelWidth, 300));
+    CRect rect = panel.TradeButton(false)->GetRect();
+    rect.bottom = rect.top + rect.Height() / 3;
+    return canvas.Count(rect, RGB(0, 153, 1));
+}
+
+bool LadderHasPrices(CGridCtrl& ladder)
+{
+    for (int row : {0, 5, 6, 11})
+    {
+        if (CellText(ladder, row, 1).find_first_of("0123456789") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+// The code typed into the contract box is the contract of the panel as soon as the box is left,
+// however it is left; a press or a price step leaves it too. Copper came from a long hold (buy
+// disabled); aluminium's prices, tick and code then make the order.
+TEST_F(TradePanelWindowTest, ATypedCodeBecomesThePanelsContractWhenTheBoxIsLeft)
+{
+    ASSERT_TRUE(ReceiveContracts(L"2001", "沪铜"));
+    struct
+    {
+        const char* label;
+        std::function<void()> leave;
+        bool pricesBeforeThePress; // the box was left before the press
+        const char* question;
+    } cases[] = {
+        {"Tab", [&] { PressKey(VK_TAB); }, true, "al2407 卖出 平仓 4手 价格：20600, 确认吗？"},
+        {"Enter", [&] { PressKey(VK_RETURN); }, true, "al2407 卖出 平仓 4手 价格：20600, 确认吗？"},
+        {"the volume clicked", [&] { palvex_test::Click(Panel().VolumeEdit()); }, true,
+         "al2407 卖出 平仓 4手 价格：20600, 确认吗？"},
+        {"the sell button pressed at once", [] {}, false, "al2407 卖出 平仓 4手 价格：20600, 确认吗？"},
+        // The step takes aluminium's tick 5 from its ask 20610, not copper's 10 from 78490.
+        {"the price stepped up", [&] { ClickSpin(IDC_PANEL_PRICE_SPIN, true); }, true,
+         "al2407 卖出 平仓 4手 价格：20615, 确认吗？"},
+    };
+    g_boxAnswer = IDNO;
+    const Json::ArrayIndex ordersBefore = sim::LogOf("/monitor/trade/create_order").size();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Panel().OnHoldChosen(palvex_test::HoldOf(L"cu2407", L"CU2407", L"B", 4));
+        ASSERT_EQ("78470", Caption(Panel().TradeButton(false)));
+        palvex_test::TypeOver(Panel().ContractBox(), L"al2407");
+        c.leave();
+        if (c.pricesBeforeThePress)
+        {
+            EXPECT_EQ(m_al, Panel().GetPanelMerch());
+            EXPECT_NE("78470", Caption(Panel().TradeButton(false))) << "copper's bid is gone";
+            EXPECT_NE(std::string::npos, CellText(Panel().Ladder(), 5, 1).find("20610")) << "aluminium's ask";
+            EXPECT_NE(std::string::npos, CellText(Panel().Ladder(), 0, 1).find("21605")) << "200 of its ticks of 5";
+        }
+        g_answeredBoxes.clear();
+        ClickButton(*Panel().TradeButton(false));
+        EXPECT_EQ(std::vector<std::string>{c.question}, g_answeredBoxes) << "the first press asks";
+        EXPECT_EQ("al2407", WindowText(Panel().ContractBox()));
+        EXPECT_EQ(m_al, Panel().GetPanelMerch());
+        m_stage.SetFocus();
+    }
+    EXPECT_EQ(ordersBefore, sim::LogOf("/monitor/trade/create_order").size()) << "every question answered No";
+    Shot(L"order_panel_typed_code.png");
+}
+
+// A code that names no contract of the sub-account's list and market model (or no code) is the
+// operator's to keep: the buttons and the ladder show no price, a push of the former contract
+// changes nothing, and each press says why nothing is sent.
+TEST_F(TradePanelWindowTest, ACodeThatNamesNoContractIsToldAndNothingIsSent)
+{
+    ASSERT_TRUE(ReceiveContracts(L"2001", "沪铜"));
+    struct
+    {
+        const wchar_t* code;
+        const char* told;
+    } cases[] = {
+        {L"zz999", "未找到合约zz999，请重新选择。"},
+        {L"AL2407", "未找到合约AL2407，请重新选择。"}, // the list's code is al2407
+        {L"rb2410", "未找到合约rb2410，请重新选择。"}, // listed, but not in the market model
+        {L"", "请选择合约。"},
+    };
+    const Json::ArrayIndex ordersBefore = sim::LogOf("/monitor/trade/create_order").size();
+    g_boxAnswer = IDYES;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Utf8(c.code));
+        Panel().OnQuoteRowSelected(m_cu);
+        ASSERT_TRUE(LadderHasPrices(Panel().Ladder()));
+        ASSERT_GT(SellPricePixels(Panel()), 10) << "copper's bid drawn";
+        palvex_test::TypeOver(Panel().ContractBox(), c.code);
+        PressKey(VK_TAB);
+        EXPECT_EQ(nullptr, Panel().GetPanelMerch());
+        EXPECT_EQ("", Caption(Panel().TradeButton(true)));
+        EXPECT_EQ("", Caption(Panel().TradeButton(false)));
+        EXPECT_EQ(0, SellPricePixels(Panel())) << "no price drawn";
+        EXPECT_FALSE(LadderHasPrices(Panel().Ladder())) << CellText(Panel().Ladder(), 5, 1);
+        Panel().OnQuoteUpdate(m_cu, nullptr);
+        EXPECT_EQ(Utf8(c.code), WindowText(Panel().ContractBox())) << "a push of copper";
+        EXPECT_EQ("", Caption(Panel().TradeButton(true)));
+        ClickSpin(IDC_PANEL_PRICE_SPIN, true);
+        EXPECT_EQ("对手价", WindowText(Panel().PriceBox())) << "no tick to step by";
+        for (int press = 1; press <= 2; ++press)
+        {
+            SCOPED_TRACE(press);
+            g_answeredBoxes.clear();
+            ClickButton(*Panel().TradeButton(true));
+            EXPECT_EQ(std::vector<std::string>{c.told}, g_answeredBoxes);
+            EXPECT_EQ(Utf8(c.code), WindowText(Panel().ContractBox())) << "the box as the operator left it";
+        }
+        if (*c.code == L'z')
+            Shot(L"order_panel_unknown_code.png");
+    }
+    fwtest::PumpPending();
+    EXPECT_EQ(ordersBefore, sim::LogOf("/monitor/trade/create_order").size()) << "nothing sent";
+}
+
+// A price typed for one contract is not the price of another: a change of contract, however it
+// comes, shows the chosen price type's prices again (the hold's double click chooses "对手价"
+// as ever); the same contract again keeps it.
+TEST_F(TradePanelWindowTest, ATypedPriceStaysWithTheContractItWasTypedFor)
+{
+    ASSERT_TRUE(ReceiveContracts(L"2001", "沪铜"));
+    struct
+    {
+        const char* label;
+        std::function<void()> change;
+        const char* priceBox;
+        const char* buy;
+        const char* sell;
+        const char* question; // buy pressed
+    } cases[] = {
+        {"aluminium on the board", [&] { Panel().OnQuoteRowSelected(m_al); }, "挂单价", "20600", "20610",
+         "al2407 买入 开仓 1手 价格：20600, 确认吗？"},
+        {"aluminium in the contract boxes",
+         [&] {
+             ChooseItem(Panel().ContractBox(), 1);
+             ChooseItem(Panel().ContractListBox(), 0);
+         },
+         "挂单价", "20600", "20610", "al2407 买入 开仓 1手 价格：20600, 确认吗？"},
+        {"aluminium typed",
+         [&] {
+             palvex_test::TypeOver(Panel().ContractBox(), L"al2407");
+             PressKey(VK_TAB);
+         },
+         "挂单价", "20600", "20610", "al2407 买入 开仓 1手 价格：20600, 确认吗？"},
+        {"a short aluminium hold", [&] { Panel().OnHoldChosen(palvex_test::HoldOf(L"al2407", L"AL2407", L"S", 4)); },
+         "对手价", "20610", "20600", "al2407 买入 平仓 4手 价格：20610, 确认吗？"},
+        {"copper again on the board", [&] { Panel().OnQuoteRowSelected(m_cu); }, "78500", "78500", "78500",
+         "cu2407 买入 开仓 1手 价格：78500, 确认吗？"},
+    };
+    g_boxAnswer = IDNO;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ClickButton(Panel().ResetButton());
+        Panel().OnQuoteRowSelected(m_cu);
+        ChooseItem(Panel().PriceBox(), PtOwnSide);
+        palvex_test::TypeOver(Panel().PriceBox(), L"78500");
+        ASSERT_EQ("78500", Caption(Panel().TradeButton(true)));
+        c.change();
+        EXPECT_EQ(c.priceBox, WindowText(Panel().PriceBox()));
+        EXPECT_EQ(c.buy, Caption(Panel().TradeButton(true)));
+        EXPECT_EQ(c.sell, Caption(Panel().TradeButton(false)));
+        g_answeredBoxes.clear();
+        ClickButton(*Panel().TradeButton(true));
+        EXPECT_EQ(std::vector<std::string>{c.question}, g_answeredBoxes);
+        m_stage.SetFocus();
+    }
+}
+
+// Reset opens either way again: a long hold's double click had disabled buying; with "自动"
+// checked the reset leaves open/close, and so the buttons, as they were.
+TEST_F(TradePanelWindowTest, ResetEnablesBothSidesWhenItOpens)
+{
+    struct
+    {
+        bool autoChecked;
+        bool open;
+        bool buyEnabled;
+    } cases[] = {{false, true, true}, {true, false, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.autoChecked ? "自动" : "not 自动");
+        if (Checked(IDC_PANEL_AUTO) != c.autoChecked)
+            Click(IDC_PANEL_AUTO);
+        Click(IDC_PANEL_CLOSE);
+        Panel().OnHoldChosen(palvex_test::HoldOf(L"cu2407", L"CU2407", L"B", 2));
+        ASSERT_FALSE(Panel().TradeButton(true)->IsEnable());
+        ClickButton(Panel().ResetButton());
+        EXPECT_EQ(c.open, Checked(IDC_PANEL_OPEN));
+        EXPECT_EQ(c.buyEnabled, Panel().TradeButton(true)->IsEnable() != FALSE);
+        EXPECT_TRUE(Panel().TradeButton(false)->IsEnable());
+    }
+    Shot(L"order_panel_reset.png");
+}
+
+// The volume steps up to the largest volume the service holds and stays there.
+TEST_F(TradePanelWindowTest, TheVolumeStepsUpToTheLargestAndStays)
+{
+    palvex_test::TypeOver(Panel().VolumeEdit(), L"2147483646");
+    for (int click = 0; click < 3; ++click)
+    {
+        ClickSpin(IDC_PANEL_VOLUME_SPIN, true);
+        EXPECT_EQ("2147483647", WindowText(Panel().VolumeEdit())) << "click " << click;
+    }
+    ClickSpin(IDC_PANEL_VOLUME_SPIN, false);
+    EXPECT_EQ("2147483646", WindowText(Panel().VolumeEdit()));
+}
+
+// In the program the trade view hands the keys to its panel: Enter in its contract box takes the
+// typed code.
+TEST_F(TradePanelWindowTest, EnterInATradeViewsContractBoxTakesTheCode)
+{
+    CTradeView* view = CreateTradeView();
+    ASSERT_NE(nullptr, view);
+    COrderPanel* panel = dynamic_cast<COrderPanel*>(view->GetPanel());
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(ReceiveContracts(L"2001", "沪铜"));
+    ASSERT_TRUE(PumpUntil([&] { return panel->ContractBox().GetCount() == 4; }, 10000));
+    view->OnQuoteRowSelected(m_cu);
+    ASSERT_EQ(m_cu, panel->GetPanelMerch());
+    palvex_test::TypeOver(panel->ContractBox(), L"al2407");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(m_al, panel->GetPanelMerch());
+    EXPECT_EQ("20610", Caption(panel->TradeButton(true)));
+    EXPECT_EQ("al2407", WindowText(panel->ContractBox()));
+}
+
+// A code that named no contract is looked up again when the operator acts: rebar, listed but
+// not yet in the market model, is the panel's contract once the model has it.
+TEST_F(TradePanelWindowTest, ACodeIsLookedUpAgainOnceTheMarketKnowsIt)
+{
+    ASSERT_TRUE(ReceiveContracts(L"2001", "沪铜"));
+    Panel().OnQuoteRowSelected(m_cu);
+    palvex_test::TypeOver(Panel().ContractBox(), L"rb2410");
+    PressKey(VK_TAB);
+    ASSERT_EQ(nullptr, Panel().GetPanelMerch());
+    {
+        std::lock_guard<LockSingle> lock(m_quotes->GetLock());
+        CMerchInfo info;
+        info.m_nMarketId = 2001;
+        info.m_strMerchCode = L"RB2410";
+        m_cu->m_pMarket->AddMerch(info);
+    }
+    g_boxAnswer = IDNO;
+    ClickButton(*Panel().TradeButton(false));
+    EXPECT_EQ(std::vector<std::string>{"合约rb2410没有可用的对手价，请输入价格。"}, g_answeredBoxes)
+        << "rebar, without prices yet";
+    ASSERT_NE(nullptr, Panel().GetPanelMerch());
+    EXPECT_EQ("RB2410", Utf8(Panel().GetPanelMerch()->m_MerchInfo.m_strMerchCode));
 }

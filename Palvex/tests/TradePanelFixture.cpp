@@ -56,6 +56,17 @@ CMerch* AddPricedContract(CMarket& market, const wchar_t* code, int decimals, fl
 }
 } // namespace
 
+T_HoldInfo HoldOf(const wchar_t* code, const wchar_t* hqCode, const wchar_t* direction, int available)
+{
+    T_HoldInfo hold;
+    hold.contractCode = code;
+    hold.hqCode = hqCode;
+    hold.direction = direction;
+    hold.availableVolume = available;
+    hold.marketId = L"2001";
+    return hold;
+}
+
 bool CRecordingQuoteEngine::SendReq(CMmiQuotePluginBase* message, int serverId)
 {
     T_Sent entry;
@@ -245,6 +256,20 @@ void TradePanelWindowTest::TypePrice(const wchar_t* text)
     Panel().PriceBox().SetWindowText(text);
     m_host->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PANEL_PRICE, CBN_EDITCHANGE),
                         (LPARAM)Panel().PriceBox().GetSafeHwnd());
+}
+
+void TradePanelWindowTest::PressKey(UINT key)
+{
+    // The message loop of a program: the windows from the key's target up pre-translate it.
+    ::PostMessageW(::GetFocus(), WM_KEYDOWN, key, 1);
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
 }
 
 void TradePanelWindowTest::ChooseItem(CComboBoxCheck& box, int item)

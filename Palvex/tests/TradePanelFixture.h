@@ -55,9 +55,14 @@ public:
     CPanelHost() { m_eViewType = EVTTrade; }
     COrderPanel panel;
 
+    BOOL PreTranslateMessage(MSG* msg) override { return panel.PreTranslateKey(msg) ? TRUE : FALSE; }
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
+
+// A hold of market 2001 as the holds book hands it to the panel (direction "B" or "S").
+T_HoldInfo HoldOf(const wchar_t* code, const wchar_t* hqCode, const wchar_t* direction, int available);
 
 class TradePanelWindowTest : public ::testing::Test
 {
@@ -79,6 +84,8 @@ protected:
     CTradeView* CreateTradeView();
     // Text typed into the price box.
     void TypePrice(const wchar_t* text);
+    // A key pressed where the keyboard is, through a message loop's pre-translation.
+    void PressKey(UINT key);
     // An item chosen as the operator chooses it: the box's list dropped down (unless it is) and
     // the item clicked.
     void ChooseItem(CComboBoxCheck& box, int item);

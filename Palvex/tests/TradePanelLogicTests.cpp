@@ -1,12 +1,15 @@
 // The order panel's decisions without a window: the order each button press builds from the
 // panel's state, the buttons' prices per price type, the panel price, the price and volume
 // steps, and which contract the panel keeps.
+#include "views/OrderInputChecks.h"
 #include "views/panel/OrderDraft.h"
 #include "views/panel/OrderPanelModel.h"
 #include "views/panel/PanelPrices.h"
 
 #include <fwtest/Text.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 using fwtest::Utf8;
 
@@ -51,7 +54,8 @@ const DraftCase kDraftCases[] = {
     {true, OcCloseToday, true, L"", "2", "B", "2", "0.0", "rb2605 买入 平今 3手 价格：0.0, 确认吗？"},
 };
 
-// The button's price as the operator's own (typed or stepped), or the market price chosen.
+// The button's price as the operator's own (typed or stepped), or the market price chosen, for
+// a contract of tick 0.5 and one decimal.
 T_OrderPanelState StateOf(const DraftCase& c)
 {
     T_OrderPanelState state;
@@ -61,7 +65,10 @@ T_OrderPanelState StateOf(const DraftCase& c)
     state.priceTyped = !c.marketPrice;
     state.typedPrice = c.buttonPrice;
     state.contractCode = L"rb2605";
+    state.hasContract = true;
     state.marketId = 3;
+    state.tick = 0.5f;
+    state.decimals = 1;
     state.volumeText = L"3";
     return state;
 }
@@ -147,7 +154,7 @@ TEST(TradePanelOrder, ThePriceIsCheckedAndBelongsToTheContract)
     noAsks.m_aAsk[0].m_fPrice = 0.0f;
     CRealtimePrice noTrade = index; // quoted, not traded yet
     noTrade.m_fPriceNew = 0.0f;
-    const char* const badPrice = "价格必须是大于0的数字。";
+    const char* const badPrice = "价格必须是最小变动价位0.2的整数倍，大于0的数字，最多1位小数、20个字符。";
     struct
     {
         const char* label;
@@ -175,7 +182,10 @@ TEST(TradePanelOrder, ThePriceIsCheckedAndBelongsToTheContract)
         {"typed", true, PtOpposite, L"3612.8", nullptr, "3612.8", "1", ""},
         {"typed with blanks", true, PtOpposite, L" 3612.8 ", &index, "3612.8", "1", ""},
         {"typed over the market price", true, PtMarket, L"3612", &index, "3612", "1", ""},
-        {"typed .5", true, PtOpposite, L".5", &index, ".5", "1", ""},
+        {"typed .4", true, PtOpposite, L".4", &index, ".4", "1", ""},
+        {"typed .5, off the tick", true, PtOpposite, L".5", &index, "", "", badPrice},
+        {"typed 3635.5, off the tick", true, PtOpposite, L"3635.5", &index, "", "", badPrice},
+        {"typed 3635.40, a decimal too many", true, PtOpposite, L"3635.40", &index, "", "", badPrice},
         {"typed -5", true, PtOpposite, L"-5", &index, "", "", badPrice},
         {"typed +5", true, PtOpposite, L"+5", &index, "", "", badPrice},
         {"emptied", true, PtOpposite, L"", &index, "", "", badPrice},
@@ -193,6 +203,7 @@ TEST(TradePanelOrder, ThePriceIsCheckedAndBelongsToTheContract)
         state.priceTyped = c.typed != nullptr;
         state.typedPrice = c.typed != nullptr ? c.typed : L"";
         state.contractCode = L"IF2406";
+        state.hasContract = true;
         state.marketId = 2004;
         state.quote = c.record;
         state.tick = 0.2f;
@@ -206,6 +217,112 @@ TEST(TradePanelOrder, ThePriceIsCheckedAndBelongsToTheContract)
         EXPECT_EQ(c.price, Utf8(draft.price));
         EXPECT_EQ(c.orderType, Utf8(draft.orderType));
         EXPECT_NE(std::string::npos, Utf8(draft.confirmText).find(std::string("价格：") + c.price));
+    }
+}
+
+// An order names the panel's contract or nothing goes out: a code that names no contract, or
+// none at all, is told before the volume and the price are looked at.
+TEST(TradePanelOrder, AnOrderGoesOnlyToAContractTheCodeNames)
+{
+    struct
+    {
+        const wchar_t* code;
+        bool hasContract;
+        const char* error; // empty: sent
+    } cases[] = {
+        {L"cu2407", true, ""},
+        {L"zz999", false, "未找到合约zz999，请重新选择。"},
+        {L"rb2410", false, "未找到合约rb2410，请重新选择。"},
+        {L"", false, "请选择合约。"},
+        {L" ", false, "请选择合约。"},
+        {L"", true, "请选择合约。"}, // a contract whose code is not known yet
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Utf8(c.code));
+        T_OrderPanelState state = StateOf(kDraftCases[0]);
+        state.contractCode = c.code;
+        state.hasContract = c.hasContract;
+        state.volumeText = L"0"; // refused too, but after the contract
+        const T_OrderDraft draft = BuildOrderDraft(state);
+        EXPECT_FALSE(draft.ok);
+        EXPECT_EQ(*c.error != 0 ? c.error : "数量必须是正整数。", Utf8(draft.error));
+    }
+}
+
+// A typed price is a price the contract quotes: above 0, no more decimals than its own or its
+// tick's (a contract without the decimals field keeps its tick's), a whole number of ticks, and
+// short enough to be read whole in the box. The refusal names the tick.
+TEST(OrderPrices, ATypedPriceIsOneTheContractQuotes)
+{
+    const std::wstring digits400(400, L'9');
+    const std::wstring tiny = L"0." + std::wstring(30, L'0') + L"1"; // 33 characters
+    struct
+    {
+        const char* contract;
+        std::wstring text;
+        float tick;
+        int decimals;
+        bool accepted;
+    } cases[] = {
+        {"SR409", L"6420", 1.0f, 0, true},
+        {"SR409", L"6420.12345", 1.0f, 0, false},
+        {"SR409", L"6420.0", 1.0f, 0, false},
+        {"cu2407", L"78480", 10.0f, 0, true},
+        {"cu2407", L"78485", 10.0f, 0, false},
+        {"cu2407", L"78480.123", 10.0f, 0, false},
+        {"IF2406", L"3635.4", 0.2f, 1, true},
+        {"IF2406", L"3635.5", 0.2f, 1, false},
+        {"IF2406 without decimals", L"3635.4", 0.2f, 0, true},
+        {"IF2406 without decimals", L"3635.6", 0.2f, 0, true},
+        {"IF2406 without decimals", L"3635", 0.2f, 0, true},
+        {"IF2406 without decimals", L"3635.5", 0.2f, 0, false},
+        {"IF2406 without decimals", L"3635.44", 0.2f, 0, false},
+        {"tick 0.05", L"5.05", 0.05f, 2, true},
+        {"tick 0.05", L"0.05", 0.05f, 2, true},
+        {"tick 0.05", L"5.1", 0.05f, 2, true},
+        {"tick 0.05", L"5.07", 0.05f, 2, false},
+        {"tick 0.005", L"12.010", 0.005f, 3, true},
+        {"tick 0.005", L"12.011", 0.005f, 3, false},
+        {"no tick known", L"12.34", 0.0f, 2, true},
+        {"no tick known", L"12.345", 0.0f, 2, false},
+        {"blanks around", L" 3635.4 ", 0.2f, 1, true},
+        {"20 characters", L"99999999999999999999", 1.0f, 0, true},
+        {"21 characters", L"999999999999999999990", 1.0f, 0, false},
+        {"400 digits", digits400, 1.0f, 0, false},
+        {"33 characters", tiny, 0.0f, 0, false},
+        {"33 characters, fine tick", tiny, 0.0001f, 4, false},
+        {"zero", L"0.000", 1.0f, 3, false},
+        {"a sign", L"-5", 1.0f, 0, false},
+        {"a plus", L"+5", 1.0f, 0, false},
+        {"an exponent", L"1e3", 1.0f, 0, false},
+        {"two points", L"3635.4.", 0.2f, 1, false},
+        {"a point alone", L".", 0.2f, 1, false},
+        {"empty", L"", 0.2f, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.contract) + " " + Utf8(c.text.c_str()));
+        EXPECT_EQ(c.accepted, IsOrderPriceText(c.text.c_str(), c.tick, c.decimals));
+    }
+
+    struct
+    {
+        float tick;
+        int decimals;
+        const char* told;
+    } refusals[] = {
+        {0.2f, 1, "价格必须是最小变动价位0.2的整数倍，大于0的数字，最多1位小数、20个字符。"},
+        {0.2f, 0, "价格必须是最小变动价位0.2的整数倍，大于0的数字，最多1位小数、20个字符。"},
+        {0.05f, 2, "价格必须是最小变动价位0.05的整数倍，大于0的数字，最多2位小数、20个字符。"},
+        {10.0f, 0, "价格必须是最小变动价位10的整数倍，大于0的整数，最多20个字符。"},
+        {0.0f, 2, "价格必须是大于0的数字，最多2位小数、20个字符。"},
+        {0.0f, 0, "价格必须是大于0的整数，最多20个字符。"},
+    };
+    for (const auto& r : refusals)
+    {
+        SCOPED_TRACE(std::to_string(r.tick) + " " + std::to_string(r.decimals));
+        EXPECT_EQ(r.told, Utf8(OrderPriceRefusal(r.tick, r.decimals)));
     }
 }
 
@@ -309,6 +426,10 @@ TEST(TradePanelPrices, VolumeStepsStayPositive)
     } cases[] = {
         {L"1", 1, true, "1"}, {L"0", 1, true, "1"},   {L"7", -1, true, "8"},  {L"7", 1, true, "6"},
         {L"0", -1, true, "1"}, {L"abc", -1, true, "1"}, {L"5", 0, false, ""},
+        // The largest volume the service holds is the last one up; one past it counts as it.
+        {L"2147483646", -1, true, "2147483647"}, {L"2147483647", -1, true, "2147483647"},
+        {L"2147483647", 1, true, "2147483646"},  {L"99999999999", -1, true, "2147483647"},
+        {L"99999999999", 1, true, "2147483646"},
     };
     for (const auto& c : cases)
     {
@@ -325,13 +446,60 @@ TEST(TradePanelModel, PushesOfAnotherContractLeaveThePanelAlone)
     CMerch* hold = reinterpret_cast<CMerch*>(0x2000);
     COrderPanelModel model;
     EXPECT_FALSE(model.RefreshesOnPush(board));
-    model.ShowContract(board);
+    model.ShowContract(board, L"cu2407");
     EXPECT_TRUE(model.RefreshesOnPush(board));
-    model.ShowContract(hold); // a hold's double click or the contract boxes
+    model.ShowContract(hold, L"al2407"); // a hold's double click or the contract boxes
     EXPECT_EQ(model.GetContract(), hold);
+    EXPECT_EQ("al2407", Utf8(model.GetCode()));
     EXPECT_FALSE(model.RefreshesOnPush(board));
     EXPECT_TRUE(model.RefreshesOnPush(hold));
     EXPECT_FALSE(model.RefreshesOnPush(nullptr));
+    model.ShowContract(nullptr, L"zz999"); // a typed code that names none
+    EXPECT_EQ(nullptr, model.GetContract());
+    EXPECT_EQ("zz999", Utf8(model.GetCode()));
+    EXPECT_FALSE(model.RefreshesOnPush(hold));
+}
+
+// The operator's price belongs to the contract he typed it for: another contract, by whatever
+// way it comes, drops it and brings back the price type's prices; the same one keeps it.
+TEST(TradePanelModel, AChangeOfContractDropsATypedPrice)
+{
+    CMerch* copper = reinterpret_cast<CMerch*>(0x1000);
+    CMerch* aluminium = reinterpret_cast<CMerch*>(0x2000);
+    const CRealtimePrice price = SamplePrice();
+    struct
+    {
+        const char* label;
+        CMerch* merch;
+        const wchar_t* code;
+        bool changed;
+    } cases[] = {
+        {"copper again", copper, L"cu2407", false},
+        {"copper named once the market data came", copper, L"CU2407", false},
+        {"aluminium", aluminium, L"al2407", true},
+        {"a code that names none", nullptr, L"zz999", true},
+        {"an emptied box", nullptr, L"", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        COrderPanelModel model;
+        model.ShowContract(copper, L"cu2407");
+        model.ChoosePriceType(PtOwnSide);
+        model.TypePrice(L"78500");
+        EXPECT_EQ(c.changed, model.ShowContract(c.merch, c.code));
+        EXPECT_EQ(!c.changed, model.HasTypedPrice());
+        EXPECT_EQ(PtOwnSide, model.GetPriceType()) << "the price type stays";
+        CString buy, sell;
+        ASSERT_TRUE(model.ButtonTexts(&price, 0.2f, 1, buy, sell));
+        EXPECT_EQ(c.changed ? "3499.0" : "78500", Utf8(buy));
+    }
+    // Two codes that name nothing are two choices.
+    COrderPanelModel model;
+    model.ShowContract(nullptr, L"zz999");
+    model.TypePrice(L"100");
+    EXPECT_TRUE(model.ShowContract(nullptr, L"zz998"));
+    EXPECT_FALSE(model.HasTypedPrice());
 }
 
 TEST(TradePanelModel, ATypedPriceOutlivesPushesUntilAPriceTypeIsChosen)

@@ -29,6 +29,7 @@
 using fwtest::Utf8;
 using palvex_test::CellText;
 using palvex_test::FormValue;
+using palvex_test::HoldOf;
 using palvex_test::PumpUntil;
 using palvex_test::TradePanelWindowTest;
 using palvex_test::WindowText;
@@ -61,18 +62,6 @@ T_Drawn Drawn(const LOGFONTW& font, const CString& text)
                       std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
     drawn.width = size.cx;
     return drawn;
-}
-
-// A hold of market 2001 as the holds book hands it to the panel (direction "B" or "S").
-T_HoldInfo HoldOf(const wchar_t* code, const wchar_t* hqCode, const wchar_t* direction, int available)
-{
-    T_HoldInfo hold;
-    hold.contractCode = code;
-    hold.hqCode = hqCode;
-    hold.direction = direction;
-    hold.availableVolume = available;
-    hold.marketId = L"2001";
-    return hold;
 }
 } // namespace
 
@@ -337,7 +326,9 @@ TEST_F(TradePanelWindowTest, AContractWithoutPricesShowsNoneAndWaitsForATypedOne
 
     g_boxAnswer = IDNO;
     const Json::ArrayIndex ordersBefore = sim::LogOf("/monitor/trade/create_order").size();
-    const char* const badPrice = "价格必须是大于0的数字。";
+    // Rebar's tick is 1 (the service's market data).
+    const char* const badPrice = "价格必须是最小变动价位1的整数倍，大于0的整数，最多20个字符。";
+    const std::wstring digits400(400, L'9');
     struct
     {
         const wchar_t* volume;
@@ -349,6 +340,8 @@ TEST_F(TradePanelWindowTest, AContractWithoutPricesShowsNoneAndWaitsForATypedOne
         {L"3", L"", badPrice},
         {L"3", L".", badPrice},
         {L"3", L"1.2.3", badPrice},
+        {L"3", L"3650.12345", badPrice},
+        {L"3", digits400.c_str(), badPrice},
         {L"99999999999", L"3650", "数量太大，不能超过2147483647。"},
         {L"3", L"3650", "rb2410 卖出 平仓 3手 价格：3650, 确认吗？"},
     };
@@ -371,8 +364,9 @@ TEST_F(TradePanelWindowTest, AContractWithoutPricesShowsNoneAndWaitsForATypedOne
 // of the contract it goes to.
 TEST_F(TradePanelWindowTest, TheInitialPlaceholderIsNeverSent)
 {
+    ASSERT_TRUE(ReceiveContracts(L"2001", "沪铜"));
     ASSERT_EQ("123.400", Utf8(Panel().TradeButton(true)->GetSubCaption()));
-    Panel().ContractBox().SetWindowText(L"cu2407"); // typed by the operator
+    palvex_test::TypeOver(Panel().ContractBox(), L"cu2407"); // typed by the operator
     g_boxAnswer = IDNO;
     ClickButton(*Panel().TradeButton(true));
     ASSERT_EQ(1u, g_answeredBoxes.size());

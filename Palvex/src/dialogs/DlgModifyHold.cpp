@@ -6,6 +6,7 @@
 #include "dialogs/ModifyHoldRequest.h"
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
+#include "views/ContractPrice.h"
 #include "../res/PalvexViewsResource.h"
 
 #include <Zephan/MerchManager.h>
@@ -311,7 +312,7 @@ bool CDlgModifyHold::LookUpContract(const CString& code, CString& marketId, doub
         return false;
     marketId.Format(L"%d", merch->m_MerchInfo.m_nMarketId);
     tick = row.tickSize > 0 ? row.tickSize : merch->m_MerchInfo.m_fValue1;
-    decimals = merch->m_MerchInfo.m_nDecimal;
+    decimals = PriceDecimals(merch->m_MerchInfo.m_nDecimal, tick);
     return true;
 }
 
@@ -369,9 +370,7 @@ bool CDlgModifyHold::SubmitCorrection()
     target.subAccount = m_strSubAccount;
     target.loginToken = hub->GetLoginToken();
     target.macAddr = GetMacAddressText();
-    double tick = 0;
-    int decimals = 0;
-    if (!LookUpContract(choice.code, target.marketId, tick, decimals))
+    if (!LookUpContract(choice.code, target.marketId, target.tick, target.decimals))
         target.marketId.Empty();
     const CString reason = CheckCorrection(choice, target);
     if (!reason.IsEmpty())

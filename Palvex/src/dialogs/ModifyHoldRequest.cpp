@@ -67,10 +67,8 @@ CString CheckCorrection(const T_CorrectionChoice& choice, const T_CorrectionTarg
 {
     CString code = choice.code;
     code.Trim();
-    if (code.IsEmpty())
-        return L"请选择合约。";
-    if (target.marketId.IsEmpty())
-        return L"未找到合约" + choice.code + L"，请重新选择。";
+    if (code.IsEmpty() || target.marketId.IsEmpty())
+        return ContractRefusal(choice.code);
     if (choice.side == T_CorrectionChoice::SideNone)
         return L"请选择买卖方向。";
     if (choice.openClose == T_CorrectionChoice::OcNone)
@@ -79,8 +77,8 @@ CString CheckCorrection(const T_CorrectionChoice& choice, const T_CorrectionTarg
     const E_QuantityCheck volumeCheck = CheckQuantityText(choice.volume, volume);
     if (volumeCheck != QuantityOk)
         return QuantityRefusal(volumeCheck);
-    if (!IsOrderPriceText(choice.price))
-        return OrderPriceRefusal;
+    if (!IsOrderPriceText(choice.price, target.tick, target.decimals))
+        return OrderPriceRefusal(target.tick, target.decimals);
     return CString();
 }
 

@@ -19,13 +19,15 @@ struct T_CorrectionChoice
 };
 
 // Where the request goes and who it is for; marketId is empty when the code names no contract
-// of the market model.
+// of the market model. The contract's tick and decimals decide which prices it takes.
 struct T_CorrectionTarget
 {
     CString subAccount;
     CString loginToken;
     CString macAddr;
     CString marketId;
+    double tick = 0.0;
+    int decimals = 0;
 };
 
 // The first market-data row whose trading code equals code (case-sensitive); false (row left

@@ -4,6 +4,14 @@
 // the contract's decimals in double precision first, so that equal prices subtract to exactly
 // 0 and a profit of 7380.00 is not shown as 7379.97.
 
+// The decimals it takes to write the tick (0.2 -> 1, 0.05 -> 2, 10 -> 0; 0 for no tick).
+int TickDecimals(double tick);
+
+// The decimals a contract's prices are taken to: its own, never fewer than its tick's. The
+// contract information may leave its decimals out (0); a fractional tick still keeps its
+// precision, so that 3635.4 is not taken to 3635.
+int PriceDecimals(int decimals, double tick);
+
 // The price rounded to the contract's decimals (fewer than 0 count as 0).
 double ContractPrice(double price, int decimals);
 

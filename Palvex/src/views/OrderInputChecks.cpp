@@ -1,9 +1,10 @@
 #include "views/OrderInputChecks.h"
 
-#include <climits>
-#include <cwchar>
+#include "views/ContractPrice.h"
 
-const wchar_t OrderPriceRefusal[] = L"价格必须是大于0的数字。";
+#include <climits>
+#include <cmath>
+#include <cwchar>
 
 E_QuantityCheck CheckQuantityText(const CString& text, int& value)
 {
@@ -50,20 +51,81 @@ CString QuantityRefusal(E_QuantityCheck check)
     }
 }
 
-bool IsOrderPriceText(const CString& text)
+namespace
+{
+// The tick in units of the last decimal (0.2 with one decimal: 2), 0 for no tick.
+long long TickUnits(double tick, int decimals)
+{
+    if (!(tick > 0.0))
+        return 0;
+    return static_cast<long long>(std::floor(ContractPrice(tick, decimals) * std::pow(10.0, decimals) + 0.5));
+}
+} // namespace
+
+bool IsOrderPriceText(const CString& text, double tick, int decimals)
 {
     CString trimmed = text;
     trimmed.Trim();
-    int digits = 0, points = 0;
+    if (trimmed.GetLength() > OrderPriceMaxLength)
+        return false;
+    decimals = PriceDecimals(decimals, tick);
+    const long long unit = TickUnits(tick, decimals);
+    // The price in units of its last allowed decimal, modulo the tick: exact for any length.
+    long long remainder = 0;
+    int digits = 0, points = 0, decimalsTyped = 0;
+    bool aboveZero = false;
     for (int i = 0; i < trimmed.GetLength(); ++i)
     {
         const wchar_t ch = trimmed[i];
-        if (ch >= L'0' && ch <= L'9')
-            ++digits;
-        else if (ch == L'.')
+        if (ch == L'.')
+        {
             ++points;
-        else
+            continue;
+        }
+        if (ch < L'0' || ch > L'9')
             return false;
+        ++digits;
+        aboveZero = aboveZero || ch != L'0';
+        if (points > 0)
+            ++decimalsTyped;
+        if (unit > 0)
+            remainder = (remainder * 10 + (ch - L'0')) % unit;
     }
-    return digits > 0 && points <= 1 && _wtof(trimmed) > 0.0;
+    if (digits == 0 || points > 1 || !aboveZero || decimalsTyped > decimals)
+        return false;
+    for (int i = decimalsTyped; i < decimals && unit > 0; ++i)
+        remainder = remainder * 10 % unit;
+    return remainder == 0;
+}
+
+CString OrderPriceRefusal(double tick, int decimals)
+{
+    decimals = PriceDecimals(decimals, tick);
+    CString number;
+    if (decimals > 0)
+        number.Format(L"大于0的数字，最多%d位小数、", decimals);
+    else
+        number = L"大于0的整数，最多";
+    CString text;
+    if (tick > 0.0)
+    {
+        CString tickText;
+        tickText.Format(L"%.*f", decimals, ContractPrice(tick, decimals));
+        text.Format(L"价格必须是最小变动价位%s的整数倍，%s%d个字符。", static_cast<const wchar_t*>(tickText),
+                    static_cast<const wchar_t*>(number), OrderPriceMaxLength);
+    }
+    else
+    {
+        text.Format(L"价格必须是%s%d个字符。", static_cast<const wchar_t*>(number), OrderPriceMaxLength);
+    }
+    return text;
+}
+
+CString ContractRefusal(const CString& code)
+{
+    CString trimmed = code;
+    trimmed.Trim();
+    if (trimmed.IsEmpty())
+        return L"请选择合约。";
+    return L"未找到合约" + code + L"，请重新选择。";
 }

@@ -18,9 +18,18 @@ E_QuantityCheck CheckQuantityText(const CString& text, int& value);
 // "数量太大，不能超过2147483647。"); empty for QuantityOk.
 CString QuantityRefusal(E_QuantityCheck check);
 
-// A price as typed: a plain decimal (digits with at most one point, blanks around it allowed)
-// above 0. Signs, exponents and "1.2.3" are refused.
-bool IsOrderPriceText(const CString& text);
+// The longest price text the operator may type: longer ones cannot be read whole in the box.
+const int OrderPriceMaxLength = 20;
 
-// What the operator is told for a refused price.
-extern const wchar_t OrderPriceRefusal[]; // "价格必须是大于0的数字。"
+// A price as typed for a contract: a plain decimal (digits with at most one point, blanks
+// around it allowed) above 0, of at most OrderPriceMaxLength characters, with no more decimals
+// than the contract's (PriceDecimals of decimals and tick) and a whole number of ticks (no tick
+// check for a tick of 0 or less). Signs, exponents and "1.2.3" are refused.
+bool IsOrderPriceText(const CString& text, double tick, int decimals);
+
+// What the operator is told for a refused price: the rule, naming the contract's tick.
+CString OrderPriceRefusal(double tick, int decimals);
+
+// What the operator is told for an order whose code names no contract ("未找到合约X，请重新选择。"),
+// or for no code at all ("请选择合约。").
+CString ContractRefusal(const CString& code);

@@ -420,6 +420,13 @@ LRESULT CTradeView::OnMouseLeave(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+BOOL CTradeView::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pPanel && m_pPanel->PreTranslateKey(pMsg))
+        return TRUE;
+    return CBaseView::PreTranslateMessage(pMsg);
+}
+
 BOOL CTradeView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);

@@ -35,6 +35,10 @@ public:
     virtual bool OnMouse(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     // The view's 2-second timer.
     virtual void OnTimer() = 0;
+    // A key on its way to one of the panel's controls (the view's PreTranslateMessage); true
+    // when the panel took it. Enter and Tab leave the contract box, which no dialog manager does
+    // for a view's controls.
+    virtual bool PreTranslateKey(MSG* msg) = 0;
 
     // Prices of a contract, answered or pushed (WM_QUOTE_PRICE and WM_QUOTE_DETAIL, through the frame).
     virtual void OnQuoteUpdate(CMerch* merch, T_PushDetail* detail) = 0;

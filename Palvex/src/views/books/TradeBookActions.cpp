@@ -60,9 +60,13 @@ T_ForceCloseOrder BuildForceClose(const T_HoldInfo& hold, const T_CloseQuote& qu
     if (order.refusal != CloseAccepted)
         return order;
 
-    const int decimals = quote.decimals < 0 ? 0 : quote.decimals;
+    const int decimals = PriceDecimals(quote.decimals, quote.priceStep);
     const int steps = closingShort ? ForceCloseSteps : -ForceCloseSteps;
-    const double price = ContractPriceSteps(quote.lastPrice, quote.priceStep, steps, decimals);
+    double price = ContractPriceSteps(quote.lastPrice, quote.priceStep, steps, decimals);
+    // A contract priced above zero is never sold at zero or below: the lowest price it quotes
+    // stands in for the 200 ticks that pass below zero.
+    if (quote.lastPrice > 0.0f && price <= 0.0 && quote.priceStep > 0.0f)
+        price = ContractPrice(quote.priceStep, decimals);
     order.price.Format(L"%.*f", decimals, price);
     return order;
 }

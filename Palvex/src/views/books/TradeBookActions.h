@@ -34,7 +34,7 @@ struct T_CloseQuote
     bool hasPrice = false;   // it has a real-time price
     float lastPrice = 0.0f;
     float priceStep = 0.0f;
-    int decimals = 0;
+    int decimals = 0;        // the contract's own (PriceDecimals adds its tick's)
 };
 
 enum E_CloseRefusal
@@ -52,7 +52,8 @@ struct T_ForceCloseOrder
     CString marketId, contractCode;
     CString bsType;   // the opposite of the hold's direction
     CString volume;   // the available volume
-    CString price;    // 200 price steps beyond the last price, with the contract's decimals
+    CString price;    // 200 price steps beyond the last price (never at or below zero for a
+                      // contract priced above it: then one tick), with the contract's decimals
 };
 
 // Price steps beyond the last price at which a hold is force-closed.

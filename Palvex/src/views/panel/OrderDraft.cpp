@@ -25,9 +25,9 @@ bool DecidePrice(const T_OrderPanelState& state, T_OrderDraft& draft)
     {
         draft.price = state.typedPrice;
         draft.price.Trim();
-        if (!IsOrderPriceText(draft.price))
+        if (!IsOrderPriceText(draft.price, state.tick, state.decimals))
         {
-            draft.error = OrderPriceRefusal;
+            draft.error = OrderPriceRefusal(state.tick, state.decimals);
             return false;
         }
         return true;
@@ -54,6 +54,12 @@ bool DecidePrice(const T_OrderPanelState& state, T_OrderDraft& draft)
 T_OrderDraft BuildOrderDraft(const T_OrderPanelState& state)
 {
     T_OrderDraft draft;
+    CString code = state.contractCode;
+    if (!state.hasContract || code.Trim().IsEmpty())
+    {
+        draft.error = ContractRefusal(state.contractCode);
+        return draft;
+    }
     int volume = 0;
     const E_QuantityCheck volumeCheck = CheckQuantityText(state.volumeText, volume);
     if (volumeCheck != QuantityOk)

@@ -21,11 +21,12 @@ struct T_OrderPanelState
     int priceType = PtOpposite;     // the price kind last chosen
     bool priceTyped = false;        // the operator typed (or stepped) a price since
     CString typedPrice;             // that price as the price box shows it
-    CString contractCode;           // the contract box's text: the contract the order goes to
+    CString contractCode;           // the panel's contract as the contract box shows its code
+    bool hasContract = false;       // the code names a contract (else nothing may be sent)
     int marketId = 0;               // that contract's market
     const CRealtimePrice* quote = nullptr; // that contract's real-time record, null without one
     float tick = 0.0f;              // its price tick
-    int decimals = 0;               // its price decimals
+    int decimals = 0;               // its price decimals (PriceDecimals)
     CString volumeText;             // the volume edit's text
 };
 
@@ -44,11 +45,12 @@ struct T_OrderDraft
     CString confirmText;    // the question put to the operator
 };
 
-// The order from the panel's state. The price is the typed one (a plain decimal above 0), else
-// "0.0" for the market price, else the price kind's price for the pressed side taken from the
-// contract's own record (never what a button happened to show). !ok with the reason when the
-// volume is not a positive whole number or too large, the typed price is no price, or the kind
-// has no price for the contract (no real-time record yet: the operator types one).
+// The order from the panel's state. The price is the typed one (as the box shows it: a price of
+// the contract, IsOrderPriceText), else "0.0" for the market price, else the price kind's price
+// for the pressed side taken from the contract's own record (never what a button happened to
+// show). !ok with the reason when the code names no contract, the volume is not a positive
+// whole number or too large, the typed price is no price of the contract, or the kind has no
+// price for the contract (no real-time record yet: the operator types one).
 T_OrderDraft BuildOrderDraft(const T_OrderPanelState& state);
 
 // Copies the draft into the request beside the sub-account and the fixed fields.

@@ -454,6 +454,8 @@ bool COrderPanel::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_PANEL_CONTRACT:
         if (code == CBN_SELCHANGE)
             OnProductChosen();
+        else if (code == CBN_KILLFOCUS)
+            TakeTypedCode();
         return true;
     case IDC_PANEL_CONTRACT_LIST:
         if (code == CBN_SELCHANGE)
@@ -515,9 +517,28 @@ void COrderPanel::OnTimer()
     m_comboContract.GetWindowText(text);
     if (text.IsEmpty())
     {
+        // An abandoned choice returns to the panel's contract, which it never changed.
+        const bool choosing = m_comboContractList.IsWindowVisible() != FALSE;
         m_comboContractList.ShowWindow(SW_HIDE);
         m_comboContract.ShowWindow(SW_SHOW);
+        if (choosing)
+            ShowContractCode();
     }
+}
+
+bool COrderPanel::PreTranslateKey(MSG* msg)
+{
+    if (msg == nullptr || msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_TAB))
+        return false;
+    HWND box = m_comboContract.GetSafeHwnd();
+    if (!::IsWindow(box) || (msg->hwnd != box && !::IsChild(box, msg->hwnd)))
+        return false;
+    if (::SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0)
+        return false; // the list of products takes its own keys
+    if (msg->wParam == VK_TAB)
+        m_editVolume.SetFocus(); // leaving the box takes its code (CBN_KILLFOCUS)
+    TakeTypedCode();
+    return true;
 }
 
 void COrderPanel::CheckOpenClose(E_OpenClose openClose)
@@ -540,12 +561,18 @@ void COrderPanel::ChoosePriceType(int index)
 {
     if (index < 0 || index >= m_comboPrice.GetCount())
         return;
+    m_model.ChoosePriceType(index);
+    ShowPriceType();
+    RefreshButtonTexts(m_model.GetContract());
+}
+
+void COrderPanel::ShowPriceType()
+{
+    const int index = m_model.GetPriceType();
     m_bSettingPrice = true;
     m_comboPrice.SetCurSel(index);
     m_comboPrice.SetWindowText(m_comboPrice.GetExtUserData(index));
     m_bSettingPrice = false;
-    m_model.ChoosePriceType(index);
-    RefreshButtonTexts(m_model.GetContract());
 }
 
 void COrderPanel::SetButtonTexts(const CString& buy, const CString& sell)
@@ -566,7 +593,12 @@ void COrderPanel::OnVolumeStep(int delta)
 void COrderPanel::OnReset()
 {
     if (!::IsWindow(m_checkAuto.GetSafeHwnd()) || !m_checkAuto.GetChecked())
+    {
+        // Opening goes either way: a hold's double click disabled one side for closing it.
         CheckOpenClose(OcOpen);
+        m_btnBuy.EnableButton(TRUE, 1);
+        m_btnSell.EnableButton(TRUE, 1);
+    }
     m_editVolume.SetWindowText(L"1");
     ChoosePriceType(PtOpposite);
 }

@@ -67,6 +67,7 @@ public:
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     bool OnMouse(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer() override;
+    bool PreTranslateKey(MSG* msg) override;
     void OnQuoteUpdate(CMerch* merch, T_PushDetail* detail) override;
     void OnQuoteRowSelected(CMerch* merch) override;
     void OnHoldChosen(const T_HoldInfo& hold) override;
@@ -80,7 +81,8 @@ public:
     void ShowMerchInPanel(CMerch* merch);
     // The contract the panel shows (and an order goes to), or null.
     CMerch* GetPanelMerch() const { return m_model.GetContract(); }
-    // A buy (true) or sell press: rights, the checked volume, confirmation, the request.
+    // A buy (true) or sell press: the contract box's code taken, rights, the checked contract,
+    // volume and price, confirmation, the request.
     void PressTradeButton(bool buy);
     // What the panel would send for a press now (for the press itself and for tests).
     T_OrderDraft DraftOrder(bool buy);
@@ -110,14 +112,28 @@ private:
     void CheckOpenClose(E_OpenClose openClose);
     E_OpenClose GetOpenClose() const;
     void ChoosePriceType(int index);
+    // The price box shows the chosen price type again (a typed price went).
+    void ShowPriceType();
     void SetButtonTexts(const CString& buy, const CString& sell);
-    // The contract box shows the contract's code (the list of codes hidden).
-    void ShowContractCode(CMerch* merch);
-    // The buttons and the ladder show the contract's prices; a contract without a record
-    // shows none.
+    // The contract (null: the code names none) and its code become the panel's: the box, the
+    // price box when a typed price went, the buttons and the ladder follow.
+    void TakeContract(CMerch* merch, const CString& code);
+    // A code chosen in the list or typed: the contract it names in the sub-account's contract
+    // list, else none; the code stays as the operator gave it.
+    void TakeCode(const CString& code);
+    // The contract box was left (or a press needs the panel's contract): its text, when the
+    // operator changed it, is taken as a code. Nothing while a product's contracts are listed.
+    void TakeTypedCode();
+    // The contract of the sub-account's contract list with this code, through the market data
+    // and the market model; null for none.
+    CMerch* FindListedMerch(const CString& code) const;
+    // The contract box shows the model's code (the list of codes hidden).
+    void ShowContractCode();
+    // The buttons and the ladder show the contract's prices; a contract without a record, or
+    // none, shows none.
     void ShowPrices(CMerch* merch);
     void RefreshButtonTexts(CMerch* merch);
-    void ShowLadder(CMerch* merch, const CRealtimePrice& price);
+    void ShowLadder(CMerch* merch, const CRealtimePrice& price, float tick, int decimals);
     // The operator is choosing a contract: the list of codes is up, or the contract box is
     // dropped down or has the keyboard.
     bool IsChoosingContract() const;
@@ -134,7 +150,8 @@ private:
     static CMerch* FindMerch(const CString& hqCode, const CString& marketId);
     // The trading code shown for a contract.
     static CString DisplayCode(CMerch* merch);
-    // The contract's record (zero when none), tick and decimals, under the model's lock.
+    // The contract's record (zero when none), tick and decimals (PriceDecimals), under the
+    // model's lock; false for no contract.
     static bool ReadMerch(CMerch* merch, CRealtimePrice& price, float& tick, int& decimals, bool& hasRecord);
     CString SelectedSubAccount() const;
 

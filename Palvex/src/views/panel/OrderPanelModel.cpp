@@ -1,5 +1,19 @@
 #include "views/panel/OrderPanelModel.h"
 
+bool COrderPanelModel::ShowContract(CMerch* merch, const CString& code)
+{
+    // Without a contract the code is all there is to tell one choice from another.
+    const bool changed = merch != m_pContract || (merch == nullptr && code != m_strCode);
+    m_pContract = merch;
+    m_strCode = code;
+    if (changed && m_bPriceTyped)
+    {
+        m_bPriceTyped = false;
+        m_strTypedPrice.Empty();
+    }
+    return changed;
+}
+
 void COrderPanelModel::TypePrice(const CString& text)
 {
     m_bPriceTyped = true;

@@ -1,7 +1,9 @@
 #pragma once
 // The order panel's state that outlives one message, without a window: which contract the panel
-// shows (the one an order goes to and the one whose pushes refresh it), the chosen price type
-// and whether the operator typed a price of his own.
+// shows and the code the contract box shows for it (the one an order goes to, whose prices the
+// buttons and the ladder show and whose pushes refresh it), the chosen price type and whether
+// the operator typed a price of his own. The contract box only shows the code and reports what
+// the operator chose or typed; the model alone keeps it.
 #include "views/panel/PanelPrices.h"
 
 class CMerch;
@@ -9,15 +11,21 @@ class CMerch;
 class COrderPanelModel
 {
 public:
-    // A contract put into the panel (quote board, hold, contract boxes): from now on it is the
-    // panel's contract, and pushes for any other contract leave the panel alone.
-    void ShowContract(CMerch* merch) { m_pContract = merch; }
+    // A contract put into the panel (quote board, hold, contract boxes, a typed code) with the
+    // code the box shows for it; a null contract with a code that names none (or an empty
+    // code). From now on pushes for any other contract leave the panel alone. True when the
+    // contract changed: the operator's typed price then goes (the price type stays).
+    bool ShowContract(CMerch* merch, const CString& code);
     CMerch* GetContract() const { return m_pContract; }
+    const CString& GetCode() const { return m_strCode; }
+    // The code of the panel's contract, known only now (the service's market data came after
+    // the contract); the contract stays.
+    void NameContract(const CString& code) { m_strCode = code; }
     // True when a push for this contract refreshes the panel.
     bool RefreshesOnPush(const CMerch* merch) const { return merch != nullptr && merch == m_pContract; }
 
     // The operator typed into the price box, or stepped the price: the text is his price until
-    // he chooses a price type again.
+    // he chooses a price type again or the contract changes.
     void TypePrice(const CString& text);
     // A price type chosen (also by a reset or a hold's double click): the typed price is gone.
     void ChoosePriceType(int priceType);
@@ -32,6 +40,7 @@ public:
 
 private:
     CMerch* m_pContract = nullptr;
+    CString m_strCode;
     int m_nPriceType = PtOpposite;
     bool m_bPriceTyped = false;
     CString m_strTypedPrice;

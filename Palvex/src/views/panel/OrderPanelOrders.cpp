@@ -26,22 +26,19 @@ T_OrderDraft COrderPanel::DraftOrder(bool buy)
     state.openClose = GetOpenClose();
     state.priceType = m_model.GetPriceType();
     state.priceTyped = m_model.HasTypedPrice();
-    state.typedPrice = m_model.GetTypedPrice();
-    m_comboContract.GetWindowText(state.contractCode);
+    // A typed price is what the box shows.
+    if (state.priceTyped)
+        m_comboPrice.GetWindowText(state.typedPrice);
     m_editVolume.GetWindowText(state.volumeText);
-    // The order goes to the contract whose code the box shows, at a price of that contract.
-    T_MarketDataInfo row;
-    CMerch* merch = FindMarketRow(state.contractCode, row) ? FindMerch(row.hqCode, row.marketId) : nullptr;
-    if (merch == nullptr)
-    {
-        T_OrderDraft none;
-        return none;
-    }
+    // The order goes to the panel's contract, whose code the box shows, at a price of it.
+    state.contractCode = m_model.GetCode();
+    CMerch* merch = m_model.GetContract();
     CRealtimePrice price;
     bool hasRecord = false;
-    ReadMerch(merch, price, state.tick, state.decimals, hasRecord);
+    state.hasContract = ReadMerch(merch, price, state.tick, state.decimals, hasRecord);
     state.quote = hasRecord ? &price : nullptr;
-    state.marketId = merch->m_MerchInfo.m_nMarketId;
+    if (merch != nullptr)
+        state.marketId = merch->m_MerchInfo.m_nMarketId;
     return BuildOrderDraft(state);
 }
 
@@ -50,6 +47,8 @@ void COrderPanel::PressTradeButton(bool buy)
     CHttpDataManager* hub = CHttpDataManager::GetInstance();
     if (hub == nullptr || m_pView == nullptr)
         return;
+    // The code in the box is the order's contract, also when the box was not left before.
+    TakeTypedCode();
     const bool opening = GetOpenClose() == OcOpen;
     const HWND owner = m_pView->GetSafeHwnd();
     if (!hub->HasRight(opening ? CHttpDataManager::RightOpenHold : CHttpDataManager::RightCloseHold))
@@ -61,8 +60,6 @@ void COrderPanel::PressTradeButton(bool buy)
     if (subAccount.IsEmpty())
         return;
     const T_OrderDraft draft = DraftOrder(buy);
-    if (!draft.ok && draft.error.IsEmpty())
-        return; // no such contract: nothing to send
     if (!draft.ok)
     {
         AfxShowMessageBox(owner, draft.error, L"提示", MB_OK);
@@ -99,8 +96,7 @@ void COrderPanel::OnSubAccountSelected()
     const CString subAccount = SelectedSubAccount();
     if (hub == nullptr || subAccount.IsEmpty())
         return;
-    CString code;
-    m_comboContract.GetWindowText(code);
+    const CString code = m_model.GetCode();
     T_MarketDataInfo row;
     const bool hasRow = FindMarketRow(code, row);
 

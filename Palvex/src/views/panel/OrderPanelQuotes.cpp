@@ -5,6 +5,7 @@
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
 #include "views/BaseView.h"
+#include "views/ContractPrice.h"
 #include "views/QuoteRows.h"
 
 #include <Trevix/GridCellSymbol.h>
@@ -80,8 +81,8 @@ bool COrderPanel::ReadMerch(CMerch* merch, CRealtimePrice& price, float& tick, i
         price = hasRecord ? *merch->m_pRealtimePrice : CRealtimePrice();
         info = merch->m_MerchInfo;
     }
-    decimals = info.m_nDecimal;
     tick = GetMerchPriceTick(&info);
+    decimals = PriceDecimals(info.m_nDecimal, tick > 0.0f ? tick : info.m_fValue1);
     return true;
 }
 
@@ -131,8 +132,9 @@ void COrderPanel::OnProductChosen()
 {
     const int index = m_comboContract.GetCurSel();
     m_comboContract.SetWindowText(L"");
-    m_comboContract.ShowWindow(SW_HIDE);
+    // The list is up before the box hides: the box's focus leaving now is no code typed.
     m_comboContractList.ShowWindow(SW_SHOW);
+    m_comboContract.ShowWindow(SW_HIDE);
     if (index < 0 || index >= m_comboContract.GetCount())
         return;
     const CString product = m_comboContract.GetExtUserData(index);
@@ -155,16 +157,39 @@ void COrderPanel::OnContractChosen()
     if (count < 0 || index < 0 || index >= count)
         return;
     const CString code = m_comboContractList.GetExtUserData(index);
-    m_comboContract.ShowWindow(SW_SHOW);
-    m_comboContractList.ShowWindow(SW_HIDE);
-    m_comboContract.SetWindowText(code);
     m_btnBuy.EnableButton(TRUE, 1);
     m_btnSell.EnableButton(TRUE, 1);
+    TakeCode(code);
+}
+
+CMerch* COrderPanel::FindListedMerch(const CString& code) const
+{
+    bool listed = false;
+    for (const T_ContractInfo& product : m_respContracts.list)
+    {
+        for (const T_ContractItem& item : product.contractList)
+            listed = listed || item.code == code;
+    }
     T_MarketDataInfo row;
-    if (!FindMarketRow(code, row))
+    if (!listed || !FindMarketRow(code, row))
+        return nullptr;
+    return FindMerch(row.hqCode, row.marketId);
+}
+
+void COrderPanel::TakeCode(const CString& code)
+{
+    TakeContract(FindListedMerch(code), code);
+}
+
+void COrderPanel::TakeTypedCode()
+{
+    if (!::IsWindow(m_comboContract.GetSafeHwnd()) || m_comboContractList.IsWindowVisible())
         return;
-    if (CMerch* merch = FindMerch(row.hqCode, row.marketId))
-        ShowMerchInPanel(merch);
+    CString text;
+    m_comboContract.GetWindowText(text);
+    // A code that named no contract is looked up again: the market data may have come since.
+    if (text != m_model.GetCode() || (m_model.GetContract() == nullptr && !text.IsEmpty()))
+        TakeCode(text);
 }
 
 void COrderPanel::OnQuoteRowSelected(CMerch* merch)
@@ -181,9 +206,14 @@ void COrderPanel::OnQuoteUpdate(CMerch* merch, T_PushDetail* detail)
     (void)detail; // the holds' profit is the books' business
     if (!m_model.RefreshesOnPush(merch))
         return;
-    // The boxes are the operator's while he chooses: a push only brings new prices then.
-    if (!IsChoosingContract())
-        ShowContractCode(merch);
+    // A contract taken before the service's market data came is named once it is there; the
+    // boxes are the operator's while he chooses: a push only brings new prices then.
+    if (m_model.GetCode().IsEmpty())
+    {
+        m_model.NameContract(DisplayCode(merch));
+        if (!IsChoosingContract())
+            ShowContractCode();
+    }
     ShowPrices(merch);
 }
 
@@ -206,20 +236,26 @@ void COrderPanel::ShowMerchInPanel(CMerch* merch)
         return;
     // Whatever put the contract here, it is now the contract the order goes to and the one
     // whose pushes refresh the panel.
-    m_model.ShowContract(merch);
-    ShowContractCode(merch);
+    TakeContract(merch, DisplayCode(merch));
+}
+
+void COrderPanel::TakeContract(CMerch* merch, const CString& code)
+{
+    const bool typed = m_model.HasTypedPrice();
+    if (m_model.ShowContract(merch, code) && typed)
+        ShowPriceType();
+    ShowContractCode();
     ShowPrices(merch);
 }
 
-void COrderPanel::ShowContractCode(CMerch* merch)
+void COrderPanel::ShowContractCode()
 {
     m_comboContract.ShowWindow(SW_SHOW);
     m_comboContractList.ShowWindow(SW_HIDE);
-    const CString code = DisplayCode(merch);
     CString shown;
     m_comboContract.GetWindowText(shown);
-    if (shown != code)
-        m_comboContract.SetWindowText(code);
+    if (shown != m_model.GetCode())
+        m_comboContract.SetWindowText(m_model.GetCode());
 }
 
 void COrderPanel::ShowPrices(CMerch* merch)
@@ -229,8 +265,11 @@ void COrderPanel::ShowPrices(CMerch* merch)
     int decimals = 0;
     bool hasRecord = false;
     ReadMerch(merch, price, tick, decimals, hasRecord);
-    RefreshButtonTexts(merch);
-    ShowLadder(merch, price);
+    if (merch == nullptr)
+        SetButtonTexts(CString(), CString()); // a code that names no contract has no price
+    else
+        RefreshButtonTexts(merch);
+    ShowLadder(merch, price, tick, decimals);
 }
 
 void COrderPanel::RefreshButtonTexts(CMerch* merch)
@@ -256,23 +295,20 @@ void COrderPanel::RefreshButtonTexts(CMerch* merch)
         SetButtonTexts(buy, sell);
 }
 
-void COrderPanel::ShowLadder(CMerch* merch, const CRealtimePrice& price)
+void COrderPanel::ShowLadder(CMerch* merch, const CRealtimePrice& price, float tick, int decimals)
 {
     if (m_gridLadder.GetRowCount() != 12 || m_gridLadder.GetColumnCount() != 3)
         return;
     int marketType = 1;
-    CMerchInfo info;
+    if (merch != nullptr)
     {
         std::unique_lock<LockSingle> hold;
         if (CQuoteDataManager* quotes = QuoteManager())
             hold = std::unique_lock<LockSingle>(quotes->GetLock());
-        info = merch->m_MerchInfo;
         if (merch->m_pMarket != nullptr)
             marketType = merch->m_pMarket->m_MarketInfo.m_nMarketType;
     }
     const float reference = marketType == 0 ? price.GetPreSettle() : price.m_fPricePrevClose;
-    const int decimals = info.m_nDecimal;
-    const float tick = GetMerchPriceTick(&info);
     // The limit rows as the buttons take them: none (a dash) without a last price.
     double prices[12];
     prices[0] = KindPrice(PtLimitUp, true, &price, tick, decimals);
@@ -317,6 +353,7 @@ void COrderPanel::ShowLadder(CMerch* merch, const CRealtimePrice& price)
 
 void COrderPanel::OnPriceStep(int delta)
 {
+    TakeTypedCode(); // the spin steps by the tick of the code the box shows
     CMerch* merch = m_model.GetContract();
     if (delta == 0 || merch == nullptr)
         return;

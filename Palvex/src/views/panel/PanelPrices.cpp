@@ -2,6 +2,7 @@
 
 #include "views/ContractPrice.h"
 
+#include <climits>
 #include <cwchar>
 
 namespace
@@ -109,12 +110,15 @@ bool StepPanelVolume(const CString& currentText, int delta, CString& newText)
 {
     if (delta == 0)
         return false;
-    const int volume = _wtoi(currentText);
-    int next = 0;
+    // Read wide, so that a volume past the largest one steps from the largest one.
+    long long volume = wcstoll(currentText, nullptr, 10);
+    if (volume > INT_MAX)
+        volume = INT_MAX;
+    long long next = 0;
     if (delta > 0)
         next = volume <= 1 ? 1 : volume - 1;
     else
-        next = volume < 1 ? 1 : volume + 1;
-    newText.Format(L"%d", next);
+        next = volume < 1 ? 1 : volume < INT_MAX ? volume + 1 : INT_MAX;
+    newText.Format(L"%d", static_cast<int>(next));
     return true;
 }

@@ -50,5 +50,6 @@ CString PanelPriceText(const CString& boxText, int priceType, const CRealtimePri
 // below zero.
 bool StepPanelPrice(const CString& currentText, int delta, double step, int decimals, CString& newText);
 
-// One volume step: a positive delta steps down but not below 1, a negative one up; false for 0.
+// One volume step: a positive delta steps down but not below 1, a negative one up but not past
+// 2147483647; false for 0.
 bool StepPanelVolume(const CString& currentText, int delta, CString& newText);
