@@ -557,6 +557,7 @@ public:
     bool OnNotify(WPARAM, LPARAM, LRESULT*) override { return false; }
     bool OnMouse(UINT, WPARAM, LPARAM) override { return false; }
     void OnTimer() override {}
+    bool PreTranslateKey(MSG*) override { return false; }
     void OnQuoteUpdate(CMerch*, T_PushDetail*) override {}
     void OnQuoteRowSelected(CMerch*) override {}
     void OnHoldChosen(const T_HoldInfo& hold) override { s_chosen.push_back(Utf8(hold.contractCode)); }
