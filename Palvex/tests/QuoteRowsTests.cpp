@@ -213,6 +213,39 @@ TEST(QuoteRows, PricesLimitsAndDashes)
     EXPECT_EQ(" -", Utf8(unpriced[QcLimitDown]));
 }
 
+// The board shows a price to the contract's decimals, never fewer than its tick's: contract
+// information that leaves the decimals out (0) must not round IF's 3635.4 to 3635.
+TEST(QuoteRows, PricesKeepTheirTicksPrecision)
+{
+    const struct
+    {
+        const char* label;
+        const wchar_t* code;
+        int decimals;
+        float ownTick;
+        double marketTick; // 0: no market-data row for the contract
+        float last;
+        const char* latest;
+    } cases[] = {
+        {"IF without decimals, market-data tick 0.2", L"IF2406", 0, 0.2f, 0.2, 3635.4f, "+3635.4"},
+        {"IF without decimals, its own tick 0.2", L"IF2406", 0, 0.2f, 0, 3635.4f, "+3635.4"},
+        {"IF with its decimals", L"IF2406", 1, 0.2f, 0.2, 3635.4f, "+3635.4"},
+        {"SR409, whole ticks", L"SR409", 0, 1.0f, 1, 6420.0f, "+6420"},
+        {"cu2407, tick 10", L"CU2407", 0, 10.0f, 10, 78480.0f, "+78480"},
+        {"a tick of 0.05 without decimals", L"AU2406", 0, 0.05f, 0.05, 5.05f, "+5.05"},
+    };
+    for (const auto& c : cases)
+    {
+        CMerchInfo info = Info(1001, c.code, c.decimals, c.ownTick);
+        CRealtimePrice price;
+        price.m_fPriceNew = c.last;
+        price.m_fPricePrevSettle = 1.0f;
+        const CRespMarketData data = c.marketTick > 0 ? MarketData(c.code, L"1001", L"", 10, c.marketTick)
+                                                      : MarketData(L"OTHER", L"1001", L"", 10, 1);
+        EXPECT_EQ(c.latest, Utf8(FormatQuoteRow(info, price, 0, data)[QcLatest])) << c.label;
+    }
+}
+
 namespace
 {
 // A price request or push registration for the rows of markets 1 and 3: cu2601 as its own

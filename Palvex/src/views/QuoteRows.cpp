@@ -1,5 +1,7 @@
 #include "views/QuoteRows.h"
 
+#include "views/ContractPrice.h"
+
 #include <Zephan/Market.h>
 #include <share/NumberFormat.h>
 
@@ -115,9 +117,10 @@ std::vector<CString> QuoteRowTexts(const CMerchInfo& info, const CRealtimePrice&
                                    const T_MarketDataInfo* row, bool anyMarketData)
 {
     std::vector<CString> texts(QcColumnCount);
-    const int decimals = info.m_nDecimal;
     const float reference = marketType == 0 ? price.GetPreSettle() : price.m_fPricePrevClose;
     const float tick = !anyMarketData ? 0.0f : row != nullptr ? static_cast<float>(row->tickSize) : info.m_fValue1;
+    // A contract whose information leaves its decimals out still shows its tick's precision.
+    const int decimals = PriceDecimals(info.m_nDecimal, tick > 0.0f ? tick : info.m_fValue1);
 
     if (anyMarketData)
         texts[QcContract] = row != nullptr && !row->contractCode.IsEmpty() ? row->contractCode : info.m_strMerchCode;
