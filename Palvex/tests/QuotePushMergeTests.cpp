@@ -1,11 +1,13 @@
 // Pushed packets as the quote server sends them, merged into the model: the contract found
 // whatever the case of its code, a first partial record starting a price of its own, older
 // records reported but not merged, unknown contracts dropped, and every record of a large
-// compressed packet reported and merged, the last of each contract kept.
+// compressed packet reported and merged, the last of each contract kept. Pushes are asked for
+// in the compact form, merged where they lie.
 #include "PumpUntil.h"
 #include "QuoteFixture.h"
 #include "../../Zephan/tests/QuoteWire.h"
 
+#include <Zephan/QuotePluginManager.h>
 #include <share/Locks.h>
 #include <algorithm>
 #include <iterator>
@@ -144,4 +146,14 @@ TEST_F(QuoteTest, EveryRecordOfALargeCompressedPushIsMergedInOrder)
         ASSERT_NE(nullptr, merchs[m]->m_pRealtimePrice) << codes[m];
         EXPECT_FLOAT_EQ(static_cast<float>(count - 3 + m), merchs[m]->m_pRealtimePrice->m_fPriceNew) << codes[m];
     }
+}
+
+// Whole records would cost hundreds of bytes each for pushes of millions of records: the
+// manager takes them compact from the plug-in manager it is given.
+TEST_F(QuoteTest, PushesAreAskedForInTheCompactForm)
+{
+    MakeManager(true);
+    const CQuotePluginManager* engine = static_cast<const CQuotePluginManager*>(m_manager->GetPluginManager());
+    ASSERT_NE(nullptr, engine);
+    EXPECT_EQ(EPRF_Compact, engine->PushRecordForm());
 }
