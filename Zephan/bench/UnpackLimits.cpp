@@ -1,10 +1,13 @@
 // The limits case of the unpack bench. Every message kind gets two packets as hostile as the
 // wire allows (a compressed body of at most 1 MiB inflating at most 100 times):
 // - "one": the most records of one contract (one market), near 100 MiB unpacked;
-// - "bound": as many contracts as whole records are made of (QUOTE_MAX_WHOLE_RECORDS; markets:
-//   all 65,536 ids), in runs of records of one contract, near 100 MiB unpacked;
+// - "bound": as many contracts as whole records are made of (QUOTE_MAX_WHOLE_RECORDS, contract
+//   lists QUOTE_MAX_WHOLE_MERCHS; markets: all 65,536 ids), in runs of records of one contract,
+//   near 100 MiB unpacked;
 // - "many": as many different contracts as such a body holds (codes that differ from the record
-//   before in one character, so that they compress well).
+//   before in one character, so that they compress well);
+// - "texts" (contract lists): as many contracts as whole records are made of, each with every
+//   text a contract record may carry, padded to a body of 100 MiB.
 // Each is unpacked in the whole and in the compact form by a process of its own, which reports
 // its peak working set.
 #include "UnpackLimits.h"
@@ -25,7 +28,11 @@ namespace
 {
 const unsigned kStamp = 1717372800u;
 
-enum E_Records { ER_Price, ER_Merch, ER_Market };
+// Contract records come bare, or with every text they may carry at its full width (the most
+// memory a whole contract record takes), padded so that as many as whole records are made of
+// fill a body of 100 MiB.
+enum E_Records { ER_Price, ER_Merch, ER_RichMerch, ER_Market };
+const unsigned kRichRecord = 1584;
 
 struct T_Body
 {
@@ -40,7 +47,8 @@ bool Legal(const std::vector<unsigned char>& deflated, size_t plain)
 }
 
 // Record k of a list. `key` tells the contract (market) it describes, `stamp` a value that
-// changes now and then so that the body does not compress past the ratio.
+// changes now and then so that the body does not compress past the ratio (for rich contract
+// records: how many bytes of their padding are noise).
 void WriteRecord(E_Records kind, unsigned key, unsigned stamp, Writer& w)
 {
     char code[17] = {};
@@ -74,6 +82,27 @@ void WriteRecord(E_Records kind, unsigned key, unsigned stamp, Writer& w)
         w.U32(0);
         w.U32(stamp);   // the second mask, which announces nothing
         break;
+    case ER_RichMerch:
+    {
+        // Texts of bits 0-6, 12-15 and 18: a code, six long texts, four short ones, one more.
+        const int widths[] = {16, 64, 64, 64, 64, 64, 64, 8, 8, 8, 8, 16};
+        const size_t start = w.bytes.size();
+        w.U16(kRichRecord);
+        w.U16(30);
+        w.U16(market);
+        w.Text(code, 16);
+        w.U32(0x7Fu | (0xFu << 12) | (1u << 18));
+        w.U32(0);
+        const std::string text(64, 'x');
+        for (int width : widths)
+            w.Text(text.c_str(), static_cast<size_t>(width));
+        unsigned noise = key * 2654435761u;
+        for (unsigned i = 0; i < stamp; ++i, noise = noise * 1103515245u + 12345u)
+            w.U8(noise >> 24);
+        while (w.bytes.size() - start < kRichRecord)
+            w.U8(0);
+        break;
+    }
     case ER_Market:
         w.U16(3 + 207 + 8);
         w.U8(0);
@@ -97,7 +126,17 @@ void WriteRecord(E_Records kind, unsigned key, unsigned stamp, Writer& w)
 
 size_t RecordSize(E_Records kind)
 {
-    return kind == ER_Price ? 46 : kind == ER_Merch ? 30 : 218;
+    switch (kind)
+    {
+    case ER_Price:
+        return 46;
+    case ER_Merch:
+        return 30;
+    case ER_RichMerch:
+        return kRichRecord;
+    default:
+        return 218;
+    }
 }
 
 // n records of the keys keyOf(k, n), their stamps taking `changes` steps spread evenly over them.
@@ -165,6 +204,27 @@ T_Body SearchCount(E_Records kind)
         best.plain = plain;
         best.records = n;
         lo = n + 1;
+    }
+    return best;
+}
+
+// n rich contract records of different contracts with the fewest bytes of noise each that make
+// their body legal.
+T_Body SearchNoise(int n)
+{
+    T_Body best;
+    for (unsigned noise = 0; noise <= 256 && best.deflated.empty(); ++noise)
+    {
+        size_t plain = 0;
+        std::vector<unsigned char> deflated = DeflateRecords(
+            n, [&](int k, Writer& w) { WriteRecord(ER_RichMerch, static_cast<unsigned>(k), noise, w); }, plain);
+        if (deflated.empty())
+            break;   // over 1 MiB: more noise will not help
+        if (!Legal(deflated, plain))
+            continue;
+        best.deflated.swap(deflated);
+        best.plain = plain;
+        best.records = n;
     }
     return best;
 }
@@ -300,12 +360,16 @@ int RunLimits()
         shapes.push_back({kind, "one", SearchChanges(kind, most, [](int, int) { return 0u; })});
         // As many contracts as whole records are made of (markets: every id), in runs of records
         // of one contract.
-        const unsigned keys = kind == ER_Market ? 65536u : static_cast<unsigned>(QUOTE_MAX_WHOLE_RECORDS);
+        const unsigned keys = kind == ER_Market ? 65536u
+                              : kind == ER_Merch ? static_cast<unsigned>(QUOTE_MAX_WHOLE_MERCHS)
+                                                 : static_cast<unsigned>(QUOTE_MAX_WHOLE_RECORDS);
         shapes.push_back({kind, "bound", SearchChanges(kind, most, [&](int k, int n) {
                               return static_cast<unsigned>(static_cast<long long>(k) * keys / n);
                           })});
         if (kind != ER_Market)
             shapes.push_back({kind, "many", SearchCount(kind)});
+        if (kind == ER_Merch)
+            shapes.push_back({kind, "texts", SearchNoise(static_cast<int>(keys))});
     }
     printf("  %-20s %-5s %8s %9s %8s  %-8s %12s %9s %10s %10s\n", "kind", "shape", "records", "wire KiB", "MiB",
            "form", "unpacked", "seconds", "set before", "peak set");

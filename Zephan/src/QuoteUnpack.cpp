@@ -340,12 +340,12 @@ CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
     // Past the bound, one contract per market and code (ignoring case): its first record, as a
     // reader keeps the contract it has and adds only new ones.
     CRecordGroups groups;
-    const bool bGrouped = aRecords.size() > QUOTE_MAX_WHOLE_RECORDS;
+    const bool bGrouped = aRecords.size() > QUOTE_MAX_WHOLE_MERCHS;
     if (bGrouped)
     {
         T_MerchCodeKey key, other;
         const bool bBounded = groups.Build(
-            aRecords.size(), QUOTE_MAX_WHOLE_RECORDS,
+            aRecords.size(), QUOTE_MAX_WHOLE_MERCHS,
             [&](size_t i) {
                 ReadWireCodeKey(aRecords[i] + 6, uCodePage, key);
                 return key.m_uHash ^ (ReadLe16(aRecords[i] + 4) * 0x9E3779B1u);

@@ -222,6 +222,36 @@ TEST(WholeRecordBound, ContractListsKeepTheFirstRecordOfEachContract)
     }
 }
 
+TEST(WholeRecordBound, ContractListsNamingMoreContractsThanTheBoundAreRefused)
+{
+    const struct
+    {
+        const char* label;
+        int contracts;
+        int records;
+        bool kept;
+    } cases[] = {
+        {"as many contracts as the bound, one twice", QUOTE_MAX_WHOLE_MERCHS, QUOTE_MAX_WHOLE_MERCHS + 1, true},
+        {"one contract more than the bound", QUOTE_MAX_WHOLE_MERCHS + 1, QUOTE_MAX_WHOLE_MERCHS + 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        Bytes body;
+        char code[16];
+        for (int i = 0; i < c.records; ++i)
+        {
+            sprintf(code, "C%07d", i % c.contracts);
+            body.Append(MerchRecord(2001, code, 0, Bytes()));
+        }
+        const Unpacked u = UnpackCompressed(51, body);
+        EXPECT_EQ(!c.kept, u.skipped) << c.label;
+        ASSERT_EQ(c.kept, u.message != nullptr) << c.label;
+        if (u.message)
+            EXPECT_EQ(c.contracts, static_cast<CMmiRespMerchInfo*>(u.message.get())->m_aMerchInfos.GetSize())
+                << c.label;
+    }
+}
+
 TEST(WholeRecordBound, MarketListsKeepTheLastRecordOfEachMarket)
 {
     // One changing byte a record (the time zone) keeps the body from compressing past the ratio;
