@@ -28,13 +28,22 @@ Bytes Latest(unsigned marketId, const char* code, uint32_t seconds, float latest
     return PriceRecord(marketId, code, seconds, 0, 0, kLatest, Bytes().F32(latest));
 }
 
-std::string SendCommand(const Bytes& body, bool compress)
+// The push packet, and behind it, when `marked`, a price answer of AU2408: the socket thread
+// reads packets in order, so once that answer's WM_QUOTE_PRICE is here every record of the push
+// waits in the batch.
+std::string SendCommand(const Bytes& body, bool compress, bool marked = false)
 {
     PacketOptions options;
     options.kind = 2;
     options.requestId = 0;
     options.compress = compress;
-    const std::vector<uint8_t> packet = AnswerPacket(251, body, options);
+    std::vector<uint8_t> packet = AnswerPacket(251, body, options);
+    if (marked)
+    {
+        const std::vector<uint8_t> answer = AnswerPacket(200, PriceRecord(2001, "AU2408", kStamp, 0, 0, kLatest,
+                                                                          Bytes().F32(1.0f)));
+        packet.insert(packet.end(), answer.begin(), answer.end());
+    }
     return "SEND " + fwtest::HexBytes(std::vector<unsigned char>(packet.begin(), packet.end()));
 }
 
@@ -87,7 +96,8 @@ TEST_F(QuoteTest, PushedRecordsMergeIntoTheContractsOfTheirCodes)
     Bytes body;
     for (const Record& r : records)
         body.Append(Latest(2001, r.code, r.seconds, r.latest));
-    ASSERT_EQ(0u, m_control.Command(SendCommand(body, false)).find("OK"));
+    ASSERT_EQ(0u, m_control.Command(SendCommand(body, false, true)).find("OK"));
+    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_PRICE) == 1; }));
 
     // One wake-up for the packet; each contract handed on once with the records it stands for.
     const std::vector<CPushBatch::T_Entry> pushed = TakeRecords(*m_manager, 4);
