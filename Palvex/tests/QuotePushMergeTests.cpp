@@ -1,11 +1,13 @@
 // Pushed packets as the quote server sends them, merged into the model: the contract found
 // whatever the case of its code, a first partial record starting a price of its own, older
 // records reported but not merged, unknown contracts dropped, and every record of a large
-// compressed packet reported and merged, the last of each contract kept.
+// compressed packet reported and merged, the last of each contract kept. Pushes are asked for
+// in the compact form, merged where they lie.
 #include "PumpUntil.h"
 #include "QuoteFixture.h"
 #include "../../Zephan/tests/QuoteWire.h"
 
+#include <Zephan/QuotePluginManager.h>
 #include <share/Locks.h>
 #include <algorithm>
 #include <iterator>
@@ -26,13 +28,22 @@ Bytes Latest(unsigned marketId, const char* code, uint32_t seconds, float latest
     return PriceRecord(marketId, code, seconds, 0, 0, kLatest, Bytes().F32(latest));
 }
 
-std::string SendCommand(const Bytes& body, bool compress)
+// The push packet, and behind it, when `marked`, a price answer of AU2408: the socket thread
+// reads packets in order, so once that answer's WM_QUOTE_PRICE is here every record of the push
+// waits in the batch.
+std::string SendCommand(const Bytes& body, bool compress, bool marked = false)
 {
     PacketOptions options;
     options.kind = 2;
     options.requestId = 0;
     options.compress = compress;
-    const std::vector<uint8_t> packet = AnswerPacket(251, body, options);
+    std::vector<uint8_t> packet = AnswerPacket(251, body, options);
+    if (marked)
+    {
+        const std::vector<uint8_t> answer = AnswerPacket(200, PriceRecord(2001, "AU2408", kStamp, 0, 0, kLatest,
+                                                                          Bytes().F32(1.0f)));
+        packet.insert(packet.end(), answer.begin(), answer.end());
+    }
     return "SEND " + fwtest::HexBytes(std::vector<unsigned char>(packet.begin(), packet.end()));
 }
 
@@ -85,7 +96,8 @@ TEST_F(QuoteTest, PushedRecordsMergeIntoTheContractsOfTheirCodes)
     Bytes body;
     for (const Record& r : records)
         body.Append(Latest(2001, r.code, r.seconds, r.latest));
-    ASSERT_EQ(0u, m_control.Command(SendCommand(body, false)).find("OK"));
+    ASSERT_EQ(0u, m_control.Command(SendCommand(body, false, true)).find("OK"));
+    ASSERT_TRUE(PumpUntil([&] { return Count(WM_QUOTE_PRICE) == 1; }));
 
     // One wake-up for the packet; each contract handed on once with the records it stands for.
     const std::vector<CPushBatch::T_Entry> pushed = TakeRecords(*m_manager, 4);
@@ -144,4 +156,14 @@ TEST_F(QuoteTest, EveryRecordOfALargeCompressedPushIsMergedInOrder)
         ASSERT_NE(nullptr, merchs[m]->m_pRealtimePrice) << codes[m];
         EXPECT_FLOAT_EQ(static_cast<float>(count - 3 + m), merchs[m]->m_pRealtimePrice->m_fPriceNew) << codes[m];
     }
+}
+
+// Whole records would cost hundreds of bytes each for pushes of millions of records: the
+// manager takes them compact from the plug-in manager it is given.
+TEST_F(QuoteTest, PushesAreAskedForInTheCompactForm)
+{
+    MakeManager(true);
+    const CQuotePluginManager* engine = static_cast<const CQuotePluginManager*>(m_manager->GetPluginManager());
+    ASSERT_NE(nullptr, engine);
+    EXPECT_EQ(EPRF_Compact, engine->PushRecordForm());
 }

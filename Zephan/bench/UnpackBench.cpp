@@ -2,14 +2,19 @@
 //
 //   zephan_unpack_bench [packets]
 //   zephan_unpack_bench large [records...]
+//   zephan_unpack_bench limits
 //
 // Packets hold 1 to 500 partial records of 4 to 20 fields each, plain or zlib-compressed. The
-// program prints records per second for unpacking alone and for unpacking plus merging, and, as
-// the reference, the cost of only inflating (or copying) the same bodies, then its peak working set.
+// program prints records per second for unpacking alone and for unpacking plus merging, in the
+// compact form the program asks for (records merged where they lie) and as whole records (what a
+// reader of m_aPrices gets and merges), and, as the reference, the cost of only inflating (or
+// copying) the same bodies, then its peak working set.
 // "large" times one legal packet of many records each (228,000, 684,000, 2,000,000 and 2,250,000,
 // near the most a legal packet holds, by default): a compressed body of at most 1 MiB that
-// inflates up to 100 times, which is what a server may send at once, unpacked and merged into
-// the model; one packet's cost and memory should grow linearly with its records.
+// inflates up to 100 times, which is what a server may send at once, unpacked compact and merged
+// into the model; one packet's cost and memory should grow linearly with its records.
+// "limits" prints the peak working set of unpacking the largest legal packet of each message
+// kind in both forms (UnpackLimits.cpp).
 #include <Zephan/QuotePacket.h>
 #include <Zephan/MmiRealtimePrice.h>
 #include <Zephan/MerchManager.h>
@@ -18,9 +23,8 @@
 #include <Zephan/Merch.h>
 #include <Zephan/PushPriceRecords.h>
 #include <fwtest/Clock.h>
-#include <windows.h>
-#include <psapi.h>
-#include <zlib.h>
+#include "BenchPackets.h"
+#include "UnpackLimits.h"
 #include <algorithm>
 #include <random>
 #include <stdio.h>
@@ -40,15 +44,6 @@ void Code(char* out, int market, int index)
 {
     sprintf(out, "C%02d%04d", market, index);
 }
-
-struct Writer
-{
-    std::vector<unsigned char> bytes;
-    void U8(unsigned v) { bytes.push_back(static_cast<unsigned char>(v)); }
-    void U16(unsigned v) { U8(v & 0xFF); U8(v >> 8); }
-    void U32(unsigned v) { U16(v & 0xFFFF); U16(v >> 16); }
-    void F32(float f) { unsigned v; memcpy(&v, &f, 4); U32(v); }
-};
 
 // Fields a push carries: prices, volumes and the five depth levels.
 const int kBits[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 14, 16, 17, 36, 37, 38, 39, 40, 48, 49, 50, 51, 52,
@@ -101,48 +96,6 @@ std::vector<unsigned char> PushBody(std::mt19937& random, int records, unsigned 
     return body.bytes;
 }
 
-struct Packet
-{
-    std::vector<unsigned char> bytes;
-    int records;
-    int fields;
-    size_t plainBody;
-};
-
-// A packet around a payload already coded (compressed or plain).
-Packet FramePayload(const std::vector<unsigned char>& payload, bool compressed, size_t plainBody, int records,
-                    int fields)
-{
-    Writer packet;
-    packet.bytes.reserve(28 + payload.size());
-    packet.U16(0x0040);
-    packet.U8(compressed ? 1 : 0);
-    packet.U8(1);
-    packet.U32(static_cast<unsigned>(payload.size() + 16));
-    packet.U32(compressed ? static_cast<unsigned>(plainBody + 16) : 0);
-    packet.U16(251);
-    packet.U32(0);
-    packet.U32(0);
-    packet.U8(2);
-    packet.U8(1);
-    packet.U32(0);
-    packet.bytes.insert(packet.bytes.end(), payload.begin(), payload.end());
-    return Packet{packet.bytes, records, fields, plainBody};
-}
-
-Packet Frame(const std::vector<unsigned char>& body, bool compressed, int records, int fields)
-{
-    std::vector<unsigned char> payload = body;
-    if (compressed)
-    {
-        uLongf size = compressBound(static_cast<uLong>(body.size()));
-        payload.resize(size);
-        compress(payload.data(), &size, body.data(), static_cast<uLong>(body.size()));
-        payload.resize(size);
-    }
-    return FramePayload(payload, compressed, body.size(), records, fields);
-}
-
 // The application's merge of one pushed record into its contract (newer or equal time only).
 void Merge(CMerchManager& manager, const CPushPriceRecord& record)
 {
@@ -161,11 +114,44 @@ INT_PTR MergeAll(CMerchManager& manager, const CMmiPushPrice& push)
     return push.m_records.GetSize();
 }
 
-double PeakWorkingSetMiB()
+// A reader of whole records: the contract by its code, a record not earlier than the stored one
+// taken whole or by PartCopy, the volumes revised to the market's unit.
+void MergeWhole(CMerchManager& manager, const CRealtimePrice& price)
 {
-    PROCESS_MEMORY_COUNTERS memory = {};
-    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
-    return memory.PeakWorkingSetSize / 1048576.0;
+    CMerch* merch = nullptr;
+    if (!manager.FindMerch(price.m_strMerchCode, price.m_nMarketId, merch) || merch == nullptr)
+        return;
+    if (merch->m_pRealtimePrice == nullptr)
+    {
+        merch->m_pRealtimePrice = new CRealtimePrice;
+        merch->m_pRealtimePrice->m_nMarketId = price.m_nMarketId;
+        merch->m_pRealtimePrice->m_strMerchCode = price.m_strMerchCode;
+    }
+    CRealtimePrice& stored = *merch->m_pRealtimePrice;
+    if (price.m_TimeCurrent < stored.m_TimeCurrent)
+        return;
+    memcpy(stored.m_auFieldMask, price.m_auFieldMask, sizeof stored.m_auFieldMask);
+    stored.m_nReserved = price.m_nReserved;
+    stored.m_nUpdateKind = price.m_nUpdateKind;
+    if (price.m_nUpdateKind == CRealtimePrice::KindFull)
+        stored = price;
+    else if (stored.PartCopy(price))
+        stored.m_TimeCurrent = price.m_TimeCurrent;
+    stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
+}
+
+// Either form: the number of records.
+INT_PTR Records(const CMmiPushPrice& push)
+{
+    return push.m_records.GetSize() + push.m_aPrices.GetSize();
+}
+
+INT_PTR MergeEither(CMerchManager& manager, const CMmiPushPrice& push)
+{
+    for (INT_PTR i = 0; i < push.m_aPrices.GetSize(); ++i)
+        MergeWhole(manager, *push.m_aPrices[i]);
+    MergeAll(manager, push);
+    return Records(push);
 }
 
 void BuildModel(CMerchManager& manager)
@@ -202,7 +188,7 @@ struct Result
     long long records;
 };
 
-Result UnpackAll(const std::vector<Packet>& packets, CMerchManager* manager, int rounds)
+Result UnpackAll(const std::vector<Packet>& packets, CMerchManager* manager, int rounds, E_PushRecordForm form)
 {
     long long records = 0;
     const double start = Now();
@@ -214,16 +200,16 @@ Result UnpackAll(const std::vector<Packet>& packets, CMerchManager* manager, int
             int requestId = 0;
             bool skipped = false;
             const int used = UnpackQuotePacket(packet.bytes.data(), static_cast<int>(packet.bytes.size()), message,
-                                               requestId, skipped);
+                                               requestId, skipped, form);
             if (used <= 0 || message == nullptr || message->m_nType != EMMT_PushPrice)
             {
                 fprintf(stderr, "unpacking failed: %d\n", used);
                 exit(1);
             }
             const CMmiPushPrice* push = static_cast<const CMmiPushPrice*>(message);
-            records += push->m_records.GetSize();
+            records += Records(*push);
             if (manager != nullptr)
-                MergeAll(*manager, *push);
+                MergeEither(*manager, *push);
             delete message;
         }
     }
@@ -264,26 +250,16 @@ Result InflateAll(const std::vector<Packet>& packets, int rounds)
 }
 
 // The compressed body of n price records of 46 bytes without optional fields, their times
-// changing every `run` records (fewer changes compress better). Made in slices, so that the
-// program's peak working set is the unpacker's, not that of a whole plain body made here; empty
-// once the output passes 1 MiB (no legal packet).
+// changing every `run` records (fewer changes compress better); empty once the output passes
+// 1 MiB (no legal packet).
 std::vector<unsigned char> MinimalCompressed(int n, int run)
 {
-    z_stream stream = {};
-    deflateInit(&stream, Z_DEFAULT_COMPRESSION);
-    std::vector<unsigned char> out;
-    std::vector<unsigned char> slice;
-    unsigned char buffer[1 << 16];
     char code[16] = {};
     Code(code, 0, 1);
-    for (int r = 0; r <= n; r += 4096)
-    {
-        Writer body;
-        body.bytes.swap(slice);
-        body.bytes.clear();
-        const int end = std::min(n, r + 4096);
-        for (int k = r; k < end; ++k)
-        {
+    size_t plain = 0;
+    return DeflateRecords(
+        n,
+        [&](int k, Writer& body) {
             body.U16(46);
             body.U16(46);
             body.U32(1717372800u + static_cast<unsigned>(k / run));
@@ -294,28 +270,8 @@ std::vector<unsigned char> MinimalCompressed(int n, int run)
             body.U16(0);
             for (int w = 0; w < 4; ++w)
                 body.U32(0);
-        }
-        body.bytes.swap(slice);
-        stream.next_in = slice.data();
-        stream.avail_in = static_cast<uInt>(slice.size());
-        const int flush = end == n ? Z_FINISH : Z_NO_FLUSH;
-        do
-        {
-            stream.next_out = buffer;
-            stream.avail_out = sizeof buffer;
-            deflate(&stream, flush);
-            out.insert(out.end(), buffer, buffer + (sizeof buffer - stream.avail_out));
-        } while (stream.avail_out == 0 || (flush == Z_FINISH && stream.avail_in > 0));
-        if (out.size() > 0x100000)
-        {
-            out.clear();
-            break;
-        }
-        if (end == n)
-            break;
-    }
-    deflateEnd(&stream);
-    return out;
+        },
+        plain);
 }
 
 // One legal packet of each size, unpacked once and merged into the model: seconds of each, and
@@ -367,7 +323,7 @@ int LargePackets(const std::vector<int>& counts)
         bool skipped = false;
         const double start = Now();
         const int used = UnpackQuotePacket(packet.bytes.data(), static_cast<int>(packet.bytes.size()), message,
-                                           requestId, skipped);
+                                           requestId, skipped, EPRF_Compact);
         const double unpacked = Now();
         const INT_PTR got = message ? MergeAll(manager, *static_cast<CMmiPushPrice*>(message)) : 0;
         const double merged = Now();
@@ -386,8 +342,30 @@ int LargePackets(const std::vector<int>& counts)
 
 void Print(const char* what, const Result& r, double bytesPerRound, int rounds)
 {
-    printf("  %-34s %10.0f records/s  %8.1f MB/s  %7.3f s\n", what, r.records / r.seconds,
+    printf("  %-40s %10.0f records/s  %8.1f MB/s  %7.3f s\n", what, r.records / r.seconds,
            bytesPerRound * rounds / r.seconds / 1e6, r.seconds);
+}
+
+// Unpacking alone and with the merge, in both forms, then the reference; the times of the
+// compressed packets also as multiples of the reference's.
+void PrintSet(const char* title, const std::vector<Packet>& packets, CMerchManager& manager, double bytes,
+              const char* reference)
+{
+    const int rounds = 30;
+    printf("%s:\n", title);
+    const Result compact = UnpackAll(packets, nullptr, rounds, EPRF_Compact);
+    const Result compactMerged = UnpackAll(packets, &manager, rounds, EPRF_Compact);
+    const Result whole = UnpackAll(packets, nullptr, rounds, EPRF_Whole);
+    const Result wholeMerged = UnpackAll(packets, &manager, rounds, EPRF_Whole);
+    const Result bare = InflateAll(packets, rounds);
+    Print("unpack, compact (the program's form)", compact, bytes, rounds);
+    Print("unpack + merge, compact", compactMerged, bytes, rounds);
+    Print("unpack, whole records", whole, bytes, rounds);
+    Print("unpack + merge, whole records", wholeMerged, bytes, rounds);
+    Print(reference, bare, bytes, rounds);
+    printf("  against the reference: compact %.2fx, + merge %.2fx; whole records %.2fx, + merge %.2fx\n",
+           compact.seconds / bare.seconds, compactMerged.seconds / bare.seconds, whole.seconds / bare.seconds,
+           wholeMerged.seconds / bare.seconds);
 }
 }
 
@@ -402,6 +380,10 @@ int main(int argc, char** argv)
             counts = {228000, 684000, 2000000, 2250000};
         return LargePackets(counts);
     }
+    if (argc > 1 && strcmp(argv[1], "limits") == 0)
+        return RunLimits();
+    if (argc > 1 && strcmp(argv[1], UnpackLimitRunArg) == 0)
+        return RunOneLimit(argc - 2, argv + 2);
     const int packetCount = argc > 1 ? atoi(argv[1]) : 400;
     std::mt19937 random(12345);
 
@@ -427,17 +409,10 @@ int main(int argc, char** argv)
 
     CMerchManager manager;
     BuildModel(manager);
-    const int rounds = 10;
-    UnpackAll(plain, &manager, 1);   // warm up: every contract gets its price record
+    UnpackAll(plain, &manager, 1, EPRF_Compact);   // warm up: every contract gets its price record
 
-    printf("plain packets:\n");
-    Print("unpack", UnpackAll(plain, nullptr, rounds), plainBytes, rounds);
-    Print("unpack + merge into the model", UnpackAll(plain, &manager, rounds), plainBytes, rounds);
-    Print("reference: copy the bodies", InflateAll(plain, rounds), plainBytes, rounds);
-    printf("zlib-compressed packets:\n");
-    Print("unpack", UnpackAll(compressed, nullptr, rounds), wireBytes, rounds);
-    Print("unpack + merge into the model", UnpackAll(compressed, &manager, rounds), wireBytes, rounds);
-    Print("reference: inflate the bodies", InflateAll(compressed, rounds), wireBytes, rounds);
+    PrintSet("plain packets", plain, manager, plainBytes, "reference: copy the bodies");
+    PrintSet("zlib-compressed packets", compressed, manager, wireBytes, "reference: inflate the bodies");
     printf("peak working set: %.1f MiB\n", PeakWorkingSetMiB());
     return 0;
 }

@@ -210,21 +210,6 @@ CMmiPushPrice::~CMmiPushPrice()
     DeleteOwned(m_aPrices);
 }
 
-void CMmiPushPrice::ExpandPrices()
-{
-    const INT_PTR nRecords = m_records.GetSize();
-    if (nRecords == 0)
-        return;
-    m_aPrices.SetSize(m_aPrices.GetSize(), nRecords);
-    for (INT_PTR i = 0; i < nRecords; ++i)
-    {
-        CRealtimePrice* pPrice = new CRealtimePrice;
-        m_aPrices.Add(pPrice);
-        m_records.GetAt(i).GetPrice(*pPrice);
-    }
-    m_records.Assign(nullptr, std::vector<unsigned int>(), 0);
-}
-
 // Errors
 CMmiRespError::CMmiRespError()
     : m_nRequestTag(0), m_nRequestType(EMMT_Base), m_nServerId(-1), m_nErrorCode(201)

@@ -61,32 +61,7 @@ void SetAbsent(CRealtimePrice& price, const T_PresenceField& field, int nBit)
 
 void CPushPriceRecord::GetKey(T_MerchCodeKey& key) const
 {
-    const unsigned char* pField = m_pRecord + 12;
-    int nBytes = 0;
-    bool bAscii = true;
-    while (nBytes < T_MerchCodeKey::MaxLength && pField[nBytes] != 0)
-    {
-        if (pField[nBytes] >= 0x80)
-            bAscii = false;
-        ++nBytes;
-    }
-    // Decoded as UnpackWireText decodes the field, into the key's own buffer.
-    int nChars = nBytes;
-    if (bAscii)
-    {
-        for (int i = 0; i < nBytes; ++i)
-            key.m_szCode[i] = static_cast<wchar_t>(pField[i]);
-    }
-    else
-    {
-        nChars = MultiByteToWideChar(m_uCodePage, 0, reinterpret_cast<const char*>(pField), nBytes, key.m_szCode,
-                                     nBytes);
-        if (nChars < 0)
-            nChars = 0;
-    }
-    key.m_szCode[nChars] = 0;
-    key.m_nLength = nChars;
-    key.m_uHash = T_MerchCodeKey::Hash(key.m_szCode);
+    ReadWireCodeKey(m_pRecord + 12, m_uCodePage, key);
 }
 
 void CPushPriceRecord::GetPrice(CRealtimePrice& price) const

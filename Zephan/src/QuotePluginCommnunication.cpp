@@ -167,6 +167,7 @@ void CQuotePluginCommnunication::OnReceive()
     if (nUnread <= 0)
         return;
 
+    const E_PushRecordForm ePushForm = m_pManager->PushRecordForm();
     bool bError = false;
     for (;;)
     {
@@ -175,7 +176,7 @@ void CQuotePluginCommnunication::OnReceive()
         bool bSkipped = false;
         stream.Lock();
         const int nUsed = UnpackQuotePacket(reinterpret_cast<const unsigned char*>(stream.m_pData),
-                                            static_cast<int>(stream.m_lDataLen), pMessage, nRequestId, bSkipped);
+                                            static_cast<int>(stream.m_lDataLen), pMessage, nRequestId, bSkipped, ePushForm);
         stream.UnLock();
         if (nUsed == 0)
             break;

@@ -16,7 +16,8 @@ CAbsQuotePluginManager* GetQuotePluginEngineObj()
 }
 
 CQuotePluginManager::CQuotePluginManager()
-    : m_nNextRequestId(1), m_nHeaderSwitch(1), m_nAutoReconnect(0), m_pNotify(nullptr), m_nStopping(0)
+    : m_nNextRequestId(1), m_nHeaderSwitch(1), m_nAutoReconnect(0), m_pNotify(nullptr), m_nStopping(0),
+      m_nPushRecordForm(EPRF_Whole)
 {
 }
 
@@ -161,6 +162,11 @@ void CQuotePluginManager::Release()
 void CQuotePluginManager::SetAutoReconnect(BOOL bAutoReconnect)
 {
     InterlockedExchange(&m_nAutoReconnect, bAutoReconnect ? 1 : 0);
+}
+
+void CQuotePluginManager::SetPushRecordForm(E_PushRecordForm eForm)
+{
+    InterlockedExchange(&m_nPushRecordForm, eForm == EPRF_Compact ? EPRF_Compact : EPRF_Whole);
 }
 
 void CQuotePluginManager::GetCommnunicationList(CArray<CAbsQuotePluginCommnunicationShow*>& aList)

@@ -10,8 +10,11 @@
 #include <Zephan/MmiError.h>
 #include <share/TimeFuncs.h>
 #include <share/TraceLog.h>
+#include "MerchCode.h"
 #include "PresenceRead.h"
 #include "PriceRecordDecode.h"
+#include "RecordGroups.h"
+#include "WholePriceList.h"
 #include <zlib.h>
 #include <algorithm>
 #include <memory>
@@ -45,6 +48,7 @@ struct T_PacketBody
     unsigned int m_uWireType;
     int m_nTextByte;
     std::unique_ptr<unsigned char[]>* m_ppInflated;   // the inflated body, a parser may keep it; else null
+    E_PushRecordForm m_ePushForm;
 };
 
 // Fixed-size answers: the body must hold nInts int32 values.
@@ -196,27 +200,55 @@ bool WalkMarketList(const T_PacketBody& packet, OnMarket onMarket)
     return true;
 }
 
+// A market record found by WalkMarketList: its fixed part and its session count.
+struct T_MarketAt
+{
+    const unsigned char* m_p;
+    unsigned int m_nSessions;
+};
+
 CMmiQuotePluginBase* ParseMarketInfo(const T_PacketBody& packet)
 {
     const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
-    // Counted first, so that the array is allocated once however many markets the body holds
-    // (growing by 32 at a time would copy it over and over).
-    INT_PTR nMarkets = 0;
-    const bool bWellFormed = WalkMarketList(packet, [&](const unsigned char*, unsigned int) {
-        ++nMarkets;
+    std::vector<T_MarketAt> aMarkets;
+    const bool bWellFormed = WalkMarketList(packet, [&](const unsigned char* p, unsigned int nSessions) {
+        aMarkets.push_back(T_MarketAt{p, nSessions});
         return uCodePage != 0;
     });
     if (!bWellFormed)
         return nullptr;
+    // Past the bound, one market per id: the last record of an id is the one a reader would keep
+    // (each assigned over the one before), in the place of its first.
+    std::vector<size_t> aChosen;
+    if (aMarkets.size() <= QUOTE_MAX_WHOLE_RECORDS)
+    {
+        aChosen.resize(aMarkets.size());
+        for (size_t i = 0; i < aMarkets.size(); ++i)
+            aChosen[i] = i;
+    }
+    else
+    {
+        CRecordGroups groups;
+        const bool bBounded = groups.Build(
+            aMarkets.size(), QUOTE_MAX_WHOLE_RECORDS, [&](size_t i) { return ReadLe16(aMarkets[i].m_p); },
+            [&](size_t a, size_t b) { return ReadLe16(aMarkets[a].m_p) == ReadLe16(aMarkets[b].m_p); });
+        if (!bBounded)
+            return nullptr;   // cannot happen: market ids have 16 bits
+        aChosen.resize(groups.GroupCount());
+        for (size_t i = 0; i < aMarkets.size(); ++i)
+            aChosen[groups.GroupOf(i)] = i;
+    }
+    // Allocated once, however many markets the body holds (growing by 32 at a time would copy
+    // it over and over).
     std::unique_ptr<CMmiRespMarketInfo> pAnswer(new CMmiRespMarketInfo);
-    pAnswer->m_aMarketInfos.SetSize(0, std::max<INT_PTR>(32, nMarkets));
-    WalkMarketList(packet, [&](const unsigned char* p, unsigned int nSessions) {
+    pAnswer->m_aMarketInfos.SetSize(0, std::max<INT_PTR>(32, static_cast<INT_PTR>(aChosen.size())));
+    for (size_t i : aChosen)
+    {
         std::unique_ptr<CMarketInfo> pInfo(new CMarketInfo);
-        ReadMarketRecord(p, nSessions, uCodePage, *pInfo);
+        ReadMarketRecord(aMarkets[i].m_p, aMarkets[i].m_nSessions, uCodePage, *pInfo);
         pAnswer->m_aMarketInfos.Add(pInfo.get());
         pInfo.release();
-        return true;
-    });
+    }
     return pAnswer.release();
 }
 
@@ -252,48 +284,94 @@ INT_PTR CountRecords(const T_PacketBody& packet, size_t nFixedPart)
     return nCount;
 }
 
-CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
+// Walks a contract list, checking each record as its parser must (false: the parser fails);
+// onRecord(pRecord) sees each record that is read.
+template <class OnRecord>
+bool WalkMerchList(const T_PacketBody& packet, OnRecord onRecord)
 {
-    std::unique_ptr<CMmiRespMerchInfo> pAnswer(new CMmiRespMerchInfo);
-    if (packet.m_nBody + QUOTE_HEADER_SIZE > MERCH_LARGE_ANSWER)
-        pAnswer->m_aMerchInfos.SetSize(0, std::max<INT_PTR>(1000, CountRecords(packet, MERCH_RECORD_FIXED)));
     const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
-    const T_PresenceField* pTable = GetMerchFieldTable();
-
-    const unsigned char* pBody = packet.m_pBody;
     size_t nPos = 0;
     while (nPos < packet.m_nBody)
     {
         const size_t nLeft = packet.m_nBody - nPos;
         if (nLeft < MERCH_RECORD_FIXED)
-            return nullptr;
-        const unsigned char* pRecord = pBody + nPos;
+            return false;
+        const unsigned char* pRecord = packet.m_pBody + nPos;
         const size_t nRecord = ReadLe16(pRecord);
         const E_RecordStep eStep = CheckRecordLength(nRecord, nLeft, MERCH_RECORD_FIXED);
         if (eStep == ERS_Fail)
-            return nullptr;
+            return false;
         if (eStep == ERS_End)
             break;
         if (uCodePage == 0)
-            return nullptr;
-
+            return false;
         // The optional fields start at the fixed-part length: one inside the fixed part would
         // read the record's own fields again as optional ones.
-        const size_t nFixed = ReadLe16(pRecord + 2);
-        if (nFixed < MERCH_RECORD_FIXED)
-            return nullptr;
-        pAnswer->m_nMarketId = static_cast<int>(ReadLe16(pRecord + 4));
-        std::unique_ptr<CMerchInfo> pInfo(new CMerchInfo);
-        pInfo->m_nMarketId = pAnswer->m_nMarketId;
-        UnpackWireText(pRecord + 6, 16, uCodePage, pInfo->m_strMerchCode);
-        const unsigned int uMask = ReadLe32(pRecord + 22) & 0x00FFFFFFu;
-        unsigned char* pTarget = reinterpret_cast<unsigned char*>(pInfo.get());
-        ReadPresenceFields(pRecord, nRecord, nFixed, &uMask, 1, pTable, MERCH_FIELD_BITS,
-                           [&](const T_PresenceField& field, int, const unsigned char* pWire) {
-                               StoreField(pTarget, field, pWire, uCodePage);
-                           });
-        pAnswer->m_aMerchInfos.Add(pInfo.release());
+        if (ReadLe16(pRecord + 2) < MERCH_RECORD_FIXED)
+            return false;
+        onRecord(pRecord);
         nPos += nRecord;
+    }
+    return true;
+}
+
+CMerchInfo* ReadMerchRecord(const unsigned char* pRecord, unsigned int uCodePage)
+{
+    std::unique_ptr<CMerchInfo> pInfo(new CMerchInfo);
+    pInfo->m_nMarketId = static_cast<int>(ReadLe16(pRecord + 4));
+    UnpackWireText(pRecord + 6, 16, uCodePage, pInfo->m_strMerchCode);
+    const unsigned int uMask = ReadLe32(pRecord + 22) & 0x00FFFFFFu;
+    unsigned char* pTarget = reinterpret_cast<unsigned char*>(pInfo.get());
+    ReadPresenceFields(pRecord, ReadLe16(pRecord), ReadLe16(pRecord + 2), &uMask, 1, GetMerchFieldTable(),
+                       MERCH_FIELD_BITS, [&](const T_PresenceField& field, int, const unsigned char* pWire) {
+                           StoreField(pTarget, field, pWire, uCodePage);
+                       });
+    return pInfo.release();
+}
+
+CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
+{
+    const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
+    std::vector<const unsigned char*> aRecords;
+    aRecords.reserve(static_cast<size_t>(CountRecords(packet, MERCH_RECORD_FIXED)));
+    if (!WalkMerchList(packet, [&](const unsigned char* pRecord) { aRecords.push_back(pRecord); }))
+        return nullptr;
+
+    // Past the bound, one contract per market and code (ignoring case): its first record, as a
+    // reader keeps the contract it has and adds only new ones.
+    CRecordGroups groups;
+    const bool bGrouped = aRecords.size() > QUOTE_MAX_WHOLE_MERCHS;
+    if (bGrouped)
+    {
+        T_MerchCodeKey key, other;
+        const bool bBounded = groups.Build(
+            aRecords.size(), QUOTE_MAX_WHOLE_MERCHS,
+            [&](size_t i) {
+                ReadWireCodeKey(aRecords[i] + 6, uCodePage, key);
+                return key.m_uHash ^ (ReadLe16(aRecords[i] + 4) * 0x9E3779B1u);
+            },
+            [&](size_t nFirst, size_t i) {
+                // key holds record i's code: the hash was just taken.
+                if (ReadLe16(aRecords[nFirst] + 4) != ReadLe16(aRecords[i] + 4))
+                    return false;
+                ReadWireCodeKey(aRecords[nFirst] + 6, uCodePage, other);
+                return SameCodeNoCase(other.m_szCode, key.m_szCode);
+            });
+        if (!bBounded)
+            return nullptr;
+    }
+
+    std::unique_ptr<CMmiRespMerchInfo> pAnswer(new CMmiRespMerchInfo);
+    const INT_PTR nWhole = static_cast<INT_PTR>(bGrouped ? groups.GroupCount() : aRecords.size());
+    if (packet.m_nBody + QUOTE_HEADER_SIZE > MERCH_LARGE_ANSWER)
+        pAnswer->m_aMerchInfos.SetSize(0, std::max<INT_PTR>(1000, nWhole));
+    for (size_t i = 0; i < aRecords.size(); ++i)
+    {
+        // The answer's market is the last record's.
+        pAnswer->m_nMarketId = static_cast<int>(ReadLe16(aRecords[i] + 4));
+        if (bGrouped && !groups.IsFirstOfGroup(i))
+            continue;
+        pAnswer->m_aMerchInfos.Add(ReadMerchRecord(aRecords[i], uCodePage));
     }
     return pAnswer.release();
 }
@@ -325,32 +403,37 @@ bool WalkPriceList(const T_PacketBody& packet, OnRecord onRecord)
     return true;
 }
 
-CMmiQuotePluginBase* ParsePrices(const T_PacketBody& packet)
+// The offsets of a price list's records, or false when its parser must fail.
+bool PriceOffsets(const T_PacketBody& packet, std::vector<unsigned int>& aOffsets)
 {
-    std::unique_ptr<CMmiRespRealtimePrice> pAnswer(new CMmiRespRealtimePrice);
-    pAnswer->m_aPrices.SetSize(0, CountRecords(packet, PRICE_RECORD_FIXED));
-    const unsigned int uCodePage = QuoteTextCodePage(packet.m_nTextByte);
-    const bool bWellFormed = WalkPriceList(packet, [&](const unsigned char* pRecord, size_t) {
-        CRealtimePrice* pPrice = new CRealtimePrice;
-        pAnswer->m_aPrices.Add(pPrice);
-        DecodePriceRecord(pRecord, uCodePage, false, *pPrice);
+    aOffsets.reserve(static_cast<size_t>(CountRecords(packet, PRICE_RECORD_FIXED)));
+    return WalkPriceList(packet, [&](const unsigned char*, size_t nOffset) {
+        aOffsets.push_back(static_cast<unsigned int>(nOffset));
     });
-    return bWellFormed ? pAnswer.release() : nullptr;
 }
 
-// Pushes come often and may hold millions of records: they keep the body and where each record
-// starts, not a whole price record each (see CPushPriceRecords).
-CMmiQuotePluginBase* ParsePushPrices(const T_PacketBody& packet)
+// Whole price records: answers, and pushes in the whole form.
+template <class TAnswer>
+CMmiQuotePluginBase* ParseWholePrices(const T_PacketBody& packet, bool bPush)
 {
     std::vector<unsigned int> aOffsets;
-    aOffsets.reserve(static_cast<size_t>(CountRecords(packet, PRICE_RECORD_FIXED)));
-    size_t nEnd = 0;
-    const bool bWellFormed = WalkPriceList(packet, [&](const unsigned char* pRecord, size_t nOffset) {
-        aOffsets.push_back(static_cast<unsigned int>(nOffset));
-        nEnd = nOffset + ReadLe16(pRecord);
-    });
-    if (!bWellFormed)
+    if (!PriceOffsets(packet, aOffsets))
         return nullptr;
+    std::unique_ptr<TAnswer> pAnswer(new TAnswer);
+    if (!MakeWholePrices(packet.m_pBody, aOffsets, QuoteTextCodePage(packet.m_nTextByte), bPush,
+                         pAnswer->m_aPrices))
+        return nullptr;
+    return pAnswer.release();
+}
+
+// Pushes in the compact form: the body and where each record starts, not a whole price record
+// each (see CPushPriceRecords), however many records the body holds.
+CMmiQuotePluginBase* ParseCompactPushPrices(const T_PacketBody& packet)
+{
+    std::vector<unsigned int> aOffsets;
+    if (!PriceOffsets(packet, aOffsets))
+        return nullptr;
+    const size_t nEnd = aOffsets.empty() ? 0 : aOffsets.back() + ReadLe16(packet.m_pBody + aOffsets.back());
     std::unique_ptr<unsigned char[]> pBody;
     if (packet.m_ppInflated != nullptr && *packet.m_ppInflated)
     {
@@ -380,9 +463,11 @@ CMmiQuotePluginBase* ParseBody(const T_PacketBody& packet)
         return ParseMerchInfo(packet);
     case QWT_REALTIME_PRICE:
     case QWT_REALTIME_PRICE2:
-        return ParsePrices(packet);
+        return ParseWholePrices<CMmiRespRealtimePrice>(packet, false);
     case QWT_PUSH_PRICE:
-        return ParsePushPrices(packet);
+        if (packet.m_ePushForm == EPRF_Compact)
+            return ParseCompactPushPrices(packet);
+        return ParseWholePrices<CMmiPushPrice>(packet, true);
     case QWT_REGISTER_PUSH:
         return ParseOneInt<CMmiRespRegisterPushPrice>(packet);
     case QWT_ERROR:
@@ -412,6 +497,12 @@ bool KnownWireType(unsigned int uKind, unsigned int uWireType)
 int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePluginBase*& pMessage, int& nRequestId,
                       bool& bSkipped)
 {
+    return UnpackQuotePacket(pData, nAvailable, pMessage, nRequestId, bSkipped, EPRF_Whole);
+}
+
+int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePluginBase*& pMessage, int& nRequestId,
+                      bool& bSkipped, E_PushRecordForm ePushForm)
+{
     bSkipped = false;
     pMessage = nullptr;
     if (pData == nullptr || nAvailable < 0)
@@ -439,6 +530,7 @@ int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePlugi
     packet.m_uWireType = ReadLe16(pData + QPH_WIRE_TYPE);
     packet.m_nTextByte = pData[QPH_TEXT_CODE];
     packet.m_ppInflated = nullptr;
+    packet.m_ePushForm = ePushForm;
 
     const unsigned int uFlags = pData[QPH_FLAGS];
     std::unique_ptr<unsigned char[]> pInflated;

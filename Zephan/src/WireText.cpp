@@ -96,3 +96,31 @@ void UnpackWireText(const unsigned char* pField, int nWidth, unsigned int uCodeP
     }
     strText.ReleaseBuffer(nChars);
 }
+
+void ReadWireCodeKey(const unsigned char* pField, unsigned int uCodePage, T_MerchCodeKey& key)
+{
+    int nBytes = 0;
+    bool bAscii = true;
+    while (nBytes < T_MerchCodeKey::MaxLength && pField[nBytes] != 0)
+    {
+        if (pField[nBytes] >= 0x80)
+            bAscii = false;
+        ++nBytes;
+    }
+    int nChars = nBytes;
+    if (bAscii)
+    {
+        for (int i = 0; i < nBytes; ++i)
+            key.m_szCode[i] = static_cast<wchar_t>(pField[i]);
+    }
+    else
+    {
+        nChars = MultiByteToWideChar(uCodePage, 0, reinterpret_cast<const char*>(pField), nBytes, key.m_szCode,
+                                     nBytes);
+        if (nChars < 0)
+            nChars = 0;
+    }
+    key.m_szCode[nChars] = 0;
+    key.m_nLength = nChars;
+    key.m_uHash = T_MerchCodeKey::Hash(key.m_szCode);
+}

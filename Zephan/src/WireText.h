@@ -1,6 +1,7 @@
 #pragma once
 // Fixed-width text fields of the quote wire protocol: zero-padded, with no terminator when the
 // text fills the field.
+#include <Zephan/MerchCodeKey.h>
 #include <fw/Core.h>
 
 // Code page numbers of the header's text byte: 1 GBK, 0 UTF-8.
@@ -16,3 +17,7 @@ bool PackWireText(const CString& strText, unsigned int uCodePage, unsigned char*
 
 // Reads a field of nWidth bytes up to its first zero byte (or its end) in the code page.
 void UnpackWireText(const unsigned char* pField, int nWidth, unsigned int uCodePage, CString& strText);
+
+// Reads a 16-byte contract code field into a lookup key, as UnpackWireText would read the text,
+// without allocating.
+void ReadWireCodeKey(const unsigned char* pField, unsigned int uCodePage, T_MerchCodeKey& key);

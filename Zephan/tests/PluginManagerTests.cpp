@@ -44,6 +44,8 @@ struct Answer
     std::vector<std::string> names;    // market or contract names, UTF-8
     std::vector<float> prices;         // latest prices
     std::vector<int> kinds;            // price record kinds
+    INT_PTR wholePrices = 0;           // of a push: in m_aPrices
+    INT_PTR compactRecords = 0;        // of a push: in m_records
 };
 
 Answer Describe(const CMmiQuotePluginRespNode& node)
@@ -86,6 +88,11 @@ Answer Describe(const CMmiQuotePluginRespNode& node)
     case EMMT_RespRealtimePrice:
     case EMMT_PushPrice:
     {
+        if (message->m_nType == EMMT_PushPrice)
+        {
+            a.wholePrices = static_cast<const CMmiPushPrice*>(message)->m_aPrices.GetSize();
+            a.compactRecords = static_cast<const CMmiPushPrice*>(message)->m_records.GetSize();
+        }
         const CWholePrices prices(*message);
         for (INT_PTR i = 0; i < prices.GetSize(); ++i)
         {
@@ -388,6 +395,48 @@ TEST_F(PluginManager, SessionFromConnectToPushes)
     EXPECT_EQ(std::vector<std::string>{"CU2407"}, push.codes);
     EXPECT_EQ(std::vector<int>{CRealtimePrice::KindPartial}, push.kinds);
     EXPECT_EQ(0, push.requestId);
+}
+
+// A reader that knows nothing of the compact form gets every pushed price in m_aPrices; the
+// compact form is the one asked for, from the next packet on.
+TEST_F(PluginManager, PushesComeAsWholeRecordsUnlessCompactOnesAreAskedFor)
+{
+    Session session(port);
+    ASSERT_TRUE(session.Ready());
+    CMmiRegisterPushPrice registration;
+    registration.m_nMarketId = 2001;
+    registration.m_strMerchCode = L"CU2407";
+    registration.m_aMerchKeys.Add(CMerchKey(2002, L"M2409"));
+    ASSERT_TRUE(session.manager->SendReq(&registration, -1));
+    Answer registered;
+    ASSERT_TRUE(session.notify.WaitAnswer(EMMT_RespRegisterPushPrice, registered));
+
+    const struct
+    {
+        const char* label;
+        bool setForm;
+        E_PushRecordForm form;
+        INT_PTR whole;
+        INT_PTR compact;
+    } steps[] = {
+        {"as created", false, EPRF_Whole, 2, 0},
+        {"compact asked for", true, EPRF_Compact, 0, 2},
+        {"whole asked for again", true, EPRF_Whole, 2, 0},
+    };
+    size_t pushes = 0;
+    for (const auto& step : steps)
+    {
+        if (step.setForm)
+            session.manager->SetPushRecordForm(step.form);
+        ASSERT_EQ("OK", control.Command("PUSH").substr(0, 2)) << step.label;
+        Answer push;
+        ASSERT_TRUE(session.notify.WaitAnswer(EMMT_PushPrice, push, pushes++)) << step.label;
+        EXPECT_EQ(step.whole, push.wholePrices) << step.label;
+        EXPECT_EQ(step.compact, push.compactRecords) << step.label;
+        EXPECT_EQ((std::vector<std::string>{"CU2407", "M2409"}), push.codes) << step.label;
+        EXPECT_EQ((std::vector<int>{CRealtimePrice::KindPartial, CRealtimePrice::KindPartial}), push.kinds)
+            << step.label;
+    }
 }
 
 TEST_F(PluginManager, AnswersSplitMergedCompressedOrInUtf8ArriveWhole)

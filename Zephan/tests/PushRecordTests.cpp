@@ -23,7 +23,8 @@ std::unique_ptr<CMmiPushPrice> Push(const Bytes& body, bool compress = false)
     CMmiQuotePluginBase* message = nullptr;
     int requestId = 0;
     bool skipped = false;
-    const int used = UnpackQuotePacket(packet.data(), static_cast<int>(packet.size()), message, requestId, skipped);
+    const int used = UnpackQuotePacket(packet.data(), static_cast<int>(packet.size()), message, requestId, skipped,
+                                       EPRF_Compact);
     EXPECT_EQ(static_cast<int>(packet.size()), used);
     if (message != nullptr && message->m_nType != EMMT_PushPrice)
     {

@@ -60,6 +60,7 @@ struct PacketOptions
     int requestId = 7;
     unsigned textByte = 1;       // 1 GBK, 0 UTF-8
     bool compress = false;
+    int windowBits = 10;         // zlib's window when compressing, 8 to 15
     unsigned mark = 0x0040;
 };
 
@@ -73,7 +74,8 @@ inline std::vector<uint8_t> AnswerPacket(unsigned wireType, const Bytes& body, c
         // A small window keeps zlib's buffers small: the randomized test builds thousands of
         // packets, and large buffers cost a page mapping each under Wine. Any window is valid.
         z_stream stream = {};
-        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 10, 2, Z_DEFAULT_STRATEGY);
+        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, options.windowBits, options.windowBits > 10 ? 8 : 2,
+                     Z_DEFAULT_STRATEGY);
         std::vector<uint8_t> packed(deflateBound(&stream, static_cast<uLong>(body.Size())));
         stream.next_in = const_cast<Bytef*>(body.Data());
         stream.avail_in = static_cast<uInt>(body.Size());

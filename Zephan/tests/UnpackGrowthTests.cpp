@@ -23,12 +23,13 @@ INT_PTR Capacity(const TArray& array)
     return array.*Probe::Field();
 }
 
-std::unique_ptr<CMmiQuotePluginBase> Unpack(const std::vector<uint8_t>& packet)
+std::unique_ptr<CMmiQuotePluginBase> Unpack(const std::vector<uint8_t>& packet, E_PushRecordForm form = EPRF_Whole)
 {
     CMmiQuotePluginBase* message = nullptr;
     int requestId = 0;
     bool skipped = false;
-    const int used = UnpackQuotePacket(packet.data(), static_cast<int>(packet.size()), message, requestId, skipped);
+    const int used =
+        UnpackQuotePacket(packet.data(), static_cast<int>(packet.size()), message, requestId, skipped, form);
     EXPECT_EQ(static_cast<int>(packet.size()), used);
     return std::unique_ptr<CMmiQuotePluginBase>(message);
 }
@@ -49,15 +50,17 @@ TEST(UnpackGrowth, PriceArrayIsAllocatedOnceForTheWholeBody)
                 body.Append(PriceRecord(2001, "cu", 1717372800u, 0, 1, kPriceMasks, Bytes().F32(1.0f * i)));
             PacketOptions options;
             options.kind = wire == 251 ? 2 : 1;
-            const std::unique_ptr<CMmiQuotePluginBase> message = Unpack(AnswerPacket(wire, body, options));
+            const std::vector<uint8_t> packet = AnswerPacket(wire, body, options);
+            const std::unique_ptr<CMmiQuotePluginBase> message = Unpack(packet);
             ASSERT_TRUE(message) << wire << "/" << count;
             if (wire == 251)
             {
-                // Kept compact; made whole on request, in one array sized once as well.
-                CMmiPushPrice* push = static_cast<CMmiPushPrice*>(message.get());
-                ASSERT_EQ(count, push->m_records.GetSize()) << wire;
-                push->ExpandPrices();
-                EXPECT_EQ(0, push->m_records.GetSize()) << wire;
+                // The compact form keeps the records where they lie, with no array of prices.
+                const std::unique_ptr<CMmiQuotePluginBase> compact = Unpack(packet, EPRF_Compact);
+                ASSERT_TRUE(compact) << wire << "/" << count;
+                EXPECT_EQ(count, static_cast<CMmiPushPrice*>(compact.get())->m_records.GetSize());
+                EXPECT_EQ(0, static_cast<CMmiPushPrice*>(compact.get())->m_aPrices.GetSize());
+                EXPECT_EQ(0, static_cast<CMmiPushPrice*>(message.get())->m_records.GetSize());
             }
             const CArray<CRealtimePrice*>& prices = wire == 251
                 ? static_cast<CMmiPushPrice*>(message.get())->m_aPrices

@@ -409,7 +409,9 @@ class Connection:
         elif compress == "ratio":
             wire_body = zlib.compress(body or b"\0")
             use_flags, unpacked = 1, 16 + 100 * len(wire_body) + 1
-        elif compress and body:
+        elif (compress or len(body) > MAX_BODY) and body:
+            # A body over the client's limit goes compressed whatever the setting, where the
+            # ratio allows it.
             packed = zlib.compress(body)
             if compress == "force" or len(body) <= 100 * len(packed):
                 wire_body, use_flags, unpacked = packed, 1, 16 + len(body)
@@ -470,8 +472,11 @@ class Connection:
             for market_id in ids or [0xFFFF]:
                 contracts = [c for k, c in sorted(state.contracts.items()) if k[0] == market_id]
                 recs = [merch_record(c, cp) for c in contracts]
-                self.answer(wire, W_MERCH, request_id, b"".join(recs),
-                            records=lambda fault, arg, recs=recs: self.bad_records(recs, fault, arg))
+                # A list over the client's body limit goes compressed, or when even that is too
+                # large, as several answers.
+                for part in answer_parts(recs):
+                    self.answer(wire, W_MERCH, request_id, b"".join(part),
+                                records=lambda fault, arg, part=part: self.bad_records(part, fault, arg))
             return
         if wire in (W_PRICE, W_PRICE2, W_REGISTER):
             keys = []
@@ -542,6 +547,21 @@ class Connection:
             for part in push_parts(recs):
                 self.answer(W_PUSH, W_PUSH, 0, b"".join(part), kind=2,
                             records=lambda fault, arg, part=part: self.bad_records(part, fault, arg))
+
+
+def compressed_fits(body):
+    """Whether a body over the limit goes out compressed: within the limit and the ratio."""
+    packed = zlib.compress(body)
+    return len(packed) <= MAX_BODY and len(body) <= 100 * len(packed)
+
+
+def answer_parts(recs):
+    """The records of one answer in runs that each go out as one packet the client takes: all of
+    them when their body fits the limit plain or compressed, else runs that fit it plain."""
+    body = b"".join(recs)
+    if len(body) <= MAX_BODY or compressed_fits(body):
+        return [recs]
+    return push_parts(recs)
 
 
 def push_parts(recs):

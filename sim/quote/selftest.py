@@ -126,6 +126,36 @@ class PushRecordsTest(unittest.TestCase):
                 self.assertEqual(recs, [rec for part in parts for rec in part])
 
 
+class LargeAnswersTest(unittest.TestCase):
+    """Answers over the client's body limit: compressed where that fits, else in several packets."""
+
+    def test_a_body_over_the_limit_goes_compressed_whatever_the_setting(self):
+        sys.path.insert(0, HERE)
+        import quote_server
+        limit = quote_server.MAX_BODY
+        recs = [struct.pack("<HH", 115, 30) + ("C%07d" % i).encode().ljust(111, b"\0") for i in range(12000)]
+        body = b"".join(recs)
+        self.assertGreater(len(body), limit)
+        self.assertEqual([recs], quote_server.answer_parts(recs))
+        packet = Packet(quote_server.Connection.frame(51, 7, body, 1, 1))
+        self.assertEqual(1, packet.flags)
+        self.assertLessEqual(packet.length - 16, limit)
+        self.assertEqual(body, packet.body)
+        self.assertEqual(len(body) + 16, packet.unpacked)
+        plain = Packet(quote_server.Connection.frame(51, 7, recs[0], 1, 1))
+        self.assertEqual((0, recs[0]), (plain.flags, plain.body))
+
+    def test_a_body_that_does_not_compress_into_the_limit_goes_in_parts(self):
+        sys.path.insert(0, HERE)
+        import quote_server
+        limit = quote_server.MAX_BODY
+        recs = [os.urandom(115) for _ in range(12000)]
+        parts = quote_server.answer_parts(recs)
+        self.assertGreater(len(parts), 1)
+        self.assertTrue(all(len(b"".join(part)) <= limit for part in parts))
+        self.assertEqual(recs, [rec for part in parts for rec in part])
+
+
 class QuoteServerTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -42,8 +42,12 @@ CQuoteDataManager::~CQuoteDataManager()
 void CQuoteDataManager::SetPluginManager(CAbsQuotePluginManager* pluginManager)
 {
     m_pPluginManager = pluginManager;
-    if (pluginManager != nullptr)
-        pluginManager->SetNotify(this);
+    if (pluginManager == nullptr)
+        return;
+    // Pushes merged where they lie in the unpacked packet, without a whole record each: a large
+    // push costs little more than its bytes (HandleMessage takes either form).
+    pluginManager->SetPushRecordForm(EPRF_Compact);
+    pluginManager->SetNotify(this);
 }
 
 void CQuoteDataManager::SetMarketConfig(const std::vector<T_MarketConfig>& markets)

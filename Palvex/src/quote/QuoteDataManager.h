@@ -59,7 +59,8 @@ public:
     // Stops the push timer, then releases the plug-in manager, then frees the model.
     ~CQuoteDataManager() override;
 
-    // Takes the plug-in manager (may be null: nothing is then ever sent) and becomes its notifier.
+    // Takes the plug-in manager (may be null: nothing is then ever sent), asks it for compact
+    // pushes and becomes its notifier.
     void SetPluginManager(CAbsQuotePluginManager* pluginManager);
     CAbsQuotePluginManager* GetPluginManager() const { return m_pPluginManager.load(); }
     // The configured markets the tree is built from.

@@ -95,9 +95,17 @@ void CPushRecorder::OnQuoteUpdate(CMerch* merch, T_PushDetail*)
         m_period.handledLagMs.push_back(handled - arrival);
     if (merch == m_clock.LastSentinel())
     {
-        // The first push is handed on before the next comes (nothing is behind yet).
-        if (m_sentinelHandedOn++ == 0)
+        // The first push is handed on before the next comes (nothing is behind yet); an entry
+        // that stands for several of its pushes hands them all on.
+        if (m_sentinelHandedOn == 0)
+        {
             m_sentinelFirstVolume = volume;
+            m_sentinelHandedOn = 1;
+        }
+        else
+        {
+            m_sentinelHandedOn += records;
+        }
         const long long later =
             static_cast<long long>(volume - m_sentinelFirstVolume) - (m_sentinelHandedOn - 1);
         m_period.maxPushesBehind = std::max(m_period.maxPushesBehind, static_cast<int>(later));

@@ -4,6 +4,7 @@
 // queued answer node. GetQuotePluginEngineObj creates the one implementation.
 #include <Zephan/ZephanApi.h>
 #include <Zephan/MmiQuotePluginBase.h>
+#include <Zephan/PushRecordForm.h>
 #include <fw/Core.h>
 
 class CProxyInfo;
@@ -118,6 +119,9 @@ public:
     virtual void SetAutoReconnect(BOOL bAutoReconnect) = 0;
     // Fills the array with every connection, in order; valid until the next Init or Release.
     virtual void GetCommnunicationList(CArray<CAbsQuotePluginCommnunicationShow*>& aList) = 0;
+    // The form of the pushed prices unpacked from now on (PushRecordForm.h); EPRF_Whole until
+    // set. May be called from any thread. An engine with one form only ignores it.
+    virtual void SetPushRecordForm(E_PushRecordForm) {}
 
 protected:
     ~CAbsQuotePluginManager() = default;

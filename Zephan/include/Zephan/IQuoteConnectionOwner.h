@@ -17,6 +17,8 @@ public:
     virtual CAbsCQuotePluginManagerNotify* GetNotify() const = 0;
     // Whether a closed connection connects again at once.
     virtual bool IsAutoReconnect() const = 0;
+    // The form pushed prices are unpacked into.
+    virtual E_PushRecordForm PushRecordForm() const = 0;
 
 protected:
     ~IQuoteConnectionOwner() = default;

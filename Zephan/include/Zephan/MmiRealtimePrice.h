@@ -66,12 +66,8 @@ public:
     CMmiPushPrice();
     ~CMmiPushPrice() override;   // deletes every record
 
-    // Appends a whole record of each compact one to m_aPrices, the array sized once, and empties
-    // the compact records: for readers that want whole records.
-    void ExpandPrices();
-
-    // The unpacker fills m_records (compact, read in place); m_aPrices holds whole records put
-    // in by hand or by ExpandPrices. A reader takes both, m_aPrices first.
+    // The pushed prices. In the whole form (the default) m_aPrices holds them and m_records is
+    // empty; in the compact form (E_PushRecordForm) m_records holds them and m_aPrices is empty.
     CArray<CRealtimePrice*> m_aPrices;   // owned
     CPushPriceRecords m_records;
 

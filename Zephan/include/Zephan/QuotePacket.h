@@ -3,6 +3,7 @@
 // body. Requests are packed from message objects; answers are unpacked into new messages.
 #include <Zephan/ZephanApi.h>
 #include <Zephan/MmiQuotePluginBase.h>
+#include <Zephan/PushRecordForm.h>
 
 class CDataStream;
 
@@ -14,6 +15,12 @@ enum
     QUOTE_MAX_LENGTH_FIELD = 0x3C00000,   // length field: packet length minus 12
     QUOTE_MAX_BODY = 0x100000,            // bytes of body on the wire
     QUOTE_MAX_INFLATE_RATIO = 100,        // unpacked body at most 100 times the packed body
+    // Whole records one answer is made into at most. A body of 1 MiB inflating 100 times holds
+    // millions of records, and a whole record takes hundreds of bytes: past this count the
+    // records of one contract (one market) are merged into one, and a list naming more contracts
+    // than this is refused. Compact pushes are not bounded by it.
+    QUOTE_MAX_WHOLE_RECORDS = 131072,   // price and market records
+    QUOTE_MAX_WHOLE_MERCHS = 65536,     // contract records, which may carry a dozen texts each
 };
 
 // Header offsets.
@@ -68,6 +75,16 @@ ZEPHAN_API bool PackQuoteRequest(int nRequestId, const CMmiQuotePluginBase* pMes
 // Returns the bytes the packet takes (with or without a message; bSkipped tells a packet that
 // was dropped with a trace line), 0 when more bytes are needed, -1 for a malformed packet and -2
 // for a wire type its kind does not name. pMessage receives a new message owned by the caller,
-// or null.
+// or null. Pushed prices come as whole records (EPRF_Whole).
+//
+// A list of more records than whole ones are made of (QUOTE_MAX_WHOLE_RECORDS, contract lists
+// QUOTE_MAX_WHOLE_MERCHS) is made into one record per contract (market): of price records the
+// later over the earlier as a price merge takes them (an earlier time is dropped, a full record
+// replaces, a partial one adds its fields and presence bits), of contract records the first, of
+// market records the last. A list that still names more contracts than that is skipped like a
+// failed parser.
 ZEPHAN_API int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePluginBase*& pMessage,
                                  int& nRequestId, bool& bSkipped);
+// The same, with the pushed prices in the form asked for.
+ZEPHAN_API int UnpackQuotePacket(const unsigned char* pData, int nAvailable, CMmiQuotePluginBase*& pMessage,
+                                 int& nRequestId, bool& bSkipped, E_PushRecordForm ePushForm);

@@ -33,6 +33,7 @@ public:
     void Release() override;
     void SetAutoReconnect(BOOL bAutoReconnect) override;
     void GetCommnunicationList(CArray<CAbsQuotePluginCommnunicationShow*>& aList) override;
+    void SetPushRecordForm(E_PushRecordForm eForm) override;
 
     // The heartbeat check, on the multimedia-timer thread.
     void OnXTimer(long nId) override;
@@ -49,6 +50,7 @@ public:
     void AppendAnswer(CMmiQuotePluginRespNode* pNode) override;
     CAbsCQuotePluginManagerNotify* GetNotify() const override { return m_pNotify; }
     bool IsAutoReconnect() const override { return m_nAutoReconnect != 0; }
+    E_PushRecordForm PushRecordForm() const override { return static_cast<E_PushRecordForm>(m_nPushRecordForm); }
 
     int m_nNextRequestId;
     int m_nHeaderSwitch;
@@ -61,6 +63,7 @@ public:
     volatile LONG m_nAutoReconnect;
     CAbsCQuotePluginManagerNotify* volatile m_pNotify;
     volatile LONG m_nStopping;
+    volatile LONG m_nPushRecordForm;   // E_PushRecordForm, written with an interlocked exchange
 
 private:
     CQuotePluginManager(const CQuotePluginManager&) = delete;
