@@ -10,18 +10,20 @@ inline BOOL AFXAPI CompareElements(const TYPE* pElement1, const ARG_TYPE* pEleme
     return *pElement1 == *pElement2;
 }
 
-// Hash of integer, enumeration and pointer keys: the value folded to 32 bits (the map takes
-// it modulo a prime table size, so consecutive and aligned keys spread well).
-template <class ARG_KEY> inline UINT AFXAPI HashKey(ARG_KEY key)
-{
-    unsigned long long v = (unsigned long long)(UINT_PTR)key;
-    return (UINT)(v ^ (v >> 32));
-}
-
 namespace fw
 {
 namespace detail
 {
+// Spreads every bit of a 32-bit value over all 32 (0 stays 0).
+inline UINT MixBits(UINT h)
+{
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}
 // FNV-1a over the code units of a text.
 template <typename C> inline UINT HashText(const C* p)
 {
@@ -33,6 +35,17 @@ template <typename C> inline UINT HashText(const C* p)
 }
 } // namespace detail
 } // namespace fw
+
+// Hash of integer, enumeration and pointer keys, folded to 32 bits. A key that fits in 32 bits is
+// its own hash (the map takes it modulo a prime table size, so consecutive and aligned keys
+// spread well). The upper half of a wider key is mixed before it is folded in: folded as it is, a
+// grid cell's key (column above row) would hash to row ^ col, and every cell of one row ^ col
+// would share a chain however large the table grew.
+template <class ARG_KEY> inline UINT AFXAPI HashKey(ARG_KEY key)
+{
+    const unsigned long long v = (unsigned long long)(UINT_PTR)key;
+    return (UINT)v ^ fw::detail::MixBits((UINT)(v >> 32));
+}
 
 template <> inline UINT AFXAPI HashKey<LPCWSTR>(LPCWSTR key) { return fw::detail::HashText(key); }
 template <> inline UINT AFXAPI HashKey<LPCSTR>(LPCSTR key) { return fw::detail::HashText(key); }
