@@ -38,13 +38,14 @@ template <typename C> inline UINT HashText(const C* p)
 
 // Hash of integer, enumeration and pointer keys, folded to 32 bits. A key that fits in 32 bits is
 // its own hash (the map takes it modulo a prime table size, so consecutive and aligned keys
-// spread well). The upper half of a wider key is mixed before it is folded in: folded as it is, a
+// spread well). The upper half of a wider key is mixed before it is added: folded as it is, a
 // grid cell's key (column above row) would hash to row ^ col, and every cell of one row ^ col
-// would share a chain however large the table grew.
+// would share a chain however large the table grew. Added, not XORed, the rows of one column
+// stay in order in the buckets, so a walk of a map of cells goes down each column's rows.
 template <class ARG_KEY> inline UINT AFXAPI HashKey(ARG_KEY key)
 {
     const unsigned long long v = (unsigned long long)(UINT_PTR)key;
-    return (UINT)v ^ fw::detail::MixBits((UINT)(v >> 32));
+    return (UINT)v + fw::detail::MixBits((UINT)(v >> 32));
 }
 
 template <> inline UINT AFXAPI HashKey<LPCWSTR>(LPCWSTR key) { return fw::detail::HashText(key); }
