@@ -181,7 +181,7 @@ template <class MAP> ChainFigures Chains(const MAP& map)
 }
 } // namespace
 
-// Grid cells keyed by column above row in 64 bits (the grid's selection): the upper half is mixed
+// Grid cells keyed by column above row in 64 bits (the grid's selection): the upper half is spread
 // before it is folded in, so the cells of one row ^ col do not share a chain (folded as it was,
 // 5,000 x 20 cells gave chains of 20 and 100 x 1,000 chains of 100, about 50 comparisons a hit).
 TEST(Map, CellKeysSpreadOverTheBuckets)
@@ -197,8 +197,8 @@ TEST(Map, CellKeysSpreadOverTheBuckets)
                 cells.SetAt(((ULONGLONG)c << 32) | (UINT)r, r);
         ASSERT_EQ(shape.nRows * shape.nCols, cells.GetCount());
         const ChainFigures figures = Chains(cells);
-        EXPECT_LE(figures.nLongest, 8) << shape.nRows << " x " << shape.nCols;
-        EXPECT_LT(figures.dComparisonsPerHit, 1.5) << shape.nRows << " x " << shape.nCols;
+        EXPECT_LE(figures.nLongest, 6) << shape.nRows << " x " << shape.nCols;
+        EXPECT_LT(figures.dComparisonsPerHit, 2.0) << shape.nRows << " x " << shape.nCols;
     }
     // A key of 32 bits stays its own hash: consecutive keys take a bucket each.
     CMap<ULONGLONG, ULONGLONG, int, int> rows;

@@ -14,16 +14,6 @@ namespace fw
 {
 namespace detail
 {
-// Spreads every bit of a 32-bit value over all 32 (0 stays 0).
-inline UINT MixBits(UINT h)
-{
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    h ^= h >> 13;
-    h *= 0xC2B2AE35u;
-    h ^= h >> 16;
-    return h;
-}
 // FNV-1a over the code units of a text.
 template <typename C> inline UINT HashText(const C* p)
 {
@@ -38,14 +28,15 @@ template <typename C> inline UINT HashText(const C* p)
 
 // Hash of integer, enumeration and pointer keys, folded to 32 bits. A key that fits in 32 bits is
 // its own hash (the map takes it modulo a prime table size, so consecutive and aligned keys
-// spread well). The upper half of a wider key is mixed before it is added: folded as it is, a
-// grid cell's key (column above row) would hash to row ^ col, and every cell of one row ^ col
-// would share a chain however large the table grew. Added, not XORed, the rows of one column
-// stay in order in the buckets, so a walk of a map of cells goes down each column's rows.
+// spread well). The upper half of a wider key is spread over all 32 bits (multiplied by 2^32
+// over the golden ratio) before it is added: folded as it is, a grid cell's key (column above
+// row) would hash to row ^ col, and every cell of one row ^ col would share a chain however large
+// the table grew. Added, not XORed, the rows of one column keep their order in the buckets, so a
+// walk of a map of cells goes down each column's rows in turn.
 template <class ARG_KEY> inline UINT AFXAPI HashKey(ARG_KEY key)
 {
     const unsigned long long v = (unsigned long long)(UINT_PTR)key;
-    return (UINT)v + fw::detail::MixBits((UINT)(v >> 32));
+    return (UINT)v + (UINT)(v >> 32) * 0x9E3779B1u;
 }
 
 template <> inline UINT AFXAPI HashKey<LPCWSTR>(LPCWSTR key) { return fw::detail::HashText(key); }
