@@ -17,6 +17,7 @@
 
 #include <Orvane/ReqMarket.h>
 #include <Trevix/FaceScheme.h>
+#include <Trevix/GridCellSymbol.h>
 #include <Zephan/Breed.h>
 #include <Zephan/Market.h>
 #include <fwtest/MessageRecorder.h>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using fwtest::Utf8;
 using palvex_test::PumpUntil;
@@ -296,6 +298,54 @@ TEST_F(QuoteViewTest, APushDrawsItsOwnRowAfterASortOrARefill)
     EXPECT_EQ(-1, m_view->FindMerchRow(outside));
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"quote_view_push.png");
+}
+
+// A column of the board is its storage column wherever the column order shows it: with the
+// name and the latest price swapped on screen (a column layout), a priced row puts the price
+// under the price's header in its sign-coloured cell, and the name under the name's.
+TEST_F(QuoteViewTest, AColumnKeepsItsCellsWhereverTheOrderShowsIt)
+{
+    CGridCtrlSys& grid = m_view->GetGrid();
+    const std::string nameTitle = CellText(grid, 0, 1);
+    const std::string priceTitle = CellText(grid, 0, 2);
+    int* pLayer = nullptr;
+    ASSERT_GT(grid.GetLayer(&pLayer), 4);
+    std::swap(pLayer[2 + 1], pLayer[2 + 2]);
+    grid.SetLayer(pLayer);
+    delete[] pLayer;
+    ASSERT_EQ(2, grid.GetColumnOrder()[1]);
+    ASSERT_EQ(priceTitle, CellText(grid, 0, 1)) << "the header went with its column";
+
+    for (bool bRefill : {false, true})
+    {
+        SCOPED_TRACE(bRefill ? "rows made again" : "rows made before the swap");
+        if (bRefill)
+        {
+            m_view->ShowTab(1);
+            m_view->ShowTab(0);
+        }
+        CRealtimePrice* price = new CRealtimePrice;
+        price->m_nMarketId = 2001;
+        price->m_strMerchCode = L"CU2407";
+        price->m_fPriceNew = 78480;
+        price->m_fPricePrevSettle = 78310;
+        {
+            std::lock_guard<LockSingle> hold(m_quotes->GetLock());
+            delete m_cu->m_pRealtimePrice;
+            m_cu->m_pRealtimePrice = price;
+        }
+        m_view->OnQuoteUpdate(m_cu);
+        ASSERT_EQ(m_cu, m_view->GetRowMerch(1));
+        EXPECT_EQ(priceTitle, CellText(grid, 0, 1));
+        EXPECT_EQ("+78480", CellText(grid, 1, 1)) << "the price under its header";
+        EXPECT_NE(nullptr, dynamic_cast<CGridCellSymbol*>(grid.GetCell(1, 1))) << "in a sign-coloured cell";
+        EXPECT_EQ(nameTitle, CellText(grid, 0, 2));
+        EXPECT_EQ("沪铜2407", CellText(grid, 1, 2)) << "the name under its header";
+        EXPECT_EQ(nullptr, dynamic_cast<CGridCellSymbol*>(grid.GetCell(1, 2))) << "in a plain cell";
+    }
+    grid.UpdateWindow();
+    fwtest::PumpPending();
+    fwtest::SaveWindowPng(m_stage.GetSafeHwnd(), L"quote_view_swapped_columns.png");
 }
 
 TEST_F(QuoteViewTest, WatchListsAddOnceAndRemoveFromTheShownList)

@@ -5,6 +5,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
+#include <algorithm>
 #include <fwtest/Text.h>
 
 using fwtest::Utf8;
@@ -110,8 +112,8 @@ TEST(Map, ResizingTheTableKeepsTheEntries)
     EXPECT_EQ("v42", Utf8(v));
 }
 
-// A selection of 100,000 grid cells: the buckets keep pace with the entries, so an entry is
-// found after about one comparison, and the walk still visits every entry once.
+// A selection of 100,000 grid cells: the buckets keep pace with the entries (how the keys
+// spread over them is measured below), and the walk still visits every entry once.
 TEST(Map, TheTableGrowsWithItsEntries)
 {
     CMap<ULONGLONG, ULONGLONG, CellId, CellId&> cells(10);
@@ -153,6 +155,56 @@ TEST(Map, TheTableGrowsWithItsEntries)
     sized[1009] = 1009;
     EXPECT_GT(sized.GetHashTableSize(), 2018u);
     EXPECT_EQ(1009, sized[1009]);
+}
+
+namespace
+{
+struct ChainFigures
+{
+    int nLongest;
+    double dComparisonsPerHit;  // a hit walks its chain up to its entry
+};
+
+// How the map's keys fall into its buckets, by the hash and the table size the map uses.
+template <class MAP> ChainFigures Chains(const MAP& map)
+{
+    std::vector<int> chains(map.GetHashTableSize(), 0);
+    for (const auto* pPair = map.PGetFirstAssoc(); pPair != NULL; pPair = map.PGetNextAssoc(pPair))
+        ++chains[HashKey<ULONGLONG>(pPair->key) % map.GetHashTableSize()];
+    ChainFigures figures = {0, 0};
+    for (int n : chains) {
+        figures.nLongest = std::max(figures.nLongest, n);
+        figures.dComparisonsPerHit += n * (n + 1) / 2.0;
+    }
+    figures.dComparisonsPerHit /= (double)map.GetCount();
+    return figures;
+}
+} // namespace
+
+// Grid cells keyed by column above row in 64 bits (the grid's selection): the upper half is spread
+// before it is folded in, so the cells of one row ^ col do not share a chain (folded as it was,
+// 5,000 x 20 cells gave chains of 20 and 100 x 1,000 chains of 100, about 50 comparisons a hit).
+TEST(Map, CellKeysSpreadOverTheBuckets)
+{
+    const struct
+    {
+        int nRows, nCols;
+    } shapes[] = {{5000, 20}, {100, 1000}, {20, 5000}};
+    for (const auto& shape : shapes) {
+        CMap<ULONGLONG, ULONGLONG, int, int> cells;
+        for (int r = 0; r < shape.nRows; ++r)
+            for (int c = 0; c < shape.nCols; ++c)
+                cells.SetAt(((ULONGLONG)c << 32) | (UINT)r, r);
+        ASSERT_EQ(shape.nRows * shape.nCols, cells.GetCount());
+        const ChainFigures figures = Chains(cells);
+        EXPECT_LE(figures.nLongest, 6) << shape.nRows << " x " << shape.nCols;
+        EXPECT_LT(figures.dComparisonsPerHit, 2.0) << shape.nRows << " x " << shape.nCols;
+    }
+    // A key of 32 bits stays its own hash: consecutive keys take a bucket each.
+    CMap<ULONGLONG, ULONGLONG, int, int> rows;
+    for (int r = 0; r < 1000; ++r)
+        rows.SetAt((ULONGLONG)r, r);
+    EXPECT_EQ(1, Chains(rows).nLongest);
 }
 
 TEST(Map, TextAndRecordKeys)

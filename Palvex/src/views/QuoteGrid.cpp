@@ -17,3 +17,22 @@ CGridCellBase* CQuoteGrid::CreateCell(int nRow, int nCol)
         made->SetShowSymbol(m_showSymbol[nCol]);
     return cell;
 }
+
+CGridCellBase* CQuoteGrid::GetStorageCell(int nRow, int nStorageCol) const
+{
+    if (nRow < 0 || nRow >= GetRowCount() || GetVirtualMode() || m_RowData[nRow] == nullptr)
+        return nullptr;
+    const GRID_ROW& cells = *m_RowData[nRow];
+    return nStorageCol >= 0 && nStorageCol < cells.GetSize() ? cells.GetAt(nStorageCol) : nullptr;
+}
+
+int CQuoteGrid::DisplayColumn(int nStorageCol) const
+{
+    const std::vector<int>& order = GetColumnOrder();
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        if (order[i] == nStorageCol)
+            return static_cast<int>(i);
+    }
+    return -1;
+}

@@ -12,6 +12,11 @@ public:
     // The sign mode of each column's sign-coloured cells (GRIDCELLSYMBOL_*), or -1 for a column of
     // plain cells.
     void SetSymbolColumns(std::vector<long> showSymbol) { m_showSymbol = std::move(showSymbol); }
+    // A column is its storage column, the one its cells were made for (and their class chosen
+    // by), wherever the column order shows it: its cell in a row, and the display column that
+    // shows it (-1 for none).
+    CGridCellBase* GetStorageCell(int nRow, int nStorageCol) const;
+    int DisplayColumn(int nStorageCol) const;
 
 protected:
     CGridCellBase* CreateCell(int nRow, int nCol) override;

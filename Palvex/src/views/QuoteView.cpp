@@ -377,15 +377,17 @@ void CQuoteView::DrawRow(int row, CMerch* merch, const CMarketDataIndex& marketD
     GetDefaultGridFont(contractFont);
     for (size_t i = 0; i < columns.size(); ++i)
     {
+        // Column i is storage column i, whose cells the grid made sign-coloured or plain by it,
+        // wherever the column order shows it.
         const int column = static_cast<int>(i);
         const int id = columns[i].id;
-        if (IsSignedColumn(id) && dynamic_cast<CGridCellSymbol*>(m_grid.GetCell(row, column)) == nullptr)
+        if (IsSignedColumn(id) && dynamic_cast<CGridCellSymbol*>(m_grid.GetStorageCell(row, column)) == nullptr)
         {
-            m_grid.SetCellType(row, column, RUNTIME_CLASS(CGridCellSymbol));
-            if (CGridCellSymbol* symbol = dynamic_cast<CGridCellSymbol*>(m_grid.GetCell(row, column)))
+            m_grid.SetCellType(row, m_grid.DisplayColumn(column), RUNTIME_CLASS(CGridCellSymbol));
+            if (CGridCellSymbol* symbol = dynamic_cast<CGridCellSymbol*>(m_grid.GetStorageCell(row, column)))
                 symbol->SetShowSymbol(id == QcChangePercent ? GRIDCELLSYMBOL_SHOW_MINUS : 0);
         }
-        CGridCellBase* cell = m_grid.GetCell(row, column);
+        CGridCellBase* cell = m_grid.GetStorageCell(row, column);
         if (cell == nullptr)
             continue;
         const CString& text = texts[id];

@@ -4,8 +4,9 @@
 // the grid's default cell for the cell's kind, and answered 0 or null without a grid.
 //
 // GetFontObject of a cell with its own font answers one CFont shared by every CGridCell of the
-// process, made again from the cell's font on every call: select it at once and do not keep the
-// pointer past the next call for any cell (user-interface thread only).
+// process, made again only when a cell asks with another font description (asking again with the
+// same one, as painting does to measure, answers the font still selected): select it at once and
+// do not keep the pointer past the next call for any cell (user-interface thread only).
 #include <Trevix/GridCellBase.h>
 
 class TREVIX_API CGridCell : public CGridCellBase

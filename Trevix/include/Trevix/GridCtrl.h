@@ -575,6 +575,10 @@ protected:
     void OnTimerShowTextChange();
     void OnTimerShowTips();
     void OnTimerDeferredRedraw();
+    // Redraws the cells from next on through dc, next stepping past each before it is drawn;
+    // with a double buffer the areas drawn are collected for one copy.
+    void RedrawDeferredCells(CDC& dc, const std::set<CCellID>& cells, std::set<CCellID>::const_iterator& next,
+                             std::vector<CRect>& areas);
 
 public:
     // The grid's window timers.
@@ -600,6 +604,13 @@ protected:
     // Copies the double buffer's areas to pDC in one clipped copy; areas of one row that touch
     // are joined first.
     void CopySwapAreas(CDC* pDC, std::vector<CRect>& areas);
+    // The double buffer, when a redraw onto pDC goes through it: double buffering on, a target
+    // given, the caller asking for it and the buffer made; else null.
+    CMemSwapDC* SwapDCFor(CDC* pDC, int bUseSwapDC) const;
+    // Copies what a redraw drew into the double buffer (right and bottom exclusive) to pDC, or,
+    // during the deferred redraw, leaves it to that redraw's one copy at its end. Only what was
+    // drawn is copied: the buffer may be stale beside it, where the window was drawn straight.
+    void CopyFromSwapDC(CDC* pDC, const CRect& rcDrawn);
     void DrawBorder(CDC* pDC, const CRect& rcClient);
 
 public:

@@ -388,8 +388,13 @@ DWORD CBiSplitterWnd::StopTracking()
     DrawTracker(m_rcTracker);
     ReleaseCapture();
     const bool abMarked[2] = {m_aPane[0].m_dwTrackDel != 0, m_aPane[1].m_dwTrackDel != 0};
+    // A drag from one zone into the other marks both: neither is deleted, and the marks end with
+    // the drag (a view still marked would stop painting at the next paint).
     if (abMarked[0] && abMarked[1])
+    {
+        UnmarkPanes();
         return 0;
+    }
     if (!abMarked[0] && !abMarked[1])
         return 0;
     const int nPane = abMarked[0] ? 0 : 1;

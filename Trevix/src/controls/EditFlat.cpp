@@ -65,8 +65,13 @@ void CEditFlat::ApplyEditSettings()
 
 void CEditFlat::SendTextArea()
 {
-    if (::IsWindow(m_hWnd))
-        SendMessage(EM_SETRECT, 0, reinterpret_cast<LPARAM>(&m_rcText));
+    if (!::IsWindow(m_hWnd))
+        return;
+    SendMessage(EM_SETRECT, 0, reinterpret_cast<LPARAM>(&m_rcText));
+    // A single-line edit keeps its own text rectangle: its margins keep the text off the bitmap
+    // painted at its left end. (A new font resets them, so they follow every font too.)
+    if ((GetStyle() & ES_MULTILINE) == 0)
+        SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(m_rcText.left, m_nMarginRight));
 }
 
 void CEditFlat::RecalcTextArea()
@@ -118,7 +123,10 @@ void CEditFlat::SetTipFont(LOGFONT* pFont)
 void CEditFlat::SetEditFont(LOGFONT* pFont)
 {
     if (RemakeFont(m_fontEdit, pFont) && ::IsWindow(m_hWnd))
+    {
         SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontEdit.GetSafeHandle()), TRUE);
+        SendTextArea();
+    }
 }
 
 void CEditFlat::SetBkgndColor(COLORREF clr)

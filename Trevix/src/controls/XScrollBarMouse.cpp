@@ -160,23 +160,28 @@ void CXScrollBar::OnMouseMove(UINT, CPoint point)
 
 void CXScrollBar::OnLButtonUp(UINT, CPoint point)
 {
+    // Read before the capture goes: letting it go ends the press.
+    const BOOL bFirstPressed = m_bHorizontal ? m_bLeftPressed : m_bUpPressed;
+    const BOOL bSecondPressed = m_bHorizontal ? m_bRightPressed : m_bDownPressed;
     UpdateThumbPosition();
     KillTimer(RepeatTimer);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
 
+    // An arrow steps on the release of its own press only, not on a release over it of a press
+    // elsewhere (the thumb, the channel, the other arrow, another window).
     if (m_rcArrow1.PtInRect(point))
     {
-        if (m_bHorizontal)
+        if (bFirstPressed && m_bHorizontal)
             ScrollLeft();
-        else
+        else if (bFirstPressed)
             ScrollUp();
     }
     else if (m_rcArrow2.PtInRect(point))
     {
-        if (m_bHorizontal)
+        if (bSecondPressed && m_bHorizontal)
             ScrollRight();
-        else
+        else if (bSecondPressed)
             ScrollDown();
     }
     else if (m_rcThumb.PtInRect(point))

@@ -19,10 +19,14 @@ const wchar_t kIndexColumnTitle[] = L"\x5E8F";  // "序"
 const ULONG_PTR kDialogClassAtom = 0x8002;
 
 // A dialog reads WM_USER + 1 as DM_SETDEFID: the first-column notice would make the grid's
-// address its default button's id, so Enter would no longer press the button it pressed.
+// address its default button's id, so Enter would no longer press the button it pressed. A
+// dialog is of the system's dialog class or of a class of its own, which must keep the dialog
+// manager's window bytes (DLGWINDOWEXTRA) as the system's does.
 bool IsDialog(const CWnd& wnd)
 {
-    return ::GetClassLongPtrW(wnd.GetSafeHwnd(), GCW_ATOM) == kDialogClassAtom;
+    const HWND hWnd = wnd.GetSafeHwnd();
+    return ::GetClassLongPtrW(hWnd, GCW_ATOM) == kDialogClassAtom
+           || ::GetClassLongPtrW(hWnd, GCL_CBWNDEXTRA) >= DLGWINDOWEXTRA;
 }
 
 void SetSystemCursor(LPCWSTR pszCursor)

@@ -2,6 +2,7 @@
 // columns, weighted column fitting and cell positions outside the view.
 #include <Trevix/GridCtrlNormalSys.h>
 #include <Trevix/MemPartDC.h>
+#include <Trevix/MemSwapDC.h>
 #include <fw/MessageMap.h>
 
 #include "GridNormalShared.h"
@@ -296,6 +297,14 @@ BOOL CGridCtrlNormalSys::RedrawCell(int nRow, int nCol, CDC* pDC, int bUseSwapDC
         }
         pDC = pWindowDC;
     }
+    // Through the double buffer the span is drawn and copied like any cell, so a cell beside it
+    // copied from the buffer in the same deferred redraw shows the span as it is now.
+    if (CMemSwapDC* pSwapDC = pWindowDC == NULL ? SwapDCFor(pDC, bUseSwapDC) : NULL)
+    {
+        DrawSpan(pSwapDC, found->first, rcUnion);
+        CopyFromSwapDC(pDC, CRect(rcUnion.left, rcUnion.top, rcUnion.right + 1, rcUnion.bottom + 1));
+    }
+    else
     {
         CMemPartDC* pPartDC = NULL;
         if (GetDoubleBuffering() && pWindowDC == NULL && bUseSwapDC)

@@ -6,6 +6,7 @@
 #include <fw/WindowDC.h>
 
 #include <algorithm>
+#include <memory>
 
 // ---- Invalidation --------------------------------------------------------------------------------
 
@@ -117,61 +118,60 @@ BOOL CGridCtrl::RedrawCell(int nRow, int nCol, CDC* pDC, int bUseSwapDC)
         return FALSE;
     }
 
-    CClientDC* pOwnDC = NULL;
+    std::unique_ptr<CClientDC> pOwnDC;
+    CMemSwapDC* pSwapDC = SwapDCFor(pDC, bUseSwapDC);
     if (pDC == NULL)
     {
-        pOwnDC = new CClientDC(this);
-        if (pOwnDC->GetSafeHdc() != NULL)
+        pOwnDC.reset(new CClientDC(this));
+        if (pOwnDC->GetSafeHdc() == NULL)
         {
-            pDC = pOwnDC;
+            // No context at all: leave the cell to the next paint.
+            rect.right++;
+            rect.bottom++;
+            InvalidateRect(rect, TRUE);
+            return TRUE;
         }
+        pDC = pOwnDC.get();
     }
 
+    CDC* pDrawDC = pSwapDC != NULL ? static_cast<CDC*>(pSwapDC) : pDC;
     BOOL bResult = TRUE;
-    if (pDC == NULL)
+    if (pCell != NULL)
     {
-        // No context at all: leave the cell to the next paint.
-        rect.right++;
-        rect.bottom++;
-        InvalidateRect(rect, TRUE);
+        bResult = pCell->Draw(pDrawDC, nRow, nCol, rect, TRUE);
+    }
+    const bool bFixed = nRow < m_nFixedRows || nCol < m_nFixedCols;
+    if (!bFixed)
+    {
+        DrawCellGridLines(pDrawDC, rect);
+    }
+    if (pSwapDC != NULL)
+    {
+        // The rectangle holds the cell's lines on its right and bottom.
+        CopyFromSwapDC(pDC, CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1));
+    }
+    return bResult;
+}
+
+CMemSwapDC* CGridCtrl::SwapDCFor(CDC* pDC, int bUseSwapDC) const
+{
+    if (!m_bDoubleBuffer || !bUseSwapDC || pDC == NULL || m_pSwapDC == NULL || m_pSwapDC->GetSafeHdc() == NULL)
+    {
+        return NULL;
+    }
+    return m_pSwapDC;
+}
+
+void CGridCtrl::CopyFromSwapDC(CDC* pDC, const CRect& rcDrawn)
+{
+    if (m_pSwapCopies != NULL && pDC->GetSafeHdc() == m_hSwapCopyDC)
+    {
+        m_pSwapCopies->push_back(rcDrawn);
     }
     else
     {
-        CDC* pDrawDC = pDC;
-        CRect rcSwap(rect);
-        bool bSwap = false;
-        if (m_bDoubleBuffer && bUseSwapDC && pOwnDC == NULL)
-        {
-            rcSwap.InflateRect(2, 2);
-            if (m_pSwapDC != NULL && m_pSwapDC->GetSafeHdc() != NULL)
-            {
-                pDrawDC = m_pSwapDC;
-                bSwap = true;
-            }
-        }
-        if (pCell != NULL)
-        {
-            bResult = pCell->Draw(pDrawDC, nRow, nCol, rect, TRUE);
-        }
-        const bool bFixed = nRow < m_nFixedRows || nCol < m_nFixedCols;
-        if (!bFixed)
-        {
-            DrawCellGridLines(pDrawDC, rect);
-        }
-        if (bSwap)
-        {
-            if (m_pSwapCopies != NULL && pDC->GetSafeHdc() == m_hSwapCopyDC)
-            {
-                m_pSwapCopies->push_back(rcSwap);
-            }
-            else
-            {
-                m_pSwapDC->SwapToDC(pDC, rcSwap);
-            }
-        }
+        m_pSwapDC->SwapToDC(pDC, rcDrawn);
     }
-    delete pOwnDC;
-    return bResult;
 }
 
 void CGridCtrl::DrawCellGridLines(CDC* pDC, const CRect& rect)
@@ -404,38 +404,54 @@ void CGridCtrl::OnTimerDeferredRedraw()
         return;
     }
     CClientDC dc(this);
-    // RedrawCell draws into the double buffer when there is one; the areas it drew are copied
-    // to the window together at the end.
-    const bool bSwap = m_bDoubleBuffer && m_pSwapDC != NULL && m_pSwapDC->GetSafeHdc() != NULL;
+    // RedrawCell draws into the double buffer when there is one; what the cells drew is copied
+    // to the window together at the end, also when a cell throws. The cells after one that
+    // threw wait for the next tick.
     std::vector<CRect> areas;
+    std::set<CCellID>::const_iterator next = cells.cbegin();
+    try
     {
-        const CPaintPass pass(this, bSwap ? static_cast<CDC*>(m_pSwapDC) : &dc);
-        // Collecting ends with the loop, also when a cell throws.
-        struct CCollecting
-        {
-            CGridCtrl* pGrid;
-            ~CCollecting()
-            {
-                if (pGrid != NULL)
-                {
-                    pGrid->m_pSwapCopies = NULL;
-                    pGrid->m_hSwapCopyDC = NULL;
-                }
-            }
-        } collecting = {NULL};
-        if (bSwap && m_pSwapCopies == NULL)
-        {
-            areas.reserve(cells.size());
-            m_pSwapCopies = &areas;
-            m_hSwapCopyDC = dc.GetSafeHdc();
-            collecting.pGrid = this;
-        }
-        for (const CCellID& cell : cells)
-        {
-            RedrawCell(cell.row, cell.col, &dc, TRUE);
-        }
+        RedrawDeferredCells(dc, cells, next, areas);
+    }
+    catch (...)
+    {
+        CopySwapAreas(&dc, areas);
+        m_setDeferredCells.insert(next, cells.end());
+        throw;
     }
     CopySwapAreas(&dc, areas);
+}
+
+void CGridCtrl::RedrawDeferredCells(CDC& dc, const std::set<CCellID>& cells,
+                                    std::set<CCellID>::const_iterator& next, std::vector<CRect>& areas)
+{
+    const bool bSwap = SwapDCFor(&dc, TRUE) != NULL;
+    const CPaintPass pass(this, bSwap ? static_cast<CDC*>(m_pSwapDC) : &dc);
+    // Collecting ends with the loop, also when a cell throws.
+    struct CCollecting
+    {
+        CGridCtrl* pGrid;
+        ~CCollecting()
+        {
+            if (pGrid != NULL)
+            {
+                pGrid->m_pSwapCopies = NULL;
+                pGrid->m_hSwapCopyDC = NULL;
+            }
+        }
+    } collecting = {NULL};
+    if (bSwap && m_pSwapCopies == NULL)
+    {
+        areas.reserve(cells.size());
+        m_pSwapCopies = &areas;
+        m_hSwapCopyDC = dc.GetSafeHdc();
+        collecting.pGrid = this;
+    }
+    while (next != cells.end())
+    {
+        const CCellID cell = *next++;
+        RedrawCell(cell.row, cell.col, &dc, TRUE);
+    }
 }
 
 void CGridCtrl::ChangeTradeGridLineClr(BOOL bFixed, COLORREF clr)

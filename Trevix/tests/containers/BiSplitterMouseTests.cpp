@@ -139,6 +139,27 @@ TEST(BiSplitterDrag, DraggingBackUnmarksThePane)
     EXPECT_EQ(250, host.pSplit->GetSplitterPos());
 }
 
+// A drag from one deletion zone straight into the other marks both panes: the release deletes
+// neither, moves the split, and takes both marks back, so both views go on painting.
+TEST(BiSplitterDrag, ADragIntoBothZonesDeletesNeitherAndUnmarksBoth)
+{
+    SplitHost host;
+    host.pSplit->SetSplitterPos(300);
+    DragGap(host, {30, 560});
+    EXPECT_EQ(0u, host.frame.Count(WM_LAYOUT_DELETEVIEW));
+    EXPECT_EQ(0u, host.frame.Count(WM_LAYOUT_ISLOCKED)) << "nothing to decide";
+    EXPECT_NE(300, host.pSplit->GetSplitterPos()) << "the release moved the split";
+    for (int nPane = 0; nPane < 2; ++nPane)
+    {
+        SCOPED_TRACE(nPane);
+        EXPECT_EQ(0u, host.pSplit->m_aPane[nPane].m_dwTrackDel);
+        EXPECT_EQ((std::vector<WPARAM>{1, 0}), host.apView[nPane]->m_trackDel);
+        EXPECT_TRUE(host.apView[nPane]->IsWindowVisible()) << "the view paints";
+        EXPECT_EQ(host.apView[nPane], host.pSplit->GetPaneView(nPane));
+    }
+    SaveShot(host.frame, "bisplitter_both_zones");
+}
+
 // Another window takes the mouse while the gap is dragged into a deletion zone (a message box,
 // Alt+Tab, WM_CANCELMODE): the drag is abandoned with its mark, so a later click on the gap that
 // does not move it deletes nothing.

@@ -238,6 +238,39 @@ TEST_F(EditFlatTest, TextAreaFollowsTheBitmapAndMargins)
     EXPECT_EQ(CSize(0, 0), m_edit.GetBitmapSize()) << "no such bitmap";
 }
 
+// A single-line edit ignores the text area (EM_SETRECT): its margins keep what is typed right
+// of the bitmap painted at its left end, which would otherwise hide the first characters. Taking
+// the bitmap away, or a new font, lays the margins out again.
+TEST_F(EditFlatTest, ASingleLineEditShowsWhatIsTypedRightOfTheBitmap)
+{
+    const COLORREF kText = RGB(200, 0, 100);
+    m_edit.SetTextColor(kText);
+    m_edit.SetBitmaps(800);
+    m_edit.SetEditArea(1, 1, 1, 1, 200, 30);
+    LOGFONTW font = {};
+    font.lfHeight = 15;
+    font.lfWeight = FW_BOLD;
+    wcscpy(font.lfFaceName, L"Tahoma");
+    m_edit.SetEditFont(&font);
+    for (const wchar_t* p = L"MWMW"; *p != 0; ++p)
+        m_edit.SendMessage(WM_CHAR, *p, 1);
+    ASSERT_EQ(4, m_edit.GetWindowTextLength());
+    auto firstX = [&] { return (short)LOWORD(m_edit.SendMessage(EM_POSFROMCHAR, 0)); };
+    EXPECT_GE(firstX(), 17) << "the first character starts right of the bitmap";
+    std::unique_ptr<fwtest::Canvas> canvas = Capture(m_edit);
+    const int cy = canvas->Height();
+    const int nRightOfBitmap = canvas->Count(CRect(16, 0, canvas->Width(), cy), kText);
+    EXPECT_EQ(Hex(RGB(0x20, 0x60, 0xC0)), Hex(canvas->Pixel(8, cy / 2))) << "bitmap";
+    SavePicture(m_parent, L"edit_flat_single_line.png");
+
+    m_edit.SetBitmaps(0);
+    EXPECT_LE(firstX(), 5) << "back at the left margin";
+    canvas = Capture(m_edit);
+    const int nAll = canvas->Count(CRect(0, 0, canvas->Width(), cy), kText);
+    EXPECT_GT(nAll, 20);
+    EXPECT_EQ(nAll, nRightOfBitmap) << "all of the text showed beside the bitmap";
+}
+
 TEST_F(EditFlatTest, FocusIsSentToTheParent)
 {
     m_edit.SetFocus();

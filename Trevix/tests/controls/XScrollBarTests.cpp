@@ -376,6 +376,56 @@ TEST_F(ScrollBarTest, HeldArrowRepeatsAfterAFirstDelay)
     EXPECT_TRUE(m_recorder.Matches("click_left_arrow_seq", Told({{SB_LINEUP, 0}})));
 }
 
+// A release steps only over the arrow its press went down on: over an arrow after a press
+// elsewhere, or with no press seen at all, it moves nothing.
+TEST_F(ScrollBarTest, AReleaseStepsOnlyOverTheArrowPressed)
+{
+    const int kNoPress = -1;
+    const struct
+    {
+        const char* label;
+        bool bVertical;
+        int nDown, nUp;  // along the bar: arrows at 0..11 and 200..211, the thumb at 94..193
+        int nSteps;
+    } cases[] = {
+        {"press and release on the second arrow", false, 205, 205, 1},
+        {"press and release on the first arrow", false, 5, 5, -1},
+        {"no press, release on the second arrow", false, kNoPress, 205, 0},
+        {"no press, release on the first arrow", false, kNoPress, 5, 0},
+        {"press on the thumb, release on the second arrow", false, 140, 205, 0},
+        {"press in the channel, release on the first arrow", false, 80, 5, 0},
+        {"press on the first arrow, release on the second", false, 5, 205, 0},
+        {"vertical: press and release on the down arrow", true, 205, 205, 1},
+        {"vertical: no press, release on the down arrow", true, kNoPress, 205, 0},
+        {"vertical: press on the up arrow, release on the down arrow", true, 5, 205, 0},
+    };
+    for (const auto& c : cases)
+    {
+        if (m_bar.GetSafeHwnd() != NULL)
+            m_bar.DestroyWindow();
+        if (c.bVertical)
+            MakeBar(true, 10, 10, 12, 212);
+        else
+            MakeBar(false, 10, 10, 212, 12);
+        m_bar.SetScrollRange(0, 100, FALSE);
+        m_bar.SetScrollPos(50, FALSE);
+        fwtest::PumpPending();
+        const UINT message = c.bVertical ? WM_VSCROLL : WM_HSCROLL;
+        auto at = [&](int along) { return c.bVertical ? CPoint(6, along) : CPoint(along, 6); };
+        if (c.nDown != kNoPress)
+            Down(at(c.nDown).x, at(c.nDown).y);
+        const int nPressed = m_bar.GetScrollPos();
+        m_recorder.Keep({message});
+        m_recorder.Clear();
+        Up(at(c.nUp).x, at(c.nUp).y);
+        EXPECT_EQ(nPressed + c.nSteps, m_bar.GetScrollPos()) << c.label;
+        std::vector<fwtest::Msg> expected;
+        if (c.nSteps != 0)
+            expected = Told({{c.nSteps < 0 ? SB_LINEUP : SB_LINEDOWN, 0}}, message);
+        EXPECT_TRUE(m_recorder.Matches(c.label, expected));
+    }
+}
+
 TEST_F(ScrollBarTest, ChannelClickAndThumbDrag)
 {
     // Track 488 pixels for 0..976: two positions a pixel.

@@ -8,6 +8,9 @@
 
 #include <fwtest/Pump.h>
 
+#include <string.h>
+#include <vector>
+
 using namespace gridtest;
 
 namespace
@@ -163,37 +166,71 @@ INT_PTR CALLBACK EmptyDialogProc(HWND, UINT, WPARAM, LPARAM)
 {
     return FALSE;
 }
+
+// An empty dialog template, of the system's dialog class or of the class named.
+std::vector<WORD> EmptyDialogTemplate(const wchar_t* pszClass)
+{
+    DLGTEMPLATE dlg = {};
+    dlg.style = WS_POPUP | WS_VISIBLE;
+    dlg.cx = 200;
+    dlg.cy = 150;
+    std::vector<WORD> words(sizeof(dlg) / sizeof(WORD));
+    memcpy(words.data(), &dlg, sizeof(dlg));
+    words.push_back(0);  // no menu
+    if (pszClass == NULL)
+    {
+        words.push_back(0);
+    }
+    else
+    {
+        for (const wchar_t* p = pszClass; ; ++p)
+        {
+            words.push_back(*p);
+            if (*p == 0)
+                break;
+        }
+    }
+    words.push_back(0);  // no title
+    return words;
+}
 } // namespace
 
-// In a dialog WM_USER + 1 is DM_SETDEFID: a first-column click must leave the default button.
+// In a dialog WM_USER + 1 is DM_SETDEFID: a first-column click must leave the default button,
+// in a dialog of the system's class or of a class of its own.
 TEST(GridMouseInADialog, AFirstColumnClickLeavesTheDefaultButton)
 {
-    struct
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = &::DefDlgProcW;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.hInstance = ::GetModuleHandleW(NULL);
+    wc.lpszClassName = L"GridTestOwnDialog";
+    ASSERT_NE(0, ::RegisterClassW(&wc));
+    for (const wchar_t* pszClass : {(const wchar_t*)NULL, L"GridTestOwnDialog"})
     {
-        DLGTEMPLATE dlg;
-        WORD menu, windowClass, title;
-    } empty = {};
-    empty.dlg.style = WS_POPUP | WS_VISIBLE;
-    empty.dlg.cx = 200;
-    empty.dlg.cy = 150;
-    HWND hDialog = ::CreateDialogIndirectParamW(NULL, &empty.dlg, NULL, &EmptyDialogProc, 0);
-    ASSERT_NE(nullptr, hDialog);
-    CGridCtrl grid(5, 3, 1, 0);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 120), CWnd::FromHandle(hDialog), 1001, WS_CHILD | WS_VISIBLE));
-    fwtest::MessageRecorder recorder;
-    recorder.Keep({WM_GRID_FIRSTCOLCLICK});
-    recorder.Spy(hDialog, "dialog");
-    const LRESULT before = ::SendMessageW(hDialog, DM_GETDEFID, 0, 0);
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(2, 0, &cell));
-    const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
-    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    grid.SendMessage(WM_LBUTTONUP, 0, at);
-    EXPECT_EQ(before, ::SendMessageW(hDialog, DM_GETDEFID, 0, 0));
-    EXPECT_TRUE(recorder.Matches("dialog", {}));
-    recorder.Unspy(hDialog);
-    grid.DestroyWindow();
-    ::DestroyWindow(hDialog);
+        SCOPED_TRACE(pszClass == NULL ? "the system's dialog class" : "a dialog class of its own");
+        const std::vector<WORD> words = EmptyDialogTemplate(pszClass);
+        HWND hDialog = ::CreateDialogIndirectParamW(::GetModuleHandleW(NULL),
+                                                    reinterpret_cast<const DLGTEMPLATE*>(words.data()), NULL,
+                                                    &EmptyDialogProc, 0);
+        ASSERT_NE(nullptr, hDialog);
+        CGridCtrl grid(5, 3, 1, 0);
+        ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 120), CWnd::FromHandle(hDialog), 1001, WS_CHILD | WS_VISIBLE));
+        fwtest::MessageRecorder recorder;
+        recorder.Keep({WM_GRID_FIRSTCOLCLICK});
+        recorder.Spy(hDialog, "dialog");
+        const LRESULT before = ::SendMessageW(hDialog, DM_GETDEFID, 0, 0);
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellRect(2, 0, &cell));
+        const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        grid.SendMessage(WM_LBUTTONUP, 0, at);
+        EXPECT_EQ(before, ::SendMessageW(hDialog, DM_GETDEFID, 0, 0));
+        EXPECT_TRUE(recorder.Matches("dialog", {}));
+        recorder.Unspy(hDialog);
+        grid.DestroyWindow();
+        ::DestroyWindow(hDialog);
+    }
+    ::UnregisterClassW(L"GridTestOwnDialog", ::GetModuleHandleW(NULL));
 }
 
 TEST_F(GridMouseTest, HeaderClicksSortAndRenumber)

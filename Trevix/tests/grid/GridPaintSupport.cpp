@@ -1,8 +1,11 @@
 #include "GridPaintSupport.h"
 
+#include <fwtest/Hex.h>
 #include <fwtest/Pump.h>
 #include <fwtest/WindowShot.h>
 #include <fw/WindowDC.h>
+
+#include <sstream>
 
 namespace painttest
 {
@@ -55,6 +58,42 @@ COLORREF PaintTest::ScreenPixel(int x, int y)
 COLORREF PaintTest::SwapPixel(CMemSwapDC* pSwap, int x, int y)
 {
     return ::GetPixel(pSwap->GetSafeHdc(), x, y);
+}
+
+void PaintTest::CaptureScreen(fwtest::Canvas& canvas)
+{
+    CClientDC dc(m_pGrid.get());
+    ::BitBlt(canvas.DC().GetSafeHdc(), 0, 0, canvas.Width(), canvas.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+}
+
+::testing::AssertionResult PaintTest::ScreenShowsAFullPaint()
+{
+    CRect rcClient;
+    m_pGrid->GetClientRect(rcClient);
+    fwtest::Canvas full(rcClient.Width(), rcClient.Height());
+    m_pGrid->OnDraw(&full.DC());
+    fwtest::Canvas screen(rcClient.Width(), rcClient.Height());
+    CaptureScreen(screen);
+    int nDiffering = 0;
+    std::ostringstream first;
+    for (int y = 0; y < full.Height(); y++)
+    {
+        for (int x = 0; x < full.Width(); x++)
+        {
+            const COLORREF clrFull = full.Pixel(x, y);
+            const COLORREF clrScreen = screen.Pixel(x, y);
+            if (clrFull != clrScreen && nDiffering++ < 5)
+            {
+                first << " (" << x << "," << y << ") shows " << fwtest::HexColor(clrScreen) << " for "
+                      << fwtest::HexColor(clrFull) << ";";
+            }
+        }
+    }
+    if (nDiffering == 0)
+    {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << nDiffering << " pixels differ from a full paint:" << first.str();
 }
 
 void PaintTest::TearDown()

@@ -73,6 +73,11 @@ protected:
     COLORREF ScreenPixel(int x, int y);
     // The pixel of the grid's double buffer.
     static COLORREF SwapPixel(CMemSwapDC* pSwap, int x, int y);
+    // The grid's client area as the screen shows it.
+    void CaptureScreen(fwtest::Canvas& canvas);
+    // Success when the screen shows, pixel for pixel, what a full paint of the grid draws now;
+    // otherwise how many pixels differ and where the first ones are.
+    ::testing::AssertionResult ScreenShowsAFullPaint();
     void TearDown() override;
     void Shoot(const wchar_t* pszName);
 

@@ -315,8 +315,9 @@ TEST_F(GridPaintTest, RedrawCellDrawsTheCellAndItsLines)
     EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(150, 70));
 }
 
-// With the swap DC the cell is drawn into the buffer and its area, two pixels wider on every
-// side, copied to the DC given.
+// With the swap DC the cell is drawn into the buffer and what it drew, its rectangle with its
+// lines, copied to the DC given: not the neighbours' pixels around it, which the buffer may
+// hold stale.
 TEST_F(GridPaintTest, RedrawCellThroughTheSwapDCCopiesTheCellArea)
 {
     MakeStandard();
@@ -326,7 +327,7 @@ TEST_F(GridPaintTest, RedrawCellThroughTheSwapDCCopiesTheCellArea)
     EXPECT_TRUE(Grid().RedrawCell(CCellID(2, 2), &canvas.DC(), TRUE));
     EXPECT_EQ(RGB(0, 200, 100), canvas.Pixel(150, 50));
     EXPECT_EQ(RGB(0, 200, 100), SwapPixel(Grid().SwapDC(), 150, 50));
-    EXPECT_EQ(CRect(118, 38, 181, 61), canvas.BoundsOfOther(RGB(1, 2, 3)));
+    EXPECT_EQ(CRect(120, 40, 180, 60), canvas.BoundsOfOther(RGB(1, 2, 3)));
 }
 
 TEST_F(GridPaintTest, RedrawCellAnswers)

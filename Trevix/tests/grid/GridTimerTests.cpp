@@ -2,6 +2,7 @@
 // the dialog code, system-colour changes and the loss of capture.
 #include "GridPaintSupport.h"
 
+#include <Trevix/GridCtrlNormalSys.h>
 #include <Trevix/GridPubParamManager.h>
 #include <Trevix/SkinManager.h>
 #include <fwtest/Pump.h>
@@ -173,8 +174,9 @@ TEST_F(GridTimerTest, DeferredRedrawDrawsCellsOrInvalidatesTheWindow)
 }
 
 // A deferred redraw of cells in several rows shows on screen each cell as a full paint draws it
-// (text, colours, grid lines), and nothing of the double buffer between them: row 3 here was
-// drawn straight onto the window (RedrawRow), so the buffer still holds its old colour.
+// (text, colours, grid lines), and nothing of the double buffer between or beside them: row 3
+// here was drawn straight onto the window (RedrawRow), so the buffer still holds its old colour,
+// and the changed cells above and below it touch it.
 TEST_F(GridTimerTest, DeferredRedrawOfSeveralRowsShowsTheirCellsAndNothingBetween)
 {
     MakeStandard(9, 5);
@@ -239,7 +241,107 @@ TEST_F(GridTimerTest, DeferredRedrawOfSeveralRowsShowsTheirCellsAndNothingBetwee
     }
     EXPECT_EQ(kCellBk, screen.Pixel(210, 50)) << "row 2, column 3";
     EXPECT_EQ(kCellBk, screen.Pixel(90, 90)) << "row 4, column 1";
+    // The first row of row 3 under the changed cell (2, 2), the last but one above (4, 2).
+    EXPECT_EQ(clrRow, screen.Pixel(150, 60)) << "row 3's top under (2, 2)";
+    EXPECT_EQ(clrRow, screen.Pixel(150, 78)) << "row 3's bottom over (4, 2)";
+    EXPECT_TRUE(ScreenShowsAFullPaint());
     Shoot(L"grid_deferred_rows.png");
+}
+
+namespace
+{
+// A plain cell that throws from its painting while told to.
+class CThrowingCell : public CGridCell
+{
+    DECLARE_DYNCREATE(CThrowingCell)
+public:
+    static bool s_bThrow;
+    BOOL Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkgnd) override
+    {
+        if (s_bThrow)
+        {
+            AfxThrowUserException();
+        }
+        return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd);
+    }
+};
+IMPLEMENT_DYNCREATE(CThrowingCell, CGridCell)
+bool CThrowingCell::s_bThrow = false;
+} // namespace
+
+// A cell that throws in a deferred redraw: the cells drawn before it reach the window in the
+// same tick, those after it wait for the next one, and it is not drawn again (the window
+// procedure takes the exception; a user exception shows no box).
+TEST_F(GridTimerTest, ACellThatThrowsInADeferredRedrawLeavesTheOthersDrawn)
+{
+    MakeStandard(6, 4);
+    ASSERT_TRUE(Grid().SetCellType(3, 2, RUNTIME_CLASS(CThrowingCell)));
+    ShowAndSettle();
+    struct Change
+    {
+        int row, col;
+        COLORREF back;
+        bool bBeforeThrower;
+    } changes[] = {
+        {1, 1, RGB(200, 60, 60), true},
+        {3, 1, RGB(60, 200, 60), true},
+        {3, 3, RGB(60, 60, 200), false},
+        {4, 2, RGB(200, 200, 60), false},
+    };
+    for (const Change& c : changes)
+    {
+        Grid().SetItemBkColour(c.row, c.col, c.back);
+        Grid().DeferRedrawCell(c.row, c.col);
+    }
+    Grid().DeferRedrawCell(3, 2);
+    CThrowingCell::s_bThrow = true;
+    Tick(CGridCtrl::TimerDeferredRedraw);
+    CThrowingCell::s_bThrow = false;
+    EXPECT_EQ(2u, Grid().DeferredCount()) << "the two cells after the one that threw";
+    for (const Change& c : changes)
+    {
+        const COLORREF clrShown = ScreenPixel(c.col * 60 + 50, c.row * 20 + 10);
+        EXPECT_EQ(c.bBeforeThrower ? c.back : kCellBk, clrShown) << c.row << "," << c.col << " after the first tick";
+    }
+    Tick(CGridCtrl::TimerDeferredRedraw);
+    EXPECT_EQ(0u, Grid().DeferredCount());
+    for (const Change& c : changes)
+    {
+        EXPECT_EQ(c.back, ScreenPixel(c.col * 60 + 50, c.row * 20 + 10)) << c.row << "," << c.col << " after the second";
+    }
+    EXPECT_TRUE(ScreenShowsAFullPaint());
+    Shoot(L"grid_deferred_throwing.png");
+}
+
+// A span of the virtual-order system grid and the cells above and below it, changed and redrawn
+// in one deferred tick: the span is drawn through the double buffer like any cell, so neither
+// cell copies the span's old look back over it.
+TEST_F(GridTimerTest, ASpanAndItsNeighboursInOneDeferredRedraw)
+{
+    CProbe<CGridCtrlNormalSys>* pGrid = new CProbe<CGridCtrlNormalSys>;
+    Make(pGrid);
+    StandardLayout(*pGrid, 6, 5);
+    pGrid->UnionCellShowRect(2, 1, 3);    // x 60..239, y 40..59
+    ShowAndSettle();
+    struct Change
+    {
+        int row, col;
+        COLORREF back;
+    } changes[] = {
+        {1, 2, RGB(230, 230, 120)},
+        {2, 1, RGB(10, 150, 40)},    // the span's first cell
+        {3, 3, RGB(120, 200, 230)},
+    };
+    for (const Change& c : changes)
+    {
+        pGrid->GetCell(c.row, c.col)->SetBackClr(c.back);
+        pGrid->DeferRedrawCell(c.row, c.col);
+    }
+    Tick(CGridCtrl::TimerDeferredRedraw);
+    EXPECT_EQ(RGB(10, 150, 40), ScreenPixel(150, 40)) << "the span's top row";
+    EXPECT_EQ(RGB(10, 150, 40), ScreenPixel(200, 58)) << "its last row but its line";
+    EXPECT_TRUE(ScreenShowsAFullPaint());
+    Shoot(L"grid_deferred_span.png");
 }
 
 TEST_F(GridTimerTest, DeferredCellsLeaveTheQueueWhenPainted)
