@@ -18,10 +18,15 @@ protected:
         sim::CLoggedInTest::SetUp();
         if (HasFatalFailure())
             return;
-        // Short waits, so that a stalled service fails an attempt within the test's time.
+        // Short waits, so that a stalled service fails an attempt within the test's time. An
+        // answer the service makes at once comes well within them.
         SetHttpClientTimeouts(m_client, 3000, 3000, 1500, 3000);
         sim::Control("reset");
     }
+
+    // The client's own waits (10 s, 30 s, 30 s, 60 s), for a test whose service answers after
+    // real work or on purpose late: its outcome must not turn on how fast the machine is.
+    void UseDefaultTimeouts() { SetHttpClientTimeouts(m_client, 10000, 30000, 30000, 60000); }
 
     void TearDown() override
     {
@@ -204,6 +209,7 @@ TEST_F(FaultTest, LargeListAnswerArrivesWhole)
     }
     answer += "]}}";
     sim::Plan(kHolds, "[{\"answer\":" + answer + "}]");
+    UseDefaultTimeouts();
     SendHolds();
     ASSERT_TRUE(m_notify.WaitFor(m_notify.Calls().size() + 1, 60000));
     const CRespQueryHold& r = m_notify.holds.back();
@@ -278,8 +284,10 @@ TEST_F(FaultTest, RequestsFromTwoThreadsAreAnsweredOneAtATimeInQueueOrder)
 
 TEST_F(FaultTest, ReleaseWhileSendingDeliversTheRequestInHandOnly)
 {
-    // Held for less than the receive time-out, so that there is one attempt.
-    sim::Plan(kHolds, "[{\"delay_ms\": 1000}]");
+    // Held far below the receive time-out, so that there is one attempt, and long enough for the
+    // test to see it arrive and release the client meanwhile.
+    UseDefaultTimeouts();
+    sim::Plan(kHolds, "[{\"delay_ms\": 3000}]");
     const size_t before = m_notify.Calls().size();
     SendHolds();
     SendMarketData();
