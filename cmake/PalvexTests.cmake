@@ -6,7 +6,7 @@
 #
 # The test runs through scripts/wine-run with its working directory at testrun/NAME inside the
 # build folder (drive D: of the test prefix); DATA folders are copied there at build time.
-# WINDOWS marks tests that open windows (they need the Xvfb display scripts/test provides).
+# WINDOWS marks tests that open windows (they need an Xvfb display of scripts/test to themselves).
 # PEER runs the binary against a test peer (a Python script, see scripts/with-peer): the peer
 # listens on a free port that the test reads from the environment variable PALVEX_PEER_PORT.
 # Every test links the shared test helpers (fwtestsupport, namespace fwtest); a test that uses
@@ -50,7 +50,10 @@ function(palvex_add_test name)
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS unit)
     if(T_WINDOWS)
-        # Window tests share one display: focus and activation must not race between them.
-        set_tests_properties(${name} PROPERTIES LABELS windows RESOURCE_LOCK palvex_display)
+        # A window test has a display to itself: focus and activation must not race between two
+        # tests. scripts/test starts two displays and CTest hands each window test a free one
+        # (scripts/wine-run reads which); without that allocation they take turns.
+        set_tests_properties(${name} PROPERTIES LABELS windows RESOURCE_GROUPS displays:1
+                             ENVIRONMENT PALVEX_WINDOW_TEST=1)
     endif()
 endfunction()

@@ -90,7 +90,7 @@ void T_HttpHandles::CloseAll()
 
 CHttpNetWork::CHttpNetWork()
     : m_hThread(nullptr), m_bStop(0), m_hEvent(nullptr), m_connectTimeout(10000), m_sendTimeout(30000),
-      m_receiveTimeout(30000)
+      m_receiveTimeout(30000), m_answerTimeout(60000)
 {
 }
 
@@ -149,6 +149,7 @@ void CHttpNetWork::SetTimeouts(const T_HttpTimeouts& timeouts)
     m_connectTimeout = timeouts.connectMs;
     m_sendTimeout = timeouts.sendMs;
     m_receiveTimeout = timeouts.receiveMs;
+    m_answerTimeout = timeouts.answerMs;
 }
 
 // ---- caller side -------------------------------------------------------------------------------
@@ -248,9 +249,13 @@ void CHttpNetWork::Process(const T_HttpReqItem& item)
 CHttpNetWork::E_Attempt CHttpNetWork::Attempt(T_HttpHandles& handles, const CString& url, const T_HttpReqItem& item,
                                               CBuf& answer)
 {
-    const T_HttpTimeouts timeouts = {m_connectTimeout, m_sendTimeout, m_receiveTimeout};
+    const T_HttpTimeouts timeouts = {m_connectTimeout, m_sendTimeout, m_receiveTimeout, m_answerTimeout};
     if (!handles.OpenPost(url, timeouts))
         return EA_NOT_SENT;
+    // Each wait for data has its time-out, but a service sending a byte now and then would hold
+    // the worker, and every request queued behind it, for as long as it likes.
+    const ULONGLONG deadline =
+        timeouts.answerMs > 0 ? GetTickCount64() + static_cast<ULONGLONG>(timeouts.answerMs) : kNoHttpAnswerDeadline;
     LPVOID body = item.body.empty() ? WINHTTP_NO_REQUEST_DATA : const_cast<char*>(item.body.data());
     const DWORD length = static_cast<DWORD>(item.body.size());
     if (!WinHttpSendRequest(handles.request, item.headers.GetString(), static_cast<DWORD>(-1), body, length, length, 0))
@@ -258,7 +263,7 @@ CHttpNetWork::E_Attempt CHttpNetWork::Attempt(T_HttpHandles& handles, const CStr
     if (!WinHttpReceiveResponse(handles.request, nullptr))
         return EA_BROKEN;
 
-    switch (ReadHttpAnswer(handles.request, answer))
+    switch (ReadHttpAnswer(handles.request, answer, kHttpAnswerLimit, deadline))
     {
     case EHAR_COMPLETE:
         return EA_DONE;
@@ -276,8 +281,8 @@ CHttpReqClient* CreateHttpDataClient()
     return CHttpNetWork::Create();
 }
 
-void SetHttpClientTimeouts(CHttpReqClient* client, int connectMs, int sendMs, int receiveMs)
+void SetHttpClientTimeouts(CHttpReqClient* client, int connectMs, int sendMs, int receiveMs, int answerMs)
 {
     if (CHttpNetWork* network = dynamic_cast<CHttpNetWork*>(client))
-        network->SetTimeouts(T_HttpTimeouts{connectMs, sendMs, receiveMs});
+        network->SetTimeouts(T_HttpTimeouts{connectMs, sendMs, receiveMs, answerMs});
 }

@@ -24,12 +24,14 @@ struct T_HttpReqItem
     int type = 0;
 };
 
-// Connect, send and receive time-outs of one attempt, in milliseconds.
+// Time-outs of one attempt, in milliseconds: to connect, to send, for each wait for answer data,
+// and for the whole answer from the moment the request is sent (0: none).
 struct T_HttpTimeouts
 {
     int connectMs;
     int sendMs;
     int receiveMs;
+    int answerMs;
 };
 
 // The three WinHTTP handles of one attempt; each null when closed.
@@ -65,7 +67,8 @@ public:
 private:
     // How an attempt ended: the answer was read whole; it failed before the request was handed
     // over (nothing can have reached the service); it broke after that (a body shorter than
-    // announced included); or the answer exceeded the bound of an answer's size.
+    // announced, or one not whole within the answer's time, included); or the answer exceeded
+    // the bound of an answer's size.
     enum E_Attempt
     {
         EA_DONE,
@@ -91,4 +94,5 @@ private:
     std::atomic<int> m_connectTimeout;
     std::atomic<int> m_sendTimeout;
     std::atomic<int> m_receiveTimeout;
+    std::atomic<int> m_answerTimeout;
 };

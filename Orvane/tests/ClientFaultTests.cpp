@@ -18,9 +18,21 @@ protected:
         sim::CLoggedInTest::SetUp();
         if (HasFatalFailure())
             return;
-        // Short waits, so that a stalled service fails an attempt within the test's time.
-        SetHttpClientTimeouts(m_client, 3000, 3000, 1500);
+        // Short waits, so that a stalled service fails an attempt within the test's time. An
+        // answer the service makes at once comes well within them.
+        SetHttpClientTimeouts(m_client, 3000, 3000, 1500, 3000);
         sim::Control("reset");
+    }
+
+    // The client's own waits (10 s, 30 s, 30 s, 60 s), for a test whose service answers after
+    // real work or on purpose late: its outcome must not turn on how fast the machine is.
+    void UseDefaultTimeouts() { SetHttpClientTimeouts(m_client, 10000, 30000, 30000, 60000); }
+
+    void TearDown() override
+    {
+        // Ends an answer still trickling in, so that a client that waits for it can be released.
+        sim::Control("reset");
+        sim::CLoggedInTest::TearDown();
     }
 
     void SendHolds()
@@ -97,6 +109,13 @@ const T_Scenario kScenarios[] = {
     {"closed within the body, then answered", kHolds, "[{\"do\":\"close_mid_body\"}]", 2, 0, "成功", 3},
     // Refused from its announced length, and not asked for again: it would come back as large.
     {"answer beyond the size bound", kHolds, "[{\"body_bytes\":67108865}]", 1, -8888, "查询持仓發送數據失敗!", 0},
+    // Refused from the length alone, before the service could make such a body at all.
+    {"answer announced far beyond the size bound", kHolds, "[{\"body_bytes\":1099511627776}]", 1, -8888,
+     "查询持仓發送數據失敗!", 0},
+    // A byte a second, never the whole answer: each wait for data ends in time, the answer never
+    // does. Given up after the whole answer's time, like a stalled one.
+    {"trickling three times", kHolds, "[{\"do\":\"trickle\"},{\"do\":\"trickle\"},{\"do\":\"trickle\"}]", 3,
+     -8888, "查询持仓發送數據失敗!", 0},
     {"refused three times", kHolds, "[{\"do\":\"refuse\"},{\"do\":\"refuse\"},{\"do\":\"refuse\"}]", 3, -8888,
      "查询持仓發送數據失敗!", 0},
     {"stalled three times", kHolds, "[{\"do\":\"hang\"},{\"do\":\"hang\"},{\"do\":\"hang\"}]", 3, -8888,
@@ -117,6 +136,8 @@ const T_Scenario kScenarios[] = {
     {"order refused after it was read is not sent again", "/monitor/trade/create_order", "[{\"do\":\"refuse\"}]", 1,
      -8888, "交易發送數據失敗!", 0},
     {"order without an answer in time is not sent again", "/monitor/trade/create_order", "[{\"do\":\"hang\"}]", 1,
+     -8888, "交易發送數據失敗!", 0},
+    {"order whose answer trickles in is not sent again", "/monitor/trade/create_order", "[{\"do\":\"trickle\"}]", 1,
      -8888, "交易發送數據失敗!", 0},
     {"cancel refused after it was read is not sent again", "/monitor/trade/cancel_order", "[{\"do\":\"refuse\"}]", 1,
      -8888, "撤单發送數據失敗!", 0},
@@ -188,6 +209,7 @@ TEST_F(FaultTest, LargeListAnswerArrivesWhole)
     }
     answer += "]}}";
     sim::Plan(kHolds, "[{\"answer\":" + answer + "}]");
+    UseDefaultTimeouts();
     SendHolds();
     ASSERT_TRUE(m_notify.WaitFor(m_notify.Calls().size() + 1, 60000));
     const CRespQueryHold& r = m_notify.holds.back();
@@ -262,8 +284,10 @@ TEST_F(FaultTest, RequestsFromTwoThreadsAreAnsweredOneAtATimeInQueueOrder)
 
 TEST_F(FaultTest, ReleaseWhileSendingDeliversTheRequestInHandOnly)
 {
-    // Held for less than the receive time-out, so that there is one attempt.
-    sim::Plan(kHolds, "[{\"delay_ms\": 1000}]");
+    // Held far below the receive time-out, so that there is one attempt, and long enough for the
+    // test to see it arrive and release the client meanwhile.
+    UseDefaultTimeouts();
+    sim::Plan(kHolds, "[{\"delay_ms\": 3000}]");
     const size_t before = m_notify.Calls().size();
     SendHolds();
     SendMarketData();

@@ -33,7 +33,7 @@ bool AnnouncedLength(HINTERNET request, unsigned long long& length)
 }
 }
 
-E_HttpAnswerRead ReadHttpAnswer(HINTERNET request, CBuf& answer, unsigned int maxBytes)
+E_HttpAnswerRead ReadHttpAnswer(HINTERNET request, CBuf& answer, unsigned int maxBytes, ULONGLONG deadline)
 {
     if (maxBytes > static_cast<unsigned int>(INT_MAX))
         maxBytes = static_cast<unsigned int>(INT_MAX);
@@ -54,6 +54,10 @@ E_HttpAnswerRead ReadHttpAnswer(HINTERNET request, CBuf& answer, unsigned int ma
     std::vector<char> large;
     for (;;)
     {
+        // Past the deadline only an answer already whole (its last query reports the end) counts.
+        const bool whole = haveLength && received >= announced;
+        if (deadline != kNoHttpAnswerDeadline && !whole && GetTickCount64() >= deadline)
+            return EHAR_TIMED_OUT;
         DWORD available = 0;
         if (!WinHttpQueryDataAvailable(request, &available))
             return EHAR_BROKEN;

@@ -190,6 +190,32 @@ class ServiceTest(unittest.TestCase):
                 time.sleep(0.1)
         self.assertEqual(c.post("/monitor/trade/query_market_data", [("marketIds", "")])["code"], 0)
 
+    def test_oversized_and_trickled_answers_announce_their_length_first(self):
+        c = Client(self.peer)
+        path = "/monitor/trade/query_market_data"
+        for step, length in (({"body_bytes": 5000000}, 5000000), ({"do": "trickle"}, None)):
+            with self.subTest(step=step):
+                self.peer.control("plan", {"path": path, "steps": [step]})
+                body = form([("marketIds", "")])
+                s = socket.create_connection(("127.0.0.1", self.peer.port), timeout=10)
+                s.sendall(("POST %s HTTP/1.1\r\nHost: x\r\nContent-type: application/x-www-form-urlencoded\r\n"
+                           "eToken: %s\r\nContent-Length: %d\r\n\r\n" % (path, c.head_token, len(body))).encode()
+                          + body)
+                data = b""
+                while b"\r\n\r\n" not in data:
+                    data += s.recv(65536)
+                head, rest = data.split(b"\r\n\r\n", 1)
+                announced = int(head.lower().split(b"content-length: ")[1].split(b"\r\n")[0])
+                if length is not None:
+                    self.assertEqual(announced, length)
+                else:
+                    # A byte of the body comes, never the whole of it.
+                    self.assertGreater(announced, 1)
+                    while not rest:
+                        rest += s.recv(1)
+                    self.assertEqual(len(rest), 1)
+                s.close()
+
     def test_log_keeps_header_bytes(self):
         # The log shows a header value as it arrived: only blanks and tabs around it are dropped.
         c = Client(self.peer)

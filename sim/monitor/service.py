@@ -23,7 +23,8 @@ import wire
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTROL = "/__sim/"
 ACTIONS = ("ok", "refuse", "reset_mid_body", "close_mid_body", "status_500", "non_json", "bad_base64",
-           "plain_json", "hang")
+           "plain_json", "hang", "trickle")
+TRICKLE_S = 1.0
 
 
 class State:
@@ -36,9 +37,11 @@ class State:
         self.counts = {}       # path -> requests received since the last reset
         self.outage = None     # (step, end time): every service path misbehaves until then
         self.down_s = None     # seconds to stop listening for, asked by a control request
+        self.resets = 0        # answers still trickling stop at the next reset
 
     def reset(self):
         with self.lock:
+            self.resets += 1
             self.log.clear()
             self.plans.clear()
             self.counts.clear()
@@ -116,11 +119,46 @@ def reset_connection(sock):
     sock.close()
 
 
-def send_answer(sock, status, body, content_type="text/plain;charset=UTF-8"):
+def answer_head(status, length, content_type="text/plain;charset=UTF-8"):
     reason = {200: "OK", 404: "Not Found", 500: "Internal Server Error"}.get(status, "OK")
-    head = ("HTTP/1.1 %d %s\r\nContent-Type: %s\r\nContent-Length: %d\r\nConnection: close\r\n\r\n"
-            % (status, reason, content_type, len(body))).encode("ascii")
-    sock.sendall(head + body)
+    return ("HTTP/1.1 %d %s\r\nContent-Type: %s\r\nContent-Length: %d\r\nConnection: close\r\n\r\n"
+            % (status, reason, content_type, length)).encode("ascii")
+
+
+def send_answer(sock, status, body, content_type="text/plain;charset=UTF-8"):
+    sock.sendall(answer_head(status, len(body), content_type) + body)
+
+
+def send_oversized(sock, status, size):
+    """An answer of size "A" characters. The head with its length goes out before any of the body
+    is made, so that the client sees the length at once, however long the body takes."""
+    sock.sendall(answer_head(status, size))
+    piece = b"A" * (1 << 20)
+    while size > 0:
+        sock.sendall(piece[:size])
+        size -= len(piece)
+
+
+def trickle(sock, body, state):
+    """The head, then the body one byte a second, all but its last byte: the answer never ends.
+    Holds the connection until the client closes it, or resets it at the service's next reset
+    (so that a client that waits for ever does not outlast its test)."""
+    resets = state.resets
+    sock.sendall(answer_head(200, len(body)))
+    for i in range(len(body) - 1):
+        time.sleep(TRICKLE_S)
+        if state.resets != resets:
+            reset_connection(sock)
+            return
+        sock.sendall(body[i:i + 1])
+    sock.settimeout(TRICKLE_S)
+    while state.resets == resets:
+        try:
+            if not sock.recv(1024):
+                return
+        except socket.timeout:
+            pass
+    reset_connection(sock)
 
 
 class Handler(socketserver.BaseRequestHandler):
@@ -228,11 +266,17 @@ class Handler(socketserver.BaseRequestHandler):
             wire_body = b"!!not*base64!!"
         if "raw_body" in step:
             wire_body = step["raw_body"].encode("latin-1")
-        if "body_bytes" in step:
-            # An oversized answer: that many Base64 characters, which the client must refuse.
-            wire_body = b"A" * int(step["body_bytes"])
+        # An oversized answer: that many Base64 characters, which the client must refuse.
+        oversized = int(step.get("body_bytes", -1))
+        if oversized >= 0 and action not in ("ok", "status_500"):
+            wire_body = b"A" * oversized
 
-        if action == "refuse":
+        if oversized >= 0 and action in ("ok", "status_500"):
+            try:
+                send_oversized(sock, 500 if action == "status_500" else 200, oversized)
+            except OSError:
+                pass  # the client stopped reading
+        elif action == "refuse":
             reset_connection(sock)
         elif action == "reset_mid_body":
             head = ("HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n" % len(wire_body)).encode("ascii")
@@ -249,6 +293,11 @@ class Handler(socketserver.BaseRequestHandler):
             try:
                 while sock.recv(1024):
                     pass
+            except OSError:
+                pass
+        elif action == "trickle":
+            try:
+                trickle(sock, wire_body, st)
             except OSError:
                 pass
         else:

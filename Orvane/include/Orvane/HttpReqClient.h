@@ -8,7 +8,8 @@
 // attempts. A request that changes an account (113, 115, 116, 117) is attempted again only when
 // the attempt failed before the request was handed to the service (connection or send failed):
 // after a broken answer it may already have been carried out. Every attempt has connect, send
-// and receive time-outs, so a stalled service fails the attempt instead of blocking the queue.
+// and receive time-outs and a time for the whole answer, so a stalled service, or one that
+// sends its answer a byte now and then, fails the attempt instead of blocking the queue.
 #include <Orvane/HttpDataNotify.h>
 #include <Orvane/ReqDataBase.h>
 
@@ -38,5 +39,7 @@ protected:
 ORVANE_API CHttpReqClient* CreateHttpDataClient();
 
 // Time-outs of every attempt of this client's later requests, in milliseconds (0: none). The
-// defaults are 10 s to connect, 30 s to send and 30 s for each wait for answer data.
-ORVANE_API void SetHttpClientTimeouts(CHttpReqClient* client, int connectMs, int sendMs, int receiveMs);
+// defaults are 10 s to connect, 30 s to send, 30 s for each wait for answer data, and 60 s for
+// the whole answer, from sending the request to its last byte (an answer still arriving then is
+// given up at its next data, or at the latest one receive time-out later).
+ORVANE_API void SetHttpClientTimeouts(CHttpReqClient* client, int connectMs, int sendMs, int receiveMs, int answerMs);
