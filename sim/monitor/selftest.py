@@ -216,6 +216,27 @@ class ServiceTest(unittest.TestCase):
                     self.assertEqual(len(rest), 1)
                 s.close()
 
+    def test_holds_are_numbered_and_listed_while_held(self):
+        c = Client(self.peer)
+        path = "/monitor/trade/query_market_data"
+        before = json.loads(self.peer.control("holds"))
+        self.peer.control("plan", {"path": path, "steps": [{"do": "hang"}]})
+        body = form([("marketIds", "")])
+        s = socket.create_connection(("127.0.0.1", self.peer.port), timeout=10)
+        s.sendall(("POST %s HTTP/1.1\r\nHost: x\r\nContent-type: application/x-www-form-urlencoded\r\n"
+                   "eToken: %s\r\nContent-Length: %d\r\n\r\n" % (path, c.head_token, len(body))).encode() + body)
+        number = before["holds"] + 1
+        deadline = time.time() + 10
+        while number not in json.loads(self.peer.control("holds"))["held"]:
+            self.assertLess(time.time(), deadline, "the request is held")
+            time.sleep(0.05)
+        s.close()   # the client gives up: the hold ends, its number stays counted
+        while number in json.loads(self.peer.control("holds"))["held"]:
+            self.assertLess(time.time(), deadline, "the hold ended with the connection")
+            time.sleep(0.05)
+        self.peer.control("reset")
+        self.assertEqual(json.loads(self.peer.control("holds"))["holds"], number)
+
     def test_log_keeps_header_bytes(self):
         # The log shows a header value as it arrived: only blanks and tabs around it are dropped.
         c = Client(self.peer)

@@ -38,6 +38,8 @@ class State:
         self.outage = None     # (step, end time): every service path misbehaves until then
         self.down_s = None     # seconds to stop listening for, asked by a control request
         self.resets = 0        # answers still trickling stop at the next reset
+        self.holds = 0         # connections held so far (hang, trickle), numbered from 1
+        self.held = set()      # the numbers of those held now
 
     def reset(self):
         with self.lock:
@@ -55,6 +57,17 @@ class State:
             steps = self.plans.get(path)
             step = steps.pop(0) if steps else {}
             return self.counts[path], step
+
+    def hold(self):
+        """Numbers a connection the service starts to hold unanswered; release() ends it."""
+        with self.lock:
+            self.holds += 1
+            self.held.add(self.holds)
+            return self.holds
+
+    def release(self, number):
+        with self.lock:
+            self.held.discard(number)
 
     def take_down(self):
         with self.lock:
@@ -233,6 +246,11 @@ class Handler(socketserver.BaseRequestHandler):
                         refused[entry["path"]] = refused.get(entry["path"], 0) + 1
             text = json.dumps({"requests": requests, "refused": refused}, ensure_ascii=False)
             send_answer(sock, 200, text.encode("utf-8"), "application/json")
+        elif what == "holds":
+            # The connections held unanswered: how many so far, and the numbers of those held now.
+            with st.lock:
+                text = json.dumps({"holds": st.holds, "held": sorted(st.held)})
+            send_answer(sock, 200, text.encode("ascii"), "application/json")
         elif what == "public_key":
             send_answer(sock, 200, st.keys.public_pem.encode("ascii"))
         else:
@@ -290,16 +308,22 @@ class Handler(socketserver.BaseRequestHandler):
             sock.shutdown(socket.SHUT_WR)
         elif action == "hang":
             # Hold the connection until the client gives up.
+            number = st.hold()
             try:
                 while sock.recv(1024):
                     pass
             except OSError:
                 pass
+            finally:
+                st.release(number)
         elif action == "trickle":
+            number = st.hold()
             try:
                 trickle(sock, wire_body, st)
             except OSError:
                 pass
+            finally:
+                st.release(number)
         else:
             try:
                 send_answer(sock, 500 if action == "status_500" else 200, wire_body)

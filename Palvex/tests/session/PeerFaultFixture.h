@@ -27,8 +27,10 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace palvex_fault_test
 {
@@ -60,14 +62,36 @@ const wchar_t* const BoxTitle = L"提示";
 const wchar_t* const ConfirmTitle = L"确认";
 const DWORD QuoteFaultMs = 6000;
 
-// Samples a window from a thread of its own while a fault lasts: every 100 ms it must answer a
-// message within a second.
+// The numbers of the connections the simulated service holds unanswered now (none when it
+// cannot be reached).
+inline std::set<int> HeldRequests()
+{
+    std::set<int> held;
+    const std::string text = sim::Control("holds");
+    Json::Value doc;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    if (reader->parse(text.data(), text.data() + text.size(), &doc, &errors) && doc.isObject())
+    {
+        for (const Json::Value& number : doc["held"])
+            held.insert(number.asInt());
+    }
+    return held;
+}
+
+// Watches a window from a thread of its own while a fault lasts, a sample every 100 ms. Each
+// sample is a message the window must answer: one it never answers (within WaitMs) means its
+// thread is stuck. And while the service holds a request of the program unanswered, the window
+// must answer: a frame waiting for that request could answer only after the request ended, so a
+// hold during which a sample went and came back, with the hold still there before and after,
+// shows the frame does not wait for it. Both are orders of events, not times, so that a machine
+// under any load cannot fail the watch, nor a slow frame pass it.
 class CResponsiveWatch
 {
 public:
     explicit CResponsiveWatch(HWND wnd) : m_thread([this, wnd]() { Run(wnd); }) {}
     ~CResponsiveWatch() { Stop(); }
-    // Ends the watch; the number of samples the window did not answer in time.
+    // Ends the watch; the number of samples the window never answered.
     int Stop()
     {
         m_stop = true;
@@ -76,6 +100,18 @@ public:
         return m_misses;
     }
     int Samples() const { return m_samples; }
+    // After Stop: the holds of the service that began and ended while the watch ran without a
+    // sample answered within them.
+    std::vector<int> HoldsNotAnsweredThrough() const
+    {
+        std::vector<int> missed;
+        for (int number : m_seen)
+            if (m_held.count(number) == 0 && m_answeredThrough.count(number) == 0)
+                missed.push_back(number);
+        return missed;
+    }
+    // After Stop: how many holds the watch saw.
+    size_t Holds() const { return m_seen.size(); }
 
 private:
     void Run(HWND wnd)
@@ -83,8 +119,17 @@ private:
         while (!m_stop)
         {
             ++m_samples;
-            if (!CProgramSession::Responds(wnd))
+            const std::set<int> before = HeldRequests();
+            const bool answered = CProgramSession::Responds(wnd);
+            m_held = HeldRequests();
+            m_seen.insert(before.begin(), before.end());
+            m_seen.insert(m_held.begin(), m_held.end());
+            if (!answered)
                 ++m_misses;
+            else
+                for (int number : before)
+                    if (m_held.count(number) != 0)
+                        m_answeredThrough.insert(number);
             Sleep(100);
         }
     }
@@ -92,6 +137,10 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_samples{0};
     std::atomic<int> m_misses{0};
+    // Read after the thread has ended.
+    std::set<int> m_seen;             // every hold seen
+    std::set<int> m_held;             // those held at the last sample
+    std::set<int> m_answeredThrough;  // those a sample was answered within
     std::thread m_thread;
 };
 

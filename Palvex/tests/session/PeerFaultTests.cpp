@@ -245,6 +245,9 @@ TEST_P(QuoteFaultTest, BoardStopsWithoutACrashAndQuotesComeBack)
     }
     Picture(std::string(fault.name) + "_during");
     EXPECT_EQ(nullptr, m_session.WaitForDialog(nullptr, 100)) << "nothing is shown for the quote connection";
+    // Answered while the fault is still on: a frame waiting for the quote server could answer
+    // only after the fault ended.
+    EXPECT_TRUE(CProgramSession::Responds(m_frame)) << "the frame answers during the fault";
     const int resumed = quote->LogSize();
     if (fault.undo != nullptr)
         quote->Command(fault.undo);
@@ -253,8 +256,7 @@ TEST_P(QuoteFaultTest, BoardStopsWithoutACrashAndQuotesComeBack)
     // again), on the same one after a stall.
     const std::string push = quote->WaitLog(resumed, 60000, "wire=251 kind=2");
     EXPECT_NE("", push) << "pushes resumed";
-    EXPECT_EQ(0, watch.Stop()) << "the frame answered within a second in every one of " << watch.Samples()
-                               << " samples";
+    EXPECT_EQ(0, watch.Stop()) << "the frame answered every one of " << watch.Samples() << " samples";
     std::vector<std::string> lines;
     quote->Command("LOG " + std::to_string(from), &lines);
     int opened = 0;

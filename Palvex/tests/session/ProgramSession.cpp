@@ -153,7 +153,7 @@ bool CProgramSession::TypeLogin(const wchar_t* account, const wchar_t* password,
     HWND codeEdit = GetDlgItem(m_login, CDlgMonitorLogin::IdEditValidCode);
     ReplaceText(codeEdit, code);
     // The keys are taken in the order they were posted: the code's last one comes last.
-    return WaitUntil([&]() { return Text(codeEdit) == code; }, AnswerMs, 20);
+    return WaitUntil([&]() { return Text(codeEdit) == code; }, WaitMs, 20);
 }
 
 void CProgramSession::ClickLogin()
@@ -246,12 +246,12 @@ std::wstring CProgramSession::Text(HWND wnd)
 {
     // Sent with a time limit: a program that hangs must fail the test, not stop it.
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, AnswerMs, &length))
+    if (!SendMessageTimeoutW(wnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, WaitMs, &length))
         return std::wstring();
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(wnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                             AnswerMs, &copied))
+    if (!SendMessageTimeoutW(wnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_NORMAL,
+                             WaitMs, &copied))
         return std::wstring();
     text.resize(copied);
     return text;
@@ -296,8 +296,8 @@ bool CProgramSession::ClickHandled(HWND wnd, POINT client, DWORD timeoutMs)
 {
     const LPARAM at = MAKELPARAM(client.x, client.y);
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(wnd, WM_LBUTTONDOWN, MK_LBUTTON, at, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0 &&
-           SendMessageTimeoutW(wnd, WM_LBUTTONUP, 0, at, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+    return SendMessageTimeoutW(wnd, WM_LBUTTONDOWN, MK_LBUTTON, at, SMTO_NORMAL, timeoutMs, &result) != 0 &&
+           SendMessageTimeoutW(wnd, WM_LBUTTONUP, 0, at, SMTO_NORMAL, timeoutMs, &result) != 0;
 }
 
 void CProgramSession::PressKey(HWND wnd, UINT virtualKey)
@@ -373,7 +373,7 @@ bool CProgramSession::ChooseFile(HWND fileDialog, const std::wstring& path)
 bool CProgramSession::Responds(HWND wnd, DWORD timeoutMs)
 {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, timeoutMs, &result) != 0;
+    return SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_BLOCK, timeoutMs, &result) != 0;
 }
 
 bool CProgramSession::Screenshot(HWND wnd, const wchar_t* fileName)

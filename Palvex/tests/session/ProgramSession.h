@@ -20,8 +20,7 @@ class CProgramSession
 public:
     enum
     {
-        WaitMs = 20000,       // for a window to come or go, for the service's log
-        AnswerMs = 1000,      // a window that answers later than this does not respond
+        WaitMs = 20000,       // for a window to come or go, for the service's log, for an answer
     };
     // The login the simulated service accepts.
     static const wchar_t* const Account;
@@ -93,7 +92,7 @@ public:
     static void RightClick(HWND wnd, POINT client);
     // A click sent rather than posted: true once the window has handled it (within timeoutMs).
     // Only for clicks that open no modal window (a tab, a radio button).
-    static bool ClickHandled(HWND wnd, POINT client, DWORD timeoutMs = AnswerMs);
+    static bool ClickHandled(HWND wnd, POINT client, DWORD timeoutMs = WaitMs);
     // A key pressed and released in the window (virtual-key code: the program's message loop
     // makes the characters of it).
     static void PressKey(HWND wnd, UINT virtualKey);
@@ -114,8 +113,10 @@ public:
     static bool ChooseFile(HWND fileDialog, const std::wstring& path);
 
     // ---- Checks ---------------------------------------------------------------------------------
-    // The window answers a message within timeoutMs (its thread is not blocked).
-    static bool Responds(HWND wnd, DWORD timeoutMs = AnswerMs);
+    // The window answers a message within timeoutMs: its thread is not stuck. (How soon it
+    // answers depends on the machine's load; whether it waits for a peer is a question of order,
+    // see the fault tests' watch.)
+    static bool Responds(HWND wnd, DWORD timeoutMs = WaitMs);
     // A PNG of the window as the screen shows it, in the working folder (a maximised frame
     // reaches past the screen's edges and is not copied whole: give it a size first).
     static bool Screenshot(HWND wnd, const wchar_t* fileName);

@@ -83,8 +83,13 @@ TEST_P(ServiceFaultTest, StaysResponsiveSendsEachTradeOnceAndRecovers)
     EXPECT_NE(std::wstring::npos, subAccounts.find(L"\"10010001\"")) << "the sub-accounts are shown again";
     Picture(std::string(fault.name) + "_after");
     EXPECT_EQ(0u, CollectBoxes(500).size()) << "no further box";
-    EXPECT_EQ(0, watch.Stop()) << "the frame answered within a second in every one of " << watch.Samples()
-                               << " samples";
+    EXPECT_EQ(0, watch.Stop()) << "the frame answered every one of " << watch.Samples() << " samples";
+    for (int hold : watch.HoldsNotAnsweredThrough())
+        ADD_FAILURE() << "the frame did not answer while the service held request " << hold << " unanswered";
+    if (fault.step != nullptr && std::string(fault.step).find("hang") != std::string::npos)
+    {
+        EXPECT_GT(watch.Holds(), 0u) << "the service held the program's requests unanswered";
+    }
 
     // No account-changing request reached the service twice; each failed one was shown once.
     const Json::Value orders = sim::LogOf(OrderPath);
