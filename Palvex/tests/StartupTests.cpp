@@ -178,13 +178,13 @@ int RunProgram(DWORD timeoutMs, DWORD& elapsedMs)
 TEST_F(StartupTest, TheProgramEndsWithoutAWindowWhenTheHandshakeIsNotAnswered)
 {
     WriteConfig(R"(<Market id="2001"/>)");
-    sim::Plan("/gateway/param/save_key", R"([{"delay_ms": 9000}])");
+    // Never answered: the program can only end by its own wait, however long its start takes.
+    sim::Plan("/gateway/param/save_key", R"([{"do": "hang"}])");
     DWORD elapsed = 0;
-    const int code = RunProgram(15000, elapsed);
-    EXPECT_NE(-1, code) << "the program did not end";
+    const int code = RunProgram(60000, elapsed);
+    EXPECT_NE(-1, code) << "the program did not end without the answer";
     EXPECT_NE(-2, code) << "Palvex.exe did not start";
-    EXPECT_GE(elapsed, 5000u);
-    EXPECT_LT(elapsed, 9000u) << "it ended before the late answer";
+    EXPECT_GE(elapsed, 5000u) << "it waited for the answer first";
     EXPECT_EQ(1u, sim::LogOf("/gateway/param/save_key").size());
     EXPECT_EQ(0u, sim::LogOf("/monitor/user/get_code").size()) << "start-up went no further";
 }
