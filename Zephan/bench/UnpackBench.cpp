@@ -25,6 +25,7 @@
 #include <fwtest/Clock.h>
 #include "BenchPackets.h"
 #include "UnpackLimits.h"
+#include "../tests/WholePriceMerge.h"
 #include <algorithm>
 #include <random>
 #include <stdio.h>
@@ -114,32 +115,6 @@ INT_PTR MergeAll(CMerchManager& manager, const CMmiPushPrice& push)
     return push.m_records.GetSize();
 }
 
-// A reader of whole records: the contract by its code, a record not earlier than the stored one
-// taken whole or by PartCopy, the volumes revised to the market's unit.
-void MergeWhole(CMerchManager& manager, const CRealtimePrice& price)
-{
-    CMerch* merch = nullptr;
-    if (!manager.FindMerch(price.m_strMerchCode, price.m_nMarketId, merch) || merch == nullptr)
-        return;
-    if (merch->m_pRealtimePrice == nullptr)
-    {
-        merch->m_pRealtimePrice = new CRealtimePrice;
-        merch->m_pRealtimePrice->m_nMarketId = price.m_nMarketId;
-        merch->m_pRealtimePrice->m_strMerchCode = price.m_strMerchCode;
-    }
-    CRealtimePrice& stored = *merch->m_pRealtimePrice;
-    if (price.m_TimeCurrent < stored.m_TimeCurrent)
-        return;
-    memcpy(stored.m_auFieldMask, price.m_auFieldMask, sizeof stored.m_auFieldMask);
-    stored.m_nReserved = price.m_nReserved;
-    stored.m_nUpdateKind = price.m_nUpdateKind;
-    if (price.m_nUpdateKind == CRealtimePrice::KindFull)
-        stored = price;
-    else if (stored.PartCopy(price))
-        stored.m_TimeCurrent = price.m_TimeCurrent;
-    stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
-}
-
 // Either form: the number of records.
 INT_PTR Records(const CMmiPushPrice& push)
 {
@@ -149,7 +124,7 @@ INT_PTR Records(const CMmiPushPrice& push)
 INT_PTR MergeEither(CMerchManager& manager, const CMmiPushPrice& push)
 {
     for (INT_PTR i = 0; i < push.m_aPrices.GetSize(); ++i)
-        MergeWhole(manager, *push.m_aPrices[i]);
+        MergeWholePrice(manager, *push.m_aPrices[i]);
     MergeAll(manager, push);
     return Records(push);
 }

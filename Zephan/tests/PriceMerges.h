@@ -10,6 +10,7 @@
 #include <Zephan/MerchManager.h>
 #include <Zephan/MmiRealtimePrice.h>
 #include <Zephan/PushPriceRecords.h>
+#include "WholePriceMerge.h"
 #include <string.h>
 #include <initializer_list>
 #include <string>
@@ -31,30 +32,6 @@ inline void BuildPriceModel(CMerchManager& model, std::initializer_list<const wc
         info.m_strMerchCode = code;
         market->AddMerch(info);
     }
-}
-
-inline void MergeWholePrice(CMerchManager& model, const CRealtimePrice& price)
-{
-    CMerch* merch = nullptr;
-    if (!model.FindMerch(price.m_strMerchCode, price.m_nMarketId, merch) || merch == nullptr)
-        return;
-    if (merch->m_pRealtimePrice == nullptr)
-    {
-        merch->m_pRealtimePrice = new CRealtimePrice;
-        merch->m_pRealtimePrice->m_nMarketId = price.m_nMarketId;
-        merch->m_pRealtimePrice->m_strMerchCode = price.m_strMerchCode;
-    }
-    CRealtimePrice& stored = *merch->m_pRealtimePrice;
-    if (price.m_TimeCurrent < stored.m_TimeCurrent)
-        return;
-    memcpy(stored.m_auFieldMask, price.m_auFieldMask, sizeof stored.m_auFieldMask);
-    stored.m_nReserved = price.m_nReserved;
-    stored.m_nUpdateKind = price.m_nUpdateKind;
-    if (price.m_nUpdateKind == CRealtimePrice::KindFull)
-        stored = price;
-    else if (stored.PartCopy(price))
-        stored.m_TimeCurrent = price.m_TimeCurrent;
-    stored.ReviseVolume(merch->m_pMarket->m_MarketInfo.m_nVolumeUnit);
 }
 
 inline void MergeWholePrices(CMerchManager& model, const CMmiPushPrice& push)
