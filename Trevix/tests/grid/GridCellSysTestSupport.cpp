@@ -3,6 +3,7 @@
 #include <fw/WndClass.h>
 #include <fwtest/Pump.h>
 #include <fwtest/WindowShot.h>
+#include <fwtest/Pointer.h>
 #include <stdio.h>
 #include <wchar.h>
 
@@ -177,6 +178,7 @@ void ViewGridTest::TearDown()
 
 void ViewGridTest::Shoot(const wchar_t* pszName)
 {
+    fwtest::ParkPointer();
     m_view.ShowWindow(SW_SHOWNOACTIVATE);
     m_view.Invalidate();
     fwtest::PumpPending();

@@ -3,6 +3,7 @@
 #include <fw/WndClass.h>
 #include <fwtest/Pump.h>
 #include <fwtest/WindowShot.h>
+#include <fwtest/Pointer.h>
 
 #include <sstream>
 
@@ -64,6 +65,7 @@ void GridInputTest::CreateInputGrid(int cx, int cy, int nRows, int nCols, int nF
     ASSERT_TRUE(m_vert.Create(WS_CHILD | SBS_VERT, &m_parent, rcVert, 2002));
     m_pGrid->SetScrollBar(&m_horz, &m_vert);
 
+    fwtest::ParkPointer();
     m_parent.ShowWindow(SW_SHOWNOACTIVATE);
     fwtest::PumpPending();
     m_recorder.Keep({WM_COMMAND, WM_GRID_FIRSTCOLCLICK, WM_NEXTDLGCTL});

@@ -4,6 +4,7 @@
 #include <fwtest/Pump.h>
 #include <fwtest/WindowShot.h>
 #include <fw/WindowDC.h>
+#include <fwtest/Pointer.h>
 
 #include <sstream>
 
@@ -43,6 +44,7 @@ void PaintTest::StandardLayout(CGridCtrl& grid, int nRows, int nCols)
 
 void PaintTest::ShowAndSettle()
 {
+    fwtest::ParkPointer();
     m_parent.ShowWindow(SW_SHOWNOACTIVATE);
     m_parent.UpdateWindow();
     m_pGrid->UpdateWindow();

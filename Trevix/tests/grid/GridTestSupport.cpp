@@ -3,6 +3,7 @@
 #include <fw/WndClass.h>
 #include <fwtest/Pump.h>
 #include <fwtest/WindowShot.h>
+#include <fwtest/Pointer.h>
 
 #include <cwchar>
 
@@ -88,6 +89,7 @@ void GridWindowTest::TearDown()
 
 void GridWindowTest::Shoot(const wchar_t* pszName)
 {
+    fwtest::ParkPointer();
     m_parent.ShowWindow(SW_SHOWNOACTIVATE);
     fwtest::PumpPending();
     fwtest::SaveWindowPng(m_parent.GetSafeHwnd(), pszName);
