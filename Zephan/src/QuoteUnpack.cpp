@@ -10,9 +10,9 @@
 #include <Zephan/MmiError.h>
 #include <share/TimeFuncs.h>
 #include <share/TraceLog.h>
-#include "MerchCode.h"
 #include "PresenceRead.h"
 #include "PriceRecordDecode.h"
+#include "ContractGroups.h"
 #include "RecordGroups.h"
 #include "WholePriceList.h"
 #include <zlib.h>
@@ -343,20 +343,9 @@ CMmiQuotePluginBase* ParseMerchInfo(const T_PacketBody& packet)
     const bool bGrouped = aRecords.size() > QUOTE_MAX_WHOLE_MERCHS;
     if (bGrouped)
     {
-        T_MerchCodeKey key, other;
-        const bool bBounded = groups.Build(
-            aRecords.size(), QUOTE_MAX_WHOLE_MERCHS,
-            [&](size_t i) {
-                ReadWireCodeKey(aRecords[i] + 6, uCodePage, key);
-                return key.m_uHash ^ (ReadLe16(aRecords[i] + 4) * 0x9E3779B1u);
-            },
-            [&](size_t nFirst, size_t i) {
-                // key holds record i's code: the hash was just taken.
-                if (ReadLe16(aRecords[nFirst] + 4) != ReadLe16(aRecords[i] + 4))
-                    return false;
-                ReadWireCodeKey(aRecords[nFirst] + 6, uCodePage, other);
-                return SameCodeNoCase(other.m_szCode, key.m_szCode);
-            });
+        const bool bBounded = GroupByContract(
+            groups, aRecords.size(), QUOTE_MAX_WHOLE_MERCHS, uCodePage, [&](size_t i) { return aRecords[i] + 6; },
+            [&](size_t i) { return ReadLe16(aRecords[i] + 4); });
         if (!bBounded)
             return nullptr;
     }

@@ -1,9 +1,8 @@
 #include "WholePriceList.h"
 #include <Zephan/PushPriceRecords.h>
 #include <Zephan/QuotePacket.h>
-#include "MerchCode.h"
+#include "ContractGroups.h"
 #include "PriceRecordDecode.h"
-#include "RecordGroups.h"
 #include "WireReader.h"
 #include "WireText.h"
 
@@ -57,23 +56,10 @@ bool MakeWholePrices(const unsigned char* pBody, const std::vector<unsigned int>
 
     // One record per contract: a contract is its market and its code, ignoring case as a price
     // merge compares them.
-    T_MerchCodeKey key, other;
     CRecordGroups groups;
-    const bool bBounded = groups.Build(
-        nRecords, QUOTE_MAX_WHOLE_RECORDS,
-        [&](size_t i) {
-            const unsigned char* pRecord = pBody + aOffsets[i];
-            ReadWireCodeKey(pRecord + 12, uCodePage, key);
-            return key.m_uHash ^ (static_cast<unsigned int>(MarketIdOf(pRecord)) * 0x9E3779B1u);
-        },
-        [&](size_t nFirst, size_t i) {
-            // key holds record i's code: hashOf(i) just read it.
-            const unsigned char* pFirst = pBody + aOffsets[nFirst];
-            if (MarketIdOf(pFirst) != MarketIdOf(pBody + aOffsets[i]))
-                return false;
-            ReadWireCodeKey(pFirst + 12, uCodePage, other);
-            return SameCodeNoCase(other.m_szCode, key.m_szCode);
-        });
+    const bool bBounded = GroupByContract(
+        groups, nRecords, QUOTE_MAX_WHOLE_RECORDS, uCodePage, [&](size_t i) { return pBody + aOffsets[i] + 12; },
+        [&](size_t i) { return MarketIdOf(pBody + aOffsets[i]); });
     if (!bBounded)
         return false;
     aPrices.SetSize(0, static_cast<INT_PTR>(groups.GroupCount()));
@@ -87,6 +73,7 @@ bool MakeWholePrices(const unsigned char* pBody, const std::vector<unsigned int>
             DecodePriceRecord(pRecord, uCodePage, bPush, *pPrice);
             continue;
         }
+        T_MerchCodeKey key;
         ReadWireCodeKey(pRecord + 12, uCodePage, key);
         MergeLater(*aPrices[groups.GroupOf(i)], pRecord, uCodePage, bPush, key);
     }
