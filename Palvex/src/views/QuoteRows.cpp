@@ -110,6 +110,11 @@ float MerchPriceTick(const CMerchInfo* info, const CRespMarketData& marketData)
     return row != nullptr ? static_cast<float>(row->tickSize) : info->m_fValue1;
 }
 
+int MerchPriceDecimals(const CMerchInfo& info, float tick)
+{
+    return PriceDecimals(info.m_nDecimal, tick > 0.0f ? tick : info.m_fValue1);
+}
+
 namespace
 {
 // row: the contract's market-data row; anyMarketData: whether there is market data at all.
@@ -120,7 +125,7 @@ std::vector<CString> QuoteRowTexts(const CMerchInfo& info, const CRealtimePrice&
     const float reference = marketType == 0 ? price.GetPreSettle() : price.m_fPricePrevClose;
     const float tick = !anyMarketData ? 0.0f : row != nullptr ? static_cast<float>(row->tickSize) : info.m_fValue1;
     // A contract whose information leaves its decimals out still shows its tick's precision.
-    const int decimals = PriceDecimals(info.m_nDecimal, tick > 0.0f ? tick : info.m_fValue1);
+    const int decimals = MerchPriceDecimals(info, tick);
 
     if (anyMarketData)
         texts[QcContract] = row != nullptr && !row->contractCode.IsEmpty() ? row->contractCode : info.m_strMerchCode;

@@ -36,6 +36,10 @@ const T_MarketDataInfo* FindMarketDataRow(const CRespMarketData& marketData, con
 // contract's own step; 0 with no market data at all or no contract.
 float MerchPriceTick(const CMerchInfo* info, const CRespMarketData& marketData);
 
+// The decimals the contract's prices are shown and taken with: its own, never fewer than those
+// of tick (of its own price step when tick is 0), see PriceDecimals.
+int MerchPriceDecimals(const CMerchInfo& info, float tick);
+
 // The texts of a contract's row, one per column of QuoteColumns (columns past "价格变动单位"
 // stay empty). price: a copy of the contract's record (all zero when it has none yet);
 // marketType: the type of the contract's market (0 takes the previous settlement as reference).

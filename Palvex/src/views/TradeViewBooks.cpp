@@ -4,7 +4,7 @@
 #include "app/Handshake.h"
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
-#include "views/ContractPrice.h"
+#include "views/QuoteRows.h"
 #include "views/SubAccountView.h"
 
 #include <Orvane/ReqAccount.h>
@@ -436,7 +436,7 @@ T_HoldQuote CTradeView::HoldQuoteOf(const T_HoldInfo& hold) const
     if (quote.hasPrice)
         quote.lastPrice = merch->m_pRealtimePrice->m_fPriceNew;
     if (merch != nullptr)
-        quote.decimals = PriceDecimals(merch->m_MerchInfo.m_nDecimal, merch->m_MerchInfo.m_fValue1);
+        quote.decimals = MerchPriceDecimals(merch->m_MerchInfo, 0.0f);
     return quote;
 }
 

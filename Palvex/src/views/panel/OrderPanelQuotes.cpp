@@ -5,7 +5,6 @@
 #include "hub/HttpDataManager.h"
 #include "quote/QuoteDataManager.h"
 #include "views/BaseView.h"
-#include "views/ContractPrice.h"
 #include "views/QuoteRows.h"
 
 #include <Trevix/GridCellSymbol.h>
@@ -82,7 +81,7 @@ bool COrderPanel::ReadMerch(CMerch* merch, CRealtimePrice& price, float& tick, i
         info = merch->m_MerchInfo;
     }
     tick = GetMerchPriceTick(&info);
-    decimals = PriceDecimals(info.m_nDecimal, tick > 0.0f ? tick : info.m_fValue1);
+    decimals = MerchPriceDecimals(info, tick);
     return true;
 }
 
